@@ -1,0 +1,1 @@
+// The note layout and millimetre drawing live here.

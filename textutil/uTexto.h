@@ -1,0 +1,22 @@
+#pragma once
+// Character-wise text routines over UTF-8 byte strings. Positions, counts and
+// lengths are 1-based character counts (UTF-8 code points); a byte that starts
+// no valid sequence counts as one character. Every routine takes any bytes.
+
+#include <cstdint>
+#include <string>
+
+int32_t TamanhoTexto(const std::string& texto);
+std::string CopiaTexto(const std::string& texto, int32_t inicio, int32_t quantidade);
+int32_t PosicaoTexto(const std::string& procurado, const std::string& texto, int32_t inicio);
+std::string EsquerdaTexto(const std::string& texto, int32_t quantidade);
+std::string TextoAntes(const std::string& texto, const std::string& separador);
+bool TextoIgual(const std::string& a, const std::string& b);
+bool CaracteresIguais(const std::string& texto);
+// Byte-wise: keeps the ASCII digits 0..9.
+std::string SomenteNumeros(const std::string& texto);
+// Valid UTF-8 passes untouched; other bytes are read as the system's single-byte
+// code page (ISO-8859-1 where the system's own encoding is UTF-8).
+std::string ParaUTF8(const std::string& texto);
+// Full Unicode upper case, no language-specific rules.
+std::string MaiusculasTexto(const std::string& texto);

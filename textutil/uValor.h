@@ -1,0 +1,16 @@
+#pragma once
+// The one rule that reads the amount field as a number, and the money form the
+// field is re-written in. Both use the process's regional separators.
+
+#include <cstdint>
+#include <string>
+
+// Keeps the ASCII digits and the decimal separator, then reads the number;
+// 0 when nothing readable is left. Never negative, never fails.
+double TextoParaValor(const std::string& texto);
+
+// The amount multiplied by 10000 and rounded to the nearest integer, halves to even.
+int64_t ValorEmDezMilesimos(double valor);
+
+// "#,##0.00" with the regional separators: 1234.567 -> "1.234,57".
+std::string FormatarValor(double valor);
