@@ -1,0 +1,47 @@
+#include "uConfig.h"
+
+#include "uAplicacao.h"
+#include "uArquivoIni.h"
+
+#include <array>
+
+namespace {
+
+constexpr const char* kSecao = "Config";
+
+struct TChave {
+    const char* Nome;
+    std::string TCamposLembrados::*Campo;
+};
+
+// The order in which the keys are read, written and, in a new file, listed.
+constexpr std::array<TChave, 6> kChaves{{
+    {"Credor_Nome", &TCamposLembrados::CredorNome},
+    {"Credor_CPF_CNPJ", &TCamposLembrados::CredorCpfCnpj},
+    {"Praca", &TCamposLembrados::Praca},
+    {"Emitente_Nome", &TCamposLembrados::EmitenteNome},
+    {"Emitente_CPF_CNPJ", &TCamposLembrados::EmitenteCpfCnpj},
+    {"Emitente_Endereco", &TCamposLembrados::EmitenteEndereco},
+}};
+
+} // namespace
+
+std::string CaminhoConfig() {
+    return PastaExecutavel() + "/quiravel.ini";
+}
+
+TCamposLembrados CarregarConfig(const std::string& caminhoIni) {
+    const TArquivoIni ini(caminhoIni);
+    TCamposLembrados campos;
+    for (const TChave& chave : kChaves) {
+        campos.*chave.Campo = ini.LerTexto(kSecao, chave.Nome);
+    }
+    return campos;
+}
+
+void SalvarConfig(const std::string& caminhoIni, const TCamposLembrados& campos) {
+    TArquivoIni ini(caminhoIni);
+    for (const TChave& chave : kChaves) {
+        ini.EscreverTexto(kSecao, chave.Nome, campos.*chave.Campo);
+    }
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The remembered fields: the creditor, the place of payment and the issuer,
+// kept between runs in section "Config" of quiravel.ini beside the executable.
+// The window copies its six fields to and from TCamposLembrados; the fields'
+// own rules (upper case, no masking on load) are the window's.
+
+#include <string>
+
+struct TCamposLembrados {
+    std::string CredorNome;       // edtCredor_Nome
+    std::string CredorCpfCnpj;    // edtCredor_CPF_CNPJ
+    std::string Praca;            // edtPraca_Pagto
+    std::string EmitenteNome;     // edtEmitente_Nome
+    std::string EmitenteCpfCnpj;  // edtEmitente_CPF_CNPJ
+    std::string EmitenteEndereco; // edtEmitente_Endereco
+
+    bool operator==(const TCamposLembrados&) const = default;
+};
+
+// quiravel.ini in the folder of the running executable.
+std::string CaminhoConfig();
+
+// Reads the six keys; a missing file or key is an empty text, and nothing is
+// created. Throws EErro, naming the file, when it exists but cannot be read.
+TCamposLembrados CarregarConfig(const std::string& caminhoIni);
+
+// Writes the six keys in their order, each write rewriting the whole file.
+// Throws EErro, naming the file, at the first write that fails; the keys after
+// it are not written and the file on disk stays as it was before that write.
+void SalvarConfig(const std::string& caminhoIni, const TCamposLembrados& campos);
