@@ -1,0 +1,122 @@
+#include "uCentralizar.h"
+
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+bool DesdeWindows10(const TSistemaTela& sistema) { return sistema.VersaoPrincipal() >= 10; }
+
+// A Qt top-level widget seen as a centrable form. Its position is the outer
+// corner of the window, its size the client area.
+class TFormQt final : public TFormCentralizavel {
+public:
+    explicit TFormQt(QWidget& w) : w_(w) {}
+    int LarguraCliente() const override { return w_.width(); }
+    int AlturaCliente() const override { return w_.height(); }
+    bool TemBorda() const override {
+        return !w_.windowFlags().testFlag(Qt::FramelessWindowHint);
+    }
+    bool Exibindo() const override { return w_.isVisible(); }
+    bool PosicaoComoProjetada() const override {
+        return w_.testAttribute(Qt::WA_Moved);
+    }
+    void FixarPosicaoComoProjetada() override { w_.setAttribute(Qt::WA_Moved); }
+    void DefinirEsquerda(int esquerda) override { w_.move(esquerda, w_.pos().y()); }
+    void DefinirTopo(int topo) override { w_.move(w_.pos().x(), topo); }
+    void DefinirLarguraCliente(int largura) override { w_.resize(largura, w_.height()); }
+    void DefinirAlturaCliente(int altura) override { w_.resize(w_.width(), altura); }
+
+private:
+    QWidget& w_;
+};
+
+} // namespace
+
+TRetangulo CentralizarRet(const TRetangulo& area, const TRetangulo& ret) {
+    const int32_t w = ret.Right - ret.Left;
+    const int32_t h = ret.Bottom - ret.Top;
+    // Integer division truncates toward zero, also for negative sums.
+    const int32_t left = (area.Left + area.Right - w) / 2;
+    const int32_t top = (area.Top + area.Bottom - h) / 2;
+    return {left, top, left + w, top + h};
+}
+
+TRetangulo IntersecaoRet(const TRetangulo& a, const TRetangulo& b) {
+    // Not normalised: rectangles that do not overlap give Right < Left or Bottom < Top.
+    return {std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
+            std::min(a.Bottom, b.Bottom)};
+}
+
+TRetangulo CentralizarRetDentro(const TRetangulo& area, const TRetangulo& ret) {
+    return IntersecaoRet(area, CentralizarRet(area, ret));
+}
+
+TRetangulo AreaDeTrabalho(const TSistemaTela& sistema) {
+    if (auto area = sistema.AreaDoFormAtivo()) {
+        return *area;
+    }
+    if (auto area = sistema.AreaDoFormPrincipal()) {
+        return *area;
+    }
+    if (auto area = sistema.AreaPertoDoCursor()) {
+        return *area;
+    }
+    return sistema.AreaPrimaria();
+}
+
+TRetangulo RetanguloDoForm(const TFormCentralizavel& form, const TSistemaTela& sistema) {
+    const TMetricasMoldura m = sistema.MetricasMoldura();
+    TRetangulo r{0, 0, form.LarguraCliente(), form.AlturaCliente()};
+    if (form.TemBorda()) {
+        r.Right += 2 * m.MolduraX;
+        r.Bottom += 2 * m.MolduraY + m.AlturaTitulo;
+    }
+    if (DesdeWindows10(sistema)) {
+        r.Left += m.MolduraX;
+        r.Right -= m.MolduraX;
+        r.Bottom -= m.MolduraY;
+    }
+    return r;
+}
+
+void LimitarAAreaDeTrabalho(TRetangulo& ret, const TSistemaTela& sistema) {
+    ret = IntersecaoRet(AreaDeTrabalho(sistema), ret);
+    if (DesdeWindows10(sistema)) {
+        const TMetricasMoldura m = sistema.MetricasMoldura();
+        ret.Left -= m.MolduraX;
+        ret.Right += m.MolduraX;
+        ret.Bottom += m.MolduraY;
+    }
+}
+
+void AplicarRetanguloForm(TFormCentralizavel& form, const TRetangulo& ret,
+                          const TSistemaTela& sistema) {
+    TRetangulo r = ret;
+    LimitarAAreaDeTrabalho(r, sistema);
+    if (form.TemBorda()) {
+        const TMetricasMoldura m = sistema.MetricasMoldura();
+        r.Right -= 2 * m.MolduraX;
+        r.Bottom -= 2 * m.MolduraY + m.AlturaTitulo;
+    }
+    form.DefinirEsquerda(r.Left);
+    form.DefinirTopo(r.Top);
+    form.DefinirLarguraCliente(r.Right - r.Left);
+    form.DefinirAlturaCliente(r.Bottom - r.Top);
+}
+
+void CentralizarForm(TFormCentralizavel& form, const TSistemaTela& sistema) {
+    if (!form.Exibindo() && !form.PosicaoComoProjetada()) {
+        form.FixarPosicaoComoProjetada();
+    }
+    const TRetangulo b = RetanguloDoForm(form, sistema);
+    const TRetangulo w = AreaDeTrabalho(sistema);
+    const TRetangulo p = CentralizarRetDentro(w, b);
+    AplicarRetanguloForm(form, p, sistema);
+}
+
+void CentralizarForm(QWidget& form) {
+    TFormQt alvo(form);
+    CentralizarForm(alvo, SistemaTela());
+}

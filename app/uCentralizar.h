@@ -1,0 +1,37 @@
+#pragma once
+// Places a window in the middle of the work area of the monitor the user is
+// working on. The window's outer rectangle (client area plus frame and caption)
+// is centred and clipped to the work area; from Windows 10 on the invisible
+// sizing frame at the left, right and bottom is left out of the centring.
+
+#include "uTela.h"
+
+class QWidget;
+
+// What the centring reads from and sets on a form.
+class TFormCentralizavel {
+public:
+    virtual ~TFormCentralizavel() = default;
+    virtual int LarguraCliente() const = 0;
+    virtual int AlturaCliente() const = 0;
+    virtual bool TemBorda() const = 0;
+    virtual bool Exibindo() const = 0;
+    virtual bool PosicaoComoProjetada() const = 0;
+    virtual void FixarPosicaoComoProjetada() = 0;
+    virtual void DefinirEsquerda(int esquerda) = 0;
+    virtual void DefinirTopo(int topo) = 0;
+    virtual void DefinirLarguraCliente(int largura) = 0;
+    virtual void DefinirAlturaCliente(int altura) = 0;
+};
+
+void CentralizarForm(QWidget& form);
+void CentralizarForm(TFormCentralizavel& form, const TSistemaTela& sistema);
+
+TRetangulo AreaDeTrabalho(const TSistemaTela& sistema);
+TRetangulo RetanguloDoForm(const TFormCentralizavel& form, const TSistemaTela& sistema);
+void AplicarRetanguloForm(TFormCentralizavel& form, const TRetangulo& ret,
+                          const TSistemaTela& sistema);
+void LimitarAAreaDeTrabalho(TRetangulo& ret, const TSistemaTela& sistema);
+TRetangulo CentralizarRet(const TRetangulo& area, const TRetangulo& ret);
+TRetangulo IntersecaoRet(const TRetangulo& a, const TRetangulo& b);
+TRetangulo CentralizarRetDentro(const TRetangulo& area, const TRetangulo& ret);

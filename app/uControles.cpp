@@ -1,0 +1,187 @@
+#include "uControles.h"
+
+#include <QFocusEvent>
+#include <QIcon>
+#include <QMouseEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QValidator>
+
+#include <algorithm>
+
+namespace {
+
+int ContarCaracteres(const QString& texto) {
+    int n = 0;
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        if (!texto.at(i).isLowSurrogate() || i == 0 || !texto.at(i - 1).isHighSurrogate()) {
+            ++n;
+        }
+    }
+    return n;
+}
+
+// Upper-cases and limits what the user types or pastes before the edit takes
+// it, so the caret, the selection and the undo history stay natural.
+class TValidadorMaiusculas final : public QValidator {
+public:
+    explicit TValidadorMaiusculas(const TEditMaiusculas& edit) : QValidator(nullptr), edit_(edit) {}
+
+    State validate(QString& texto, int& posicao) const override {
+        const QString maiusculas = texto.toUpper();
+        if (edit_.LimiteCaracteres() > 0 &&
+            ContarCaracteres(maiusculas) > edit_.LimiteCaracteres()) {
+            return Invalid; // the keystroke or paste does not fit: the text stays
+        }
+        if (maiusculas != texto) {
+            // The caret stays behind the same characters; upper case may grow
+            // a text ("ß" becomes "SS"), never shrink it.
+            const auto crescimento = maiusculas.size() - texto.size();
+            posicao = static_cast<int>(std::clamp<qsizetype>(posicao + crescimento, 0, maiusculas.size()));
+            texto = maiusculas;
+        }
+        return Acceptable;
+    }
+
+private:
+    const TEditMaiusculas& edit_;
+};
+
+QString CortarEmCaracteres(const QString& texto, int limite) {
+    if (limite <= 0) {
+        return texto;
+    }
+    qsizetype i = 0;
+    for (int n = 0; n < limite && i < texto.size(); ++n) {
+        i += (texto.at(i).isHighSurrogate() && i + 1 < texto.size() &&
+              texto.at(i + 1).isLowSurrogate())
+                 ? 2
+                 : 1;
+    }
+    return texto.left(i);
+}
+
+} // namespace
+
+TEditMaiusculas::TEditMaiusculas(QWidget* pai) : QLineEdit(pai) {
+    auto* validador = new TValidadorMaiusculas(*this);
+    validador->setParent(this);
+    setValidator(validador);
+    // setText() does not pass through the validator: catch the program's own
+    // assignments here.
+    connect(this, &QLineEdit::textChanged, this, &TEditMaiusculas::NormalizarTexto);
+}
+
+void TEditMaiusculas::DefinirLimiteCaracteres(int limite) {
+    limite_ = limite;
+    NormalizarTexto();
+}
+
+QString TEditMaiusculas::Normalizado(const QString& texto) const {
+    return CortarEmCaracteres(texto.toUpper(), limite_);
+}
+
+void TEditMaiusculas::NormalizarTexto() {
+    const QString atual = text();
+    const QString normal = Normalizado(atual);
+    if (normal == atual) {
+        return;
+    }
+    const int cursor = cursorPosition();
+    const int inicioSelecao = selectionStart();
+    const int tamanhoSelecao = static_cast<int>(selectedText().size());
+    setText(normal);
+    const int tamanho = static_cast<int>(normal.size());
+    if (inicioSelecao >= 0) {
+        const int inicio = std::min(inicioSelecao, tamanho);
+        const int fim = std::min(inicioSelecao + tamanhoSelecao, tamanho);
+        if (cursor <= inicio) {
+            setSelection(fim, inicio - fim);
+        } else {
+            setSelection(inicio, fim - inicio);
+        }
+    } else {
+        setCursorPosition(std::min(cursor, tamanho));
+    }
+}
+
+void TEditMaiusculas::focusOutEvent(QFocusEvent* evento) {
+    QLineEdit::focusOutEvent(evento);
+    // Switching to another program or opening a menu does not leave the field.
+    if (evento->reason() != Qt::ActiveWindowFocusReason && evento->reason() != Qt::PopupFocusReason) {
+        emit saiu();
+    }
+}
+
+void TRotuloClicavel::mouseReleaseEvent(QMouseEvent* evento) {
+    QLabel::mouseReleaseEvent(evento);
+    if (evento->button() == Qt::LeftButton && rect().contains(evento->position().toPoint())) {
+        emit clicado();
+    }
+}
+
+void TRotuloClicavel::enterEvent(QEnterEvent* evento) {
+    QLabel::enterEvent(evento);
+    emit mouseEntrou();
+}
+
+void TRotuloClicavel::leaveEvent(QEvent* evento) {
+    QLabel::leaveEvent(evento);
+    emit mouseSaiu();
+}
+
+void TBotaoGlifo::DefinirEspacamento(int pixels) {
+    espacamento_ = pixels;
+    update();
+}
+
+void TBotaoGlifo::DefinirGlifo(const QImage& duasCelulas) {
+    QImage imagem = duasCelulas.convertToFormat(QImage::Format_ARGB32);
+    const QRgb transparente = imagem.pixel(0, imagem.height() - 1);
+    for (int y = 0; y < imagem.height(); ++y) {
+        for (int x = 0; x < imagem.width(); ++x) {
+            if (imagem.pixel(x, y) == transparente) {
+                imagem.setPixel(x, y, qRgba(0, 0, 0, 0));
+            }
+        }
+    }
+    const int lado = imagem.height();
+    QIcon icone;
+    icone.addPixmap(QPixmap::fromImage(imagem.copy(0, 0, lado, lado)), QIcon::Normal);
+    icone.addPixmap(QPixmap::fromImage(imagem.copy(lado, 0, lado, lado)), QIcon::Disabled);
+    setIcon(icone);
+    setIconSize(QSize(lado, lado));
+}
+
+void TBotaoGlifo::paintEvent(QPaintEvent*) {
+    QStylePainter p(this);
+    QStyleOptionButton opcao;
+    initStyleOption(&opcao);
+    p.drawControl(QStyle::CE_PushButtonBevel, opcao);
+
+    const QSize tamIcone = icon().isNull() ? QSize() : iconSize();
+    const int larguraTexto = fontMetrics().horizontalAdvance(text());
+    const int espaco = tamIcone.isEmpty() || text().isEmpty() ? 0 : espacamento_;
+    const int larguraTotal = tamIcone.width() + espaco + larguraTexto;
+    QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &opcao, this);
+    int x = area.left() + (area.width() - larguraTotal) / 2;
+    if (isDown()) {
+        x += style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &opcao, this);
+        area.translate(0, style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &opcao, this));
+    }
+    if (!tamIcone.isEmpty()) {
+        const QIcon::Mode modo = isEnabled() ? QIcon::Normal : QIcon::Disabled;
+        const QPixmap pixmap = icon().pixmap(tamIcone, devicePixelRatio(), modo);
+        p.drawPixmap(x, area.top() + (area.height() - tamIcone.height()) / 2, pixmap);
+        x += tamIcone.width() + espaco;
+    }
+    p.drawItemText(QRect(x, area.top(), larguraTexto, area.height()),
+                   Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, palette(),
+                   isEnabled(), text(), QPalette::ButtonText);
+    if (hasFocus()) {
+        QStyleOptionFocusRect foco;
+        foco.initFrom(this);
+        foco.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &opcao, this);
+        p.drawPrimitive(QStyle::PE_FrameFocusRect, foco);
+    }
+}

@@ -1,0 +1,77 @@
+#pragma once
+// Small controls of the main window: the upper-case edit, the clickable label
+// and picture, and the push button that shows a glyph beside its caption.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+// A single-line edit that keeps its text in full Unicode upper case, whether the
+// text is typed, pasted or set by the program, and that holds at most
+// LimiteCaracteres() characters (code points, not UTF-16 units; 0 = no limit).
+class TEditMaiusculas : public QLineEdit {
+    Q_OBJECT
+    Q_PROPERTY(int limiteCaracteres READ LimiteCaracteres WRITE DefinirLimiteCaracteres)
+
+public:
+    explicit TEditMaiusculas(QWidget* pai = nullptr);
+
+    int LimiteCaracteres() const { return limite_; }
+    void DefinirLimiteCaracteres(int limite);
+
+    // The text as the edit would hold it: upper case, cut at the limit.
+    QString Normalizado(const QString& texto) const;
+
+signals:
+    // The focus moved to another control of the same window.
+    void saiu();
+
+protected:
+    void focusOutEvent(QFocusEvent* evento) override;
+
+private:
+    void NormalizarTexto();
+
+    int limite_ = 0;
+};
+
+// A label that reports clicks and the mouse entering and leaving it.
+class TRotuloClicavel : public QLabel {
+    Q_OBJECT
+
+public:
+    using QLabel::QLabel;
+
+signals:
+    void clicado();
+    void mouseEntrou();
+    void mouseSaiu();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* evento) override;
+    void enterEvent(QEnterEvent* evento) override;
+    void leaveEvent(QEvent* evento) override;
+};
+
+// A push button that draws a 16 x 16 glyph, a fixed gap and its caption, centred
+// together, like the classic bit-map button.
+class TBotaoGlifo : public QPushButton {
+    Q_OBJECT
+    Q_PROPERTY(int espacamento READ Espacamento WRITE DefinirEspacamento)
+
+public:
+    using QPushButton::QPushButton;
+
+    int Espacamento() const { return espacamento_; }
+    void DefinirEspacamento(int pixels);
+
+    // A 32 x 16 picture with the normal cell at the left and the disabled cell
+    // at the right; its bottom-left pixel's colour is transparent.
+    void DefinirGlifo(const QImage& duasCelulas);
+
+protected:
+    void paintEvent(QPaintEvent* evento) override;
+
+private:
+    int espacamento_ = 4;
+};

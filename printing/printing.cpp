@@ -1,1 +1,0 @@
-// The note layout and millimetre drawing live here.

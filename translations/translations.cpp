@@ -1,1 +1,0 @@
-// The catalogue loader lives here.
