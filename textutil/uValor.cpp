@@ -1,1 +1,126 @@
 #include "uValor.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string_view>
+#include <system_error>
+
+#include "uRegional.h"
+
+double TextoParaValor(const std::string& texto) {
+    const std::string& separador = Regional().SeparadorDecimal;
+
+    // Keep the ASCII digits and each occurrence of the decimal separator (which
+    // may take more than one byte); count the separators.
+    std::string inteiro;
+    std::string fracao;
+    int separadores = 0;
+    for (size_t i = 0; i < texto.size();) {
+        const char c = texto[i];
+        if (c >= '0' && c <= '9') {
+            (separadores == 0 ? inteiro : fracao) += c;
+            ++i;
+        } else if (!separador.empty() && texto.compare(i, separador.size(), separador) == 0) {
+            ++separadores;
+            i += separador.size();
+        } else {
+            ++i;
+        }
+    }
+    if (separadores > 1 || (inteiro.empty() && fracao.empty())) {
+        return 0;
+    }
+
+    std::string numero = inteiro.empty() ? std::string("0") : inteiro;
+    if (!fracao.empty()) {
+        numero += '.';
+        numero += fracao;
+    }
+    double valor = 0;
+    const auto [fim, erro] = std::from_chars(numero.data(), numero.data() + numero.size(), valor);
+    // An amount too large for a double is not a readable amount.
+    if (erro != std::errc() || fim != numero.data() + numero.size() || !std::isfinite(valor)) {
+        return 0;
+    }
+    return valor;
+}
+
+int64_t ValorEmDezMilesimos(double valor) {
+    const double x = valor * 10000.0;
+    if (std::isnan(x)) {
+        return 0;
+    }
+    // 2^63: the first double beyond the 64-bit range.
+    constexpr double foraDaFaixa = 9223372036854775808.0;
+    if (x >= foraDaFaixa) {
+        return std::numeric_limits<int64_t>::max();
+    }
+    if (x < -foraDaFaixa) {
+        return std::numeric_limits<int64_t>::min();
+    }
+    // Round to nearest, halves to even; x - floor(x) is exact for doubles.
+    const double abaixo = std::floor(x);
+    const double resto = x - abaixo;
+    double r = abaixo;
+    if (resto > 0.5 || (resto == 0.5 && std::fmod(abaixo, 2.0) != 0.0)) {
+        r = abaixo + 1.0;
+    }
+    if (r >= foraDaFaixa) {
+        return std::numeric_limits<int64_t>::max();
+    }
+    return static_cast<int64_t>(r);
+}
+
+std::string FormatarValor(double valor) {
+    if (!std::isfinite(valor)) {
+        return std::isnan(valor) ? "NaN" : (valor > 0 ? "INF" : "-INF");
+    }
+    // The shortest decimal that reads back as this double: the digits the user
+    // typed. Rounded to the centavo from there, half a centavo away from zero.
+    char buffer[512]; // the longest fixed form of a double has under 330 characters
+    const auto [fim, erro] =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(valor), std::chars_format::fixed);
+    if (erro != std::errc()) {
+        return "0" + Regional().SeparadorDecimal + "00";
+    }
+    const std::string_view decimal(buffer, static_cast<size_t>(fim - buffer));
+    const size_t ponto = decimal.find('.');
+    std::string inteiro(decimal.substr(0, ponto));
+    std::string fracao =
+        ponto == std::string_view::npos ? std::string() : std::string(decimal.substr(ponto + 1));
+    fracao.resize(3, '0');
+    const bool sobe = fracao[2] >= '5';
+    std::string digitos = inteiro + fracao.substr(0, 2);
+    if (sobe) {
+        size_t i = digitos.size();
+        while (i > 0 && digitos[i - 1] == '9') {
+            digitos[--i] = '0';
+        }
+        if (i == 0) {
+            digitos.insert(digitos.begin(), '1');
+        } else {
+            ++digitos[i - 1];
+        }
+    }
+    const std::string centavos = digitos.substr(digitos.size() - 2);
+    digitos.resize(digitos.size() - 2);
+    const size_t inicio = digitos.find_first_not_of('0');
+    digitos = inicio == std::string::npos ? std::string("0") : digitos.substr(inicio);
+
+    const std::string& milhar = Regional().SeparadorMilhar;
+    std::string r;
+    const bool zero = digitos == "0" && centavos == "00";
+    if (valor < 0 && !zero) {
+        r += '-';
+    }
+    for (size_t i = 0; i < digitos.size(); ++i) {
+        if (i > 0 && (digitos.size() - i) % 3 == 0) {
+            r += milhar;
+        }
+        r += digitos[i];
+    }
+    r += Regional().SeparadorDecimal;
+    r += centavos;
+    return r;
+}

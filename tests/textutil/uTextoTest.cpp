@@ -1,0 +1,194 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "uTexto.h"
+
+using namespace std::string_literals;
+
+namespace {
+
+// "três" in UTF-8: t r 0xC3 0xAA s.
+const std::string Tres = "três";
+
+TEST(TamanhoTexto, ContaCaracteresNaoBytes) {
+    EXPECT_EQ(TamanhoTexto(""), 0);
+    EXPECT_EQ(Tres.size(), 5u);
+    EXPECT_EQ(TamanhoTexto(Tres), 4);
+    EXPECT_EQ(TamanhoTexto("ação €𝄞"), 7);
+}
+
+TEST(TamanhoTexto, ByteQueNaoIniciaSequenciaContaComoUm) {
+    struct Caso {
+        std::string texto;
+        int32_t tamanho;
+    };
+    const Caso casos[] = {
+        {"\xFF", 1},
+        {"a\x80\x80z", 4},       // stray continuation bytes
+        {"tr\xEAs", 4},          // Windows-1252 ê: lead byte without continuation
+        {"\xC3", 1},             // sequence cut at the end
+        {"\xE2\x82", 2},         // three-byte lead with one continuation
+        {"\xC0\xAF", 2},         // overlong form
+        {"\xED\xA0\x80", 3},     // surrogate
+        {"\xF4\x90\x80\x80", 4}, // above U+10FFFF
+        {"a\0b"s, 3},            // NUL is a character
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(TamanhoTexto(c.texto), c.tamanho) << c.texto;
+    }
+}
+
+TEST(CopiaTexto, ExemplosPorCaractere) {
+    struct Caso {
+        std::string texto;
+        int32_t inicio;
+        int32_t quantidade;
+        std::string esperado;
+    };
+    const Caso casos[] = {
+        {"abcdef", 0, 3, "ab"},
+        {"abcdef", -2, 3, ""},
+        {"abcdef", 5, 10, "ef"},
+        {"abcdef", 7, 2, ""},
+        {"abcdef", 1, 0, ""},
+        {"abcdef", 2, -1, ""},
+        {"abcdef", 6, 1, "f"},
+        {Tres, 3, 1, "ê"},
+        {Tres, 2, 2, "rê"},
+        {"tr\xEAs", 3, 2, "\xEAs"},
+        {"abc", INT32_MIN, INT32_MAX, ""},
+        {"abc", INT32_MAX, INT32_MAX, ""},
+        {"abc", 2, INT32_MAX, "bc"},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(CopiaTexto(c.texto, c.inicio, c.quantidade), c.esperado)
+            << c.texto << " " << c.inicio << " " << c.quantidade;
+    }
+}
+
+TEST(PosicaoTexto, PosicaoEmCaracteres) {
+    struct Caso {
+        std::string procurado;
+        std::string texto;
+        int32_t inicio;
+        int32_t posicao;
+    };
+    const Caso casos[] = {
+        {"s", Tres, 1, 4},
+        {"ê", Tres, 1, 3},
+        {"b", "abcabc", 1, 2},
+        {"b", "abcabc", 3, 5},
+        {"b", "abcabc", 6, 0},
+        {"b", "abcabc", 0, 2},
+        {"", "abc", 1, 0},
+        {"x", "", 1, 0},
+        {"abcd", "abc", 1, 0},
+        {"_", "ação_x", 1, 5},
+        // A match inside a character is no match: 0xAA is the tail of ê.
+        {"\xAA", Tres, 1, 0},
+        {"\xAA", Tres + "\xAA", 1, 5},
+        {"c", "ab\0c"s, 1, 4},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(PosicaoTexto(c.procurado, c.texto, c.inicio), c.posicao)
+            << c.procurado << " in " << c.texto << " from " << c.inicio;
+    }
+}
+
+TEST(EsquerdaTexto, PrimeirosCaracteres) {
+    EXPECT_EQ(EsquerdaTexto("abc", 5), "abc");
+    EXPECT_EQ(EsquerdaTexto("abc", 0), "");
+    EXPECT_EQ(EsquerdaTexto("abc", -4), "");
+    EXPECT_EQ(EsquerdaTexto(Tres, 3), "trê");
+}
+
+TEST(TextoAntes, ParteAntesDoPrimeiroSeparador) {
+    EXPECT_EQ(TextoAntes("abc_def", "_"), "abc");
+    EXPECT_EQ(TextoAntes("abc_def_ghi", "_"), "abc");
+    EXPECT_EQ(TextoAntes("abc", "_"), "abc");
+    EXPECT_EQ(TextoAntes("_abc", "_"), "");
+    EXPECT_EQ(TextoAntes("abc_def", ""), "abc_def");
+    EXPECT_EQ(TextoAntes("ação.po", "."), "ação");
+}
+
+TEST(TextoIgual, IgnoraCaixaComRegrasUnicode) {
+    EXPECT_TRUE(TextoIgual("ExTranslation", "EXTRANSLATION"));
+    EXPECT_TRUE(TextoIgual("ação", "AÇÃO"));
+    EXPECT_TRUE(TextoIgual("", ""));
+    EXPECT_FALSE(TextoIgual("abc", "abc "));
+    EXPECT_FALSE(TextoIgual("abc", "abd"));
+    // Bytes that are not UTF-8 are compared as they are, not as one replacement mark.
+    EXPECT_FALSE(TextoIgual("\xFF", "\xFE"));
+    EXPECT_TRUE(TextoIgual("a\xFF", "A\xFF"));
+}
+
+TEST(MaiusculasTexto, UnicodeCompletoSemRegrasDeIdioma) {
+    EXPECT_EQ(MaiusculasTexto("três milhões de reais"), "TRÊS MILHÕES DE REAIS");
+    EXPECT_EQ(MaiusculasTexto("straße"), "STRASSE");
+    EXPECT_EQ(MaiusculasTexto("i"), "I");
+    EXPECT_EQ(MaiusculasTexto(""), "");
+    EXPECT_EQ(MaiusculasTexto("a\0b"s), "A\0B"s);
+    EXPECT_EQ(MaiusculasTexto("é\xFFé"), "É\xFFÉ");
+    EXPECT_EQ(MaiusculasTexto("tr\xEAs"), "TR\xEAS");
+}
+
+TEST(CaracteresIguais, ComparaCaractereACaractere) {
+    EXPECT_TRUE(CaracteresIguais(""));
+    EXPECT_TRUE(CaracteresIguais("a"));
+    EXPECT_TRUE(CaracteresIguais("ê"));
+    EXPECT_TRUE(CaracteresIguais("00000000000"));
+    EXPECT_TRUE(CaracteresIguais("ããã"));
+    EXPECT_FALSE(CaracteresIguais("000.000.000-00"));
+    EXPECT_FALSE(CaracteresIguais("ãã\xC3"));
+    EXPECT_FALSE(CaracteresIguais("aab"));
+    EXPECT_TRUE(CaracteresIguais("\xFF\xFF"));
+}
+
+TEST(SomenteNumeros, GuardaSoOsDigitosAscii) {
+    EXPECT_EQ(SomenteNumeros("R$ 1.234,56"), "123456");
+    EXPECT_EQ(SomenteNumeros("abc"), "");
+    EXPECT_EQ(SomenteNumeros(""), "");
+    EXPECT_EQ(SomenteNumeros("1\0"s
+                             "2\xFF"
+                             "3"),
+              "123");
+    EXPECT_EQ(SomenteNumeros("١٢٣ 4"), "4"); // Arabic-Indic digits are not ASCII
+}
+
+TEST(ParaUTF8, Utf8ValidoPassaIntacto) {
+    for (const std::string& texto : {""s, "abc"s, "Um milhão de Reais"s,
+                                     "\xEF\xBB\xBF"
+                                     "abc"s,
+                                     "a\0b"s, "𝄞"s}) {
+        EXPECT_EQ(ParaUTF8(texto), texto);
+    }
+}
+
+TEST(ParaUTF8, ByteUnicoViraUtf8) {
+    EXPECT_EQ(ParaUTF8("Um milh\xE3o de Reais"), "Um milhão de Reais");
+    EXPECT_EQ(ParaUTF8("tr\xEAs milh\xF5"
+                       "es"),
+              "três milhões");
+    EXPECT_EQ(ParaUTF8("\xFF"), "ÿ");
+    // One bad byte makes the whole text single-byte, as the guesser says.
+    EXPECT_EQ(ParaUTF8("é\xE9"), "Ã©é");
+}
+
+TEST(TextoQualquer, TextosLongosEInvalidosNaoFalham) {
+    std::string longo;
+    for (int i = 0; i < 100000; ++i) {
+        longo += static_cast<char>(i * 37 % 256);
+    }
+    const int32_t n = TamanhoTexto(longo);
+    EXPECT_GT(n, 0);
+    EXPECT_EQ(TamanhoTexto(CopiaTexto(longo, 1, n)), n);
+    EXPECT_EQ(CopiaTexto(longo, 1, n), longo);
+    EXPECT_EQ(PosicaoTexto("não está", longo, 1), 0);
+    const std::string convertido = ParaUTF8(longo);
+    EXPECT_EQ(ParaUTF8(convertido), convertido); // the result is valid UTF-8
+    EXPECT_TRUE(TextoIgual(longo, longo));
+    EXPECT_FALSE(CaracteresIguais(longo));
+}
+
+} // namespace

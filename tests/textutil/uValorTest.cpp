@@ -1,0 +1,179 @@
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "uRegional.h"
+#include "uValor.h"
+
+using namespace std::string_literals;
+
+namespace {
+
+// Each test sets the separators it needs and gets the process's back afterwards.
+class Valor : public ::testing::Test {
+protected:
+    void SetUp() override { anterior_ = Regional(); }
+    void TearDown() override { DefinirRegional(anterior_); }
+
+    static void Separadores(const std::string& decimal, const std::string& milhar) {
+        TConfiguracaoRegional c = Regional();
+        c.SeparadorDecimal = decimal;
+        c.SeparadorMilhar = milhar;
+        DefinirRegional(c);
+    }
+
+private:
+    TConfiguracaoRegional anterior_;
+};
+
+struct CasoLeitura {
+    std::string texto;
+    double valor;
+};
+
+TEST_F(Valor, TextoParaValorComVirgulaDecimal) {
+    Separadores(",", ".");
+    const CasoLeitura casos[] = {
+        {"1.234,56", 1234.56},
+        {"R$ 1.500,00", 1500},
+        {"-5", 5},
+        {",5", 0.5},
+        {"5,", 5},
+        {"1,2,3", 0},
+        {"", 0},
+        {"abc", 0},
+        {",", 0},
+        {"R$ ,", 0},
+        {"0,001", 0.001},
+        {"1,9999", 1.9999},
+        {"1 000 000", 1000000},
+        {"12\0"
+         "3,4"s,
+         123.4},
+        {"\xFF"
+         "7\xC3,5",
+         7.5},
+        {"١٢٣", 0}, // digits of other scripts are dropped
+        {"0000000000000000000000000042,50", 42.5},
+        {std::string(400, '9'), 0}, // too large for a double: no readable amount
+        {"0," + std::string(400, '0') + "1", 0},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(TextoParaValor(c.texto), c.valor) << c.texto;
+    }
+}
+
+TEST_F(Valor, TextoParaValorComPontoDecimal) {
+    Separadores(".", ",");
+    const CasoLeitura casos[] = {
+        {"1.234,56", 1.23456},
+        {"1,234.56", 1234.56},
+        {"1.2.3", 0},
+        {"-5.5", 5.5},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(TextoParaValor(c.texto), c.valor) << c.texto;
+    }
+}
+
+TEST_F(Valor, TextoParaValorComSeparadorDeVariosBytes) {
+    Separadores("٫", "٬"); // U+066B, two bytes in UTF-8
+    EXPECT_EQ(TextoParaValor("1٬234٫5"), 1234.5);
+    EXPECT_EQ(TextoParaValor("1,5"), 15);
+    EXPECT_EQ(TextoParaValor("1\xD9"
+                             "5"),
+              15); // half a separator is no separator
+}
+
+TEST(ValorEmDezMilesimos, ArredondaMetadeParaPar) {
+    struct Caso {
+        double valor;
+        int64_t dezMilesimos;
+    };
+    const Caso casos[] = {
+        {0, 0},
+        {1.9999, 19'999},
+        {0.001, 10},
+        {1234.56, 12'345'600},
+        {999'999'999'999.99, 9'999'999'999'999'900},
+        {0.00005, 0},    // 0.5 -> 0
+        {0.00025, 2},    // 2.5 -> 2
+        {0.00035, 4},    // 3.5 -> 4
+        {0.12345, 1234}, // 1234.5 -> 1234
+        {-0.00025, -2},
+        {1e300, std::numeric_limits<int64_t>::max()},
+        {std::numeric_limits<double>::infinity(), std::numeric_limits<int64_t>::max()},
+        {-1e300, std::numeric_limits<int64_t>::min()},
+        {std::nan(""), 0},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(ValorEmDezMilesimos(c.valor), c.dezMilesimos) << c.valor;
+    }
+}
+
+struct CasoFormato {
+    double valor;
+    std::string texto;
+};
+
+TEST_F(Valor, FormatarValorComSeparadoresBrasileiros) {
+    Separadores(",", ".");
+    const CasoFormato casos[] = {
+        {0, "0,00"},
+        {1234.5, "1.234,50"},
+        {1234.567, "1.234,57"},
+        {1000000, "1.000.000,00"},
+        {999'999'999'999.99, "999.999.999.999,99"},
+        {0.5, "0,50"},
+        {12, "12,00"},
+        {123, "123,00"},
+        {123456, "123.456,00"},
+        // Half a centavo of the typed amount goes away from zero.
+        {1.005, "1,01"},
+        {2.675, "2,68"},
+        {0.125, "0,13"},
+        {0.0049996, "0,00"},
+        {9.995, "10,00"},
+        {999.999, "1.000,00"},
+        {-50, "-50,00"},
+        {-0.001, "0,00"},
+        {1e18, "1.000.000.000.000.000.000,00"},
+        {1e20, "100.000.000.000.000.000.000,00"},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(FormatarValor(c.valor), c.texto) << c.valor;
+    }
+}
+
+TEST_F(Valor, FormatarValorComOutrosSeparadores) {
+    Separadores(".", ",");
+    EXPECT_EQ(FormatarValor(1234.567), "1,234.57");
+    Separadores(",", "");
+    EXPECT_EQ(FormatarValor(1234567.5), "1234567,50");
+    Separadores("٫", "٬");
+    EXPECT_EQ(FormatarValor(1234.5), "1٬234٫50");
+}
+
+TEST_F(Valor, LidoEReescritoVoltaAoMesmoTexto) {
+    Separadores(",", ".");
+    for (const std::string texto : {"0,01", "1.234,57", "999.999.999.999,99", "12.345.678,90"}) {
+        EXPECT_EQ(FormatarValor(TextoParaValor(texto)), texto);
+    }
+    EXPECT_EQ(FormatarValor(TextoParaValor("")), "0,00");
+    EXPECT_EQ(FormatarValor(TextoParaValor("abc")), "0,00");
+    EXPECT_EQ(FormatarValor(TextoParaValor("1234,5")), "1.234,50");
+    EXPECT_EQ(FormatarValor(TextoParaValor("-50")), "50,00");
+}
+
+TEST_F(Valor, FormatarValorDeTodoDouble) {
+    Separadores(",", ".");
+    EXPECT_EQ(FormatarValor(std::numeric_limits<double>::denorm_min()), "0,00");
+    const std::string maximo = FormatarValor(std::numeric_limits<double>::max());
+    EXPECT_EQ(maximo.substr(0, 7), "179.769");
+    EXPECT_EQ(maximo.substr(maximo.size() - 3), ",00");
+    EXPECT_FALSE(FormatarValor(std::nan("")).empty());
+}
+
+} // namespace
