@@ -1,0 +1,67 @@
+#pragma once
+// Drawing in millimetres on a canvas that counts in device pixels. One context
+// per note: it keeps the canvas and the pixels per millimetre of its device, and
+// turns millimetre boxes, rules and texts into pixels.
+//
+// Rounding: every millimetre value becomes a pixel as the nearest integer to the
+// product of the single-precision scale factor and the millimetre value, formed
+// in extended precision, halves to even. A box's far edges are its near edges
+// plus its rounded size, so boxes of the same size are the same in pixels.
+//
+// The primitives change the canvas's font and pen and never put them back: the
+// next drawing inherits them (the note's layout relies on that).
+
+#include "uCanvas.h"
+
+#include <cstdint>
+#include <string>
+
+// 0 left, 1 right, any other value centred.
+using TAlinhamento = int32_t;
+inline constexpr TAlinhamento AlinhadoEsquerda = 0;
+inline constexpr TAlinhamento AlinhadoDireita = 1;
+inline constexpr TAlinhamento Centralizado = 2;
+
+// nearest(escala × milimetros): extended-precision product, halves to even.
+int32_t PixelMaisProximo(float escala, double milimetros);
+
+class TDesenhoMm {
+public:
+    // Reads the device's dots per inch; the scale factors are dpi ÷ 25.4 in single precision.
+    explicit TDesenhoMm(TCanvas& canvas);
+
+    TCanvas& Canvas;
+    float PixelsPorMmX;
+    float PixelsPorMmY;
+
+    TRetangulo RetanguloMm(double X, double Y, double Largura, double Altura) const;
+
+    // Outline of a pixel rectangle with a pen of Espessura pixels.
+    void Retangulo(const TRetangulo& R, uint8_t Espessura);
+    // Outline of a millimetre box.
+    void Caixa(uint8_t Espessura, double X, double Y, double Largura, double Altura);
+    // One line of text aligned in the box and centred vertically; a width or
+    // height of 0 or less is the text's own extent.
+    void TextoNaCaixa(const std::string& Texto, TAlinhamento Alinhamento, double X, double Y,
+                      double Largura, double Altura, TEstilosFonte Estilo);
+    // Outline of the box (pen width 1) and the text in the box inset by 1 mm.
+    void CaixaComTexto(const std::string& Texto, TAlinhamento Alinhamento, double X, double Y,
+                       double Largura, double Altura, TEstilosFonte Estilo);
+    // Rule from (X, Y) to (X + Comprimento, Y) with the current pen.
+    void LinhaHorizontal(double X, double Y, double Comprimento);
+    // Dotted rule from (X, Y) to (X, Y + Comprimento); the pen stays dotted.
+    void LinhaVertical(double X, double Y, double Comprimento);
+    // A rule of length Largura at height Y and the text standing on it, in 8-point
+    // type; the text's box starts 4 mm above the rule and reaches 20 mm past its end.
+    void TextoSobreLinha(const std::string& Texto, TAlinhamento Alinhamento, double X, double Y,
+                         double Largura, double Altura, TEstilosFonte Estilo);
+    // Outline of the box (pen width 1) and one line centred both ways 1 mm inside it.
+    void CaixaTextoCentralizado(const std::string& Texto, TEstilosFonte Estilo, double X, double Y,
+                                double Largura, double Altura);
+    // The text turned counter-clockwise by Angulo degrees about the top-left
+    // corner (X, Y) of its unturned cell, confined to R.
+    void TextoRotacionado(const TRetangulo& R, int32_t X, int32_t Y, const std::string& Texto,
+                          double Angulo);
+    // The text turned 90 degrees, reading upwards from the box's bottom-left corner.
+    void TextoVertical(const std::string& Texto, double X, double Y, double Largura, double Altura);
+};

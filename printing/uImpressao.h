@@ -1,0 +1,31 @@
+#pragma once
+// The print job: the user chooses a printer, one job is begun, one note drawn
+// on its canvas, and the job is always ended normally, also when the drawing
+// fails. The checks of the fields come before, in the window.
+
+#include <functional>
+
+class QPrinter;
+class TCanvas;
+struct TDadosNota;
+
+// The job's title, as the print queue shows it.
+inline constexpr const char* TituloTrabalho = "Velmorant Quiravel";
+
+// Sets the printer up for one job; false when the user gives up.
+using TEscolhaImpressora = std::function<bool(QPrinter& impressora)>;
+
+// The standard print dialog, modal, with no owner.
+bool EscolherImpressoraNoDialogo(QPrinter& impressora);
+
+// Tests replace the dialog by a chooser of their own; an empty function restores the dialog.
+void DefinirEscolhaImpressora(TEscolhaImpressora escolha);
+
+// One print job drawn by desenhar: the chooser (a cancel ends the command through
+// the silent abort, Abortar), the job title, the beginning of the job (an EErro
+// when the printer refuses it), the drawing, and the end of the job in a
+// guaranteed clean-up; an error of the drawing passes on after the job has ended.
+void ImprimirTrabalho(const std::function<void(TCanvas&)>& desenhar);
+
+// The print command after its checks: one job with one note.
+void ImprimirNota(const TDadosNota& dados);

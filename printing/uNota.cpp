@@ -1,0 +1,93 @@
+#include "uNota.h"
+
+#include "uCanvas.h"
+#include "uDesenhoMm.h"
+#include "uDocumentos.h"
+#include "uExtenso.h"
+#include "uRegional.h"
+#include "uTexto.h"
+#include "uValor.h"
+
+namespace {
+
+constexpr TEstilosFonte Regular{};
+constexpr TEstilosFonte Negrito{TEstiloFonte::Negrito};
+constexpr TAlinhamento L = AlinhadoEsquerda;
+constexpr TAlinhamento R = AlinhadoDireita;
+
+std::string DataOuBranco(const std::optional<QDate>& data) {
+    return data ? DataCurta(*data) : std::string();
+}
+
+} // namespace
+
+std::string TextoPromessa(const std::optional<QDate>& vencimento) {
+    // A missing date leaves lines of about the width of the day, month and year to write on.
+    const std::string data = vencimento
+                                 ? FormatarData(*vencimento, "\"Em\" dd \"de\" mmmm \"de\" yyyy")
+                                 : std::string("Em __ de _________ de ____");
+    return data + " pagarei por esta única via de NOTA PROMISSÓRIA a";
+}
+
+std::string TextoValorExtenso(const TDadosNota& dados) {
+    const double valor = TextoParaValor(dados.Valor);
+    return MaiusculasTexto(
+               ExtensoMoeda(dados.MoedaSingular, dados.MoedaPlural, ValorEmDezMilesimos(valor))) +
+           "***";
+}
+
+std::string TextoRodape() {
+    return std::string("Programa GRÁTIS para controle de estoque - ") + SitioFabricante;
+}
+
+void DesenharNota(TCanvas& canvas, const TDadosNota& dados) {
+    TDesenhoMm d(canvas);
+    canvas.DefinirEstiloPincel(TEstiloPincel::Transparente);
+    canvas.DefinirEstiloCaneta(TEstiloCaneta::Solido);
+
+    d.Caixa(1, 8, 3, 190, 100);
+    d.TextoNaCaixa(TextoRodape(), R, 8, 103, 190, 0, Regular);
+
+    canvas.DefinirTamanhoFonte(20);
+    canvas.DefinirNomeFonte("Arial Narrow");
+    canvas.DefinirTamanhoFonte(10);
+
+    // Top row: number, dates and amount in figures, each right-aligned in its box.
+    d.TextoNaCaixa("Nº", L, 37, 5, 0, 0, Regular);
+    d.CaixaComTexto(dados.Numero, R, 42, 5, 20, 5, Negrito);
+    d.TextoNaCaixa("Emissão", L, 75, 5, 0, 0, Regular);
+    d.CaixaComTexto(DataOuBranco(dados.DataEmissao), R, 87, 5, 20, 5, Negrito);
+    d.TextoNaCaixa("Vencimento", L, 120, 5, 0, 0, Regular);
+    d.CaixaComTexto(DataOuBranco(dados.DataVencimento), R, 136, 5, 20, 5, Negrito);
+    d.TextoNaCaixa("Valor", L, 168, 5, 0, 0, Regular);
+    d.CaixaComTexto(FormatarValor(TextoParaValor(dados.Valor)), R, 177, 5, 20, 5, Negrito);
+
+    // The promise, the creditor and the amount in words; 8-point type from here on.
+    d.TextoSobreLinha(TextoPromessa(dados.DataVencimento), L, 37, 18, 100, 0, Negrito);
+    d.TextoSobreLinha(MaiusculasTexto(dados.CredorNome), L, 37, 28, 100, 0, Negrito);
+    d.TextoNaCaixa("CPF/CNPJ", L, 143, 24, 0, 0, Regular);
+    d.TextoSobreLinha(FormatarCpfCnpj(dados.CredorCpfCnpj), L, 157, 28, 40, 0, Negrito);
+    d.TextoNaCaixa("ou à sua ordem a quantia de", L, 37, 33, 0, 0, Regular);
+    d.CaixaTextoCentralizado(TextoValorExtenso(dados), Negrito, 37, 38, 160, 12);
+    d.TextoNaCaixa("em moeda corrente deste país.", R, 37, 51, 160, 0, Regular);
+
+    // Place of payment and issuer.
+    d.TextoSobreLinha(MaiusculasTexto(dados.PracaPagamento), L, 37, 59, 100, 0, Negrito);
+    d.TextoNaCaixa("Praça de pagamento", L, 37, 60, 0, 0, Regular);
+    d.TextoSobreLinha(MaiusculasTexto(dados.EmitenteNome), L, 37, 70, 100, 0, Negrito);
+    d.LinhaHorizontal(142, 70, 55);
+    d.TextoNaCaixa("Emitente", L, 37, 71, 0, 0, Regular);
+    d.TextoSobreLinha(FormatarCpfCnpj(dados.EmitenteCpfCnpj), L, 37, 81, 100, 0, Negrito);
+    d.LinhaHorizontal(142, 81, 55);
+    d.TextoNaCaixa("CPF/CNPJ", L, 37, 82, 0, 0, Regular);
+    d.TextoSobreLinha(MaiusculasTexto(dados.EmitenteEndereco), L, 37, 94, 160, 0, Negrito);
+    d.TextoNaCaixa("Endereço", L, 37, 95, 0, 0, Regular);
+
+    // The guarantor's strip on the left, written sideways between dotted rules.
+    d.TextoVertical("AVALISTA", 9, 4, 20, 98);
+    d.LinhaVertical(15, 4, 98);
+    d.TextoVertical("CPF/CNPJ", 16, 4, 20, 98);
+    d.LinhaVertical(22, 4, 98);
+    d.TextoVertical("CPF/CNPJ", 23, 4, 20, 98);
+    d.LinhaVertical(29, 4, 98);
+}

@@ -1,0 +1,76 @@
+#include "uAuxiliarDesenho.h"
+
+#include "uCanvas.h"
+
+#include <cmath>
+
+#include <QPainter>
+
+QImage ImagemEmBranco(int dpi, double larguraMm, double alturaMm) {
+    const double pixelsPorMm = dpi / 25.4;
+    QImage imagem(static_cast<int>(std::ceil(larguraMm * pixelsPorMm)),
+                  static_cast<int>(std::ceil(alturaMm * pixelsPorMm)), QImage::Format_Grayscale8);
+    imagem.fill(Qt::white);
+    const int pontosPorMetro = static_cast<int>(std::lround(dpi / 0.0254));
+    imagem.setDotsPerMeterX(pontosPorMetro);
+    imagem.setDotsPerMeterY(pontosPorMetro);
+    return imagem;
+}
+
+int Px(int dpi, double mm) {
+    const auto escala = static_cast<float>(dpi / 25.4);
+    return static_cast<int>(std::nearbyint(static_cast<double>(escala) * mm));
+}
+
+bool Escuro(const QImage& imagem, int x, int y) {
+    return qGray(imagem.pixel(x, y)) < 160;
+}
+
+QRect Tinta(const QImage& imagem, const QRect& regiao) {
+    const QRect r = regiao.intersected(imagem.rect());
+    int esquerda = r.right() + 1, direita = r.left() - 1, topo = r.bottom() + 1, base = r.top() - 1;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const uchar* linha = imagem.constScanLine(y);
+        for (int x = r.left(); x <= r.right(); ++x) {
+            if (linha[x] < 160) {
+                esquerda = std::min(esquerda, x);
+                direita = std::max(direita, x);
+                topo = std::min(topo, y);
+                base = std::max(base, y);
+            }
+        }
+    }
+    if (direita < esquerda) {
+        return {};
+    }
+    return QRect(QPoint(esquerda, topo), QPoint(direita, base));
+}
+
+QRect TintaMm(const QImage& imagem, int dpi, double x0, double y0, double x1, double y1) {
+    return Tinta(imagem,
+                 QRect(QPoint(Px(dpi, x0), Px(dpi, y0)), QPoint(Px(dpi, x1) - 1, Px(dpi, y1) - 1)));
+}
+
+TDadosNota NotaPreenchida() {
+    TDadosNota d;
+    d.Numero = "123";
+    d.DataEmissao = QDate(2026, 12, 1);
+    d.DataVencimento = QDate(2026, 12, 14);
+    d.Valor = "1500";
+    d.CredorNome = "José da Conceição";
+    d.CredorCpfCnpj = "52998224725";
+    d.PracaPagamento = "São Paulo - SP";
+    d.EmitenteNome = "Ângela Müller";
+    d.EmitenteCpfCnpj = "11222333000181";
+    d.EmitenteEndereco = "Rua das Acácias, 45 - Jardim Paulistano";
+    return d;
+}
+
+QImage NotaEmImagem(int dpi, const TDadosNota& dados) {
+    QImage imagem = ImagemEmBranco(dpi, 210, 110);
+    QPainter pintor(&imagem);
+    TCanvas canvas(pintor);
+    DesenharNota(canvas, dados);
+    pintor.end();
+    return imagem;
+}

@@ -1,0 +1,308 @@
+// The print job through an injected printer chooser, and the note printed end
+// to end to a PDF file that pdftotext reads back with its word boxes.
+#include "uImpressao.h"
+#include "uAuxiliarDesenho.h"
+#include "uCanvas.h"
+#include "uDesenhoMm.h"
+#include "uErros.h"
+#include "uMensagem.h"
+
+#include <cmath>
+
+#include <QDir>
+#include <QFile>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Page margins of the test printer: the note is laid out from the printable
+// area's corner, so every position read back is the layout's plus this.
+constexpr double Margem = 5.0;
+
+struct TPalavra {
+    QString texto;
+    double x0, y0, x1, y1; // mm from the printable area's top-left corner
+};
+
+QString Executar(const QString& programa, const QStringList& argumentos) {
+    QProcess processo;
+    processo.start(programa, argumentos);
+    if (!processo.waitForFinished(30000) || processo.exitCode() != 0) {
+        ADD_FAILURE() << programa.toStdString()
+                      << " failed: " << processo.readAllStandardError().toStdString();
+        return {};
+    }
+    return QString::fromUtf8(processo.readAllStandardOutput());
+}
+
+// pdftotext -bbox reports each word's box in points from the page's top-left
+// corner, from the font's ascent to its descent.
+std::vector<TPalavra> Palavras(const QString& pdf) {
+    const QString html =
+        Executar(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    static const QRegularExpression palavra(QStringLiteral(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    std::vector<TPalavra> palavras;
+    auto mm = [](const QString& pontos) {
+        return pontos.toDouble() * 25.4 / 72 - Margem;
+    };
+    for (auto it = palavra.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        QString texto = m.captured(5);
+        texto.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+            .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+            .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+            .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        palavras.push_back(
+            {texto, mm(m.captured(1)), mm(m.captured(2)), mm(m.captured(3)), mm(m.captured(4))});
+    }
+    return palavras;
+}
+
+// The boxes of every consecutive run of words that spells frase.
+std::vector<TPalavra> Ocorrencias(const std::vector<TPalavra>& palavras, const std::string& frase) {
+    const QStringList partes = QString::fromStdString(frase).split(u' ', Qt::SkipEmptyParts);
+    std::vector<TPalavra> achadas;
+    for (size_t i = 0; i + static_cast<size_t>(partes.size()) <= palavras.size(); ++i) {
+        bool igual = true;
+        for (qsizetype j = 0; j < partes.size() && igual; ++j) {
+            igual = palavras[i + static_cast<size_t>(j)].texto == partes[j];
+        }
+        if (!igual) {
+            continue;
+        }
+        TPalavra r = palavras[i];
+        r.texto = QString::fromStdString(frase);
+        for (qsizetype j = 1; j < partes.size(); ++j) {
+            const TPalavra& p = palavras[i + static_cast<size_t>(j)];
+            r.x0 = std::min(r.x0, p.x0);
+            r.y0 = std::min(r.y0, p.y0);
+            r.x1 = std::max(r.x1, p.x1);
+            r.y1 = std::max(r.y1, p.y1);
+        }
+        achadas.push_back(r);
+    }
+    return achadas;
+}
+
+std::optional<TPalavra> Procurar(const std::vector<TPalavra>& palavras, const std::string& frase) {
+    const auto achadas = Ocorrencias(palavras, frase);
+    return achadas.empty() ? std::nullopt : std::optional(achadas.front());
+}
+
+// Of the texts that spell frase, the one whose corner (x, y) is nearest; the
+// corner is the box's top-left, or its top-right when direita.
+std::optional<TPalavra> ProcurarPerto(const std::vector<TPalavra>& palavras,
+                                      const std::string& frase, double x, double y,
+                                      bool direita = false) {
+    std::optional<TPalavra> melhor;
+    double menor = 0;
+    for (const TPalavra& p : Ocorrencias(palavras, frase)) {
+        const double d = std::hypot((direita ? p.x1 : p.x0) - x, p.y0 - y);
+        if (!melhor || d < menor) {
+            melhor = p;
+            menor = d;
+        }
+    }
+    return melhor;
+}
+
+int Paginas(const QString& pdf) {
+    static const QRegularExpression paginas(QStringLiteral(R"(Pages:\s+(\d+))"));
+    return paginas.match(Executar(QStringLiteral("pdfinfo"), {pdf})).captured(1).toInt();
+}
+
+QString Titulo(const QString& pdf) {
+    static const QRegularExpression titulo(QStringLiteral(R"(Title:\s+([^\n]*))"));
+    return titulo.match(Executar(QStringLiteral("pdfinfo"), {pdf})).captured(1).trimmed();
+}
+
+// Replaces the print dialog and the message box for one test: every choice
+// writes the next PDF file of a temporary folder (or cancels), and messages
+// are recorded.
+class ImpressaoTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(pasta.isValid());
+        DefinirExibidorMensagem([this](const std::string& m) { mensagens.push_back(m); });
+        DefinirEscolhaImpressora([this](QPrinter& impressora) {
+            ++escolhas;
+            if (cancelar) {
+                return false;
+            }
+            impressora.setOutputFormat(QPrinter::PdfFormat);
+            impressora.setOutputFileName(Arquivo(escolhas));
+            impressora.setPageSize(QPageSize(QPageSize::A4));
+            impressora.setPageMargins(QMarginsF(Margem, Margem, Margem, Margem),
+                                      QPageLayout::Millimeter);
+            return true;
+        });
+    }
+    void TearDown() override {
+        DefinirEscolhaImpressora({});
+        DefinirExibidorMensagem({});
+    }
+    QString Arquivo(int n) const { return pasta.filePath(QStringLiteral("nota%1.pdf").arg(n)); }
+
+    QTemporaryDir pasta;
+    bool cancelar = false;
+    int escolhas = 0;
+    std::vector<std::string> mensagens;
+};
+
+} // namespace
+
+TEST_F(ImpressaoTest, CancelarNaoImprimeNemMostraNada) {
+    cancelar = true;
+    bool desenhou = false;
+    Protegido([&] { ImprimirTrabalho([&](TCanvas&) { desenhou = true; }); });
+    EXPECT_EQ(escolhas, 1);
+    EXPECT_FALSE(desenhou);
+    EXPECT_TRUE(mensagens.empty());
+    EXPECT_TRUE(QDir(pasta.path()).isEmpty());
+    EXPECT_THROW(ImprimirNota(NotaPreenchida()), EAbortar); // the silent abort
+}
+
+TEST_F(ImpressaoTest, DuasVezesSaoDoisTrabalhosDeUmaPaginaComTitulo) {
+    Protegido([&] { ImprimirNota(NotaPreenchida()); });
+    Protegido([&] { ImprimirNota(NotaPreenchida()); });
+    EXPECT_TRUE(mensagens.empty());
+    ASSERT_EQ(escolhas, 2);
+    for (int n : {1, 2}) {
+        EXPECT_EQ(Paginas(Arquivo(n)), 1);
+        EXPECT_EQ(Titulo(Arquivo(n)), QStringLiteral("Velmorant Quiravel"));
+    }
+}
+
+TEST_F(ImpressaoTest, FalhaAoDesenharAindaTerminaOTrabalhoEDepoisEMostrada) {
+    Protegido([&] {
+        ImprimirTrabalho([](TCanvas& canvas) {
+            TDesenhoMm desenho(canvas);
+            desenho.TextoNaCaixa("ANTES DA FALHA", AlinhadoEsquerda, 10, 10, 0, 0, {});
+            throw EErro("Falha ao desenhar.");
+        });
+    });
+    EXPECT_EQ(mensagens, std::vector<std::string>{"Falha ao desenhar."});
+    // The job was ended normally: a complete one-page file with what was drawn.
+    EXPECT_EQ(Paginas(Arquivo(1)), 1);
+    EXPECT_TRUE(Procurar(Palavras(Arquivo(1)), "ANTES DA FALHA"));
+}
+
+TEST_F(ImpressaoTest, ImpressoraQueRecusaOTrabalhoEMostradaSemDesenhar) {
+    DefinirEscolhaImpressora([](QPrinter& impressora) {
+        impressora.setOutputFormat(QPrinter::PdfFormat);
+        impressora.setOutputFileName(QStringLiteral("/pasta/que/nao/existe/nota.pdf"));
+        return true;
+    });
+    bool desenhou = false;
+    Protegido([&] { ImprimirTrabalho([&](TCanvas&) { desenhou = true; }); });
+    EXPECT_FALSE(desenhou);
+    EXPECT_EQ(mensagens, std::vector<std::string>{"Não foi possível iniciar a impressão."});
+}
+
+TEST_F(ImpressaoTest, ECommercialLiteralNoTextoEPrefixoNaCaixaCentralizada) {
+    ImprimirTrabalho([](TCanvas& canvas) {
+        TDesenhoMm desenho(canvas);
+        desenho.TextoNaCaixa("P&D", AlinhadoEsquerda, 10, 10, 0, 0, {});
+        desenho.CaixaTextoCentralizado("P&&D S&A", {}, 10, 20, 60, 10);
+    });
+    const auto palavras = Palavras(Arquivo(1));
+    EXPECT_TRUE(Procurar(palavras, "P&D"));
+    EXPECT_TRUE(Procurar(palavras, "P&D SA")); // "&&" prints "&", "&A" marks the A
+    EXPECT_FALSE(Procurar(palavras, "P&&D"));
+}
+
+// Positions read back from the PDF. Tolerance 0.15 mm: the layout rounds each
+// position to whole 1200-dpi pixels (0.021 mm) and Qt rounds the font's ascent
+// to a whole pixel as well, while pdftotext measures from the font's unrounded
+// ascent; right-aligned and centred texts also carry the difference between the
+// hinted width the layout measured and the design widths in the file.
+TEST_F(ImpressaoTest, NotaPreenchidaImpressaEmPdfComTextosEPosicoes) {
+    ImprimirNota(NotaPreenchida());
+    const auto palavras = Palavras(Arquivo(1));
+    constexpr double tolerancia = 0.15;
+
+    const struct {
+        const char* frase;
+        double borda; // left edge, or right edge when direita
+        bool direita;
+        double topo;
+    } textos[] = {
+        {"Nº", 37, false, 5},
+        {"Emissão", 75, false, 5},
+        {"Vencimento", 120, false, 5},
+        {"Valor", 168, false, 5},
+        {"Em 14 de dezembro de 2026 pagarei por esta única via de NOTA PROMISSÓRIA a", 37, false,
+         14},
+        {"JOSÉ DA CONCEIÇÃO", 37, false, 24},
+        {"CPF/CNPJ", 143, false, 24},
+        {"529.982.247-25", 157, false, 24},
+        {"ou à sua ordem a quantia de", 37, false, 33},
+        {"em moeda corrente deste país.", 197, true, 51},
+        {"SÃO PAULO - SP", 37, false, 55},
+        {"Praça de pagamento", 37, false, 60},
+        {"ÂNGELA MÜLLER", 37, false, 66},
+        {"Emitente", 37, false, 71},
+        {"11.222.333/0001-81", 37, false, 77},
+        {"CPF/CNPJ", 37, false, 82},
+        {"RUA DAS ACÁCIAS, 45 - JARDIM PAULISTANO", 37, false, 90},
+        {"Endereço", 37, false, 95},
+        {"Programa GRÁTIS para controle de estoque - www.velmorant.com.br", 198, true, 103},
+    };
+    for (const auto& t : textos) {
+        SCOPED_TRACE(t.frase);
+        const auto p = ProcurarPerto(palavras, t.frase, t.borda, t.topo, t.direita);
+        ASSERT_TRUE(p);
+        EXPECT_NEAR(t.direita ? p->x1 : p->x0, t.borda, tolerancia);
+        EXPECT_NEAR(p->y0, t.topo, tolerancia);
+    }
+
+    // The values of the top row, right-aligned 1 mm inside their boxes; in bold
+    // 10-point type they are taller than the 3 mm inner box and start above it.
+    for (const auto& [valor, direita] : {std::pair{"123", 61.0},
+                                         {"01/12/2026", 106.0},
+                                         {"14/12/2026", 155.0},
+                                         {"1.500,00", 196.0}}) {
+        SCOPED_TRACE(valor);
+        const auto p = Procurar(palavras, valor);
+        ASSERT_TRUE(p);
+        EXPECT_NEAR(p->x1, direita, tolerancia);
+        EXPECT_NEAR((p->y0 + p->y1) / 2, 7.5, tolerancia);
+    }
+
+    // The amount in words, in capitals with "***", centred in its box.
+    const auto extenso = Procurar(palavras, "UM MIL E QUINHENTOS REAIS***");
+    ASSERT_TRUE(extenso);
+    EXPECT_NEAR((extenso->x0 + extenso->x1) / 2, 117, tolerancia);
+    EXPECT_NEAR((extenso->y0 + extenso->y1) / 2, 44, tolerancia);
+
+    // The guarantor's strip, sideways: each word's box stands upright from y 102.
+    const struct {
+        const char* palavra;
+        double x;
+    } deLado[] = {{"AVALISTA", 9}, {"CPF/CNPJ", 16}, {"CPF/CNPJ", 23}};
+    for (const auto& d : deLado) {
+        SCOPED_TRACE(d.x);
+        const auto p = ProcurarPerto(palavras, d.palavra, d.x, 92);
+        ASSERT_TRUE(p);
+        EXPECT_NEAR(p->x0, d.x, tolerancia);
+        EXPECT_NEAR(p->y1, 102, tolerancia);
+        EXPECT_GT(p->y1 - p->y0, 2 * (p->x1 - p->x0));
+    }
+}
+
+TEST_F(ImpressaoTest, ValorPorExtensoComMaiusculasAcentuadas) {
+    TDadosNota dados = NotaPreenchida();
+    dados.Valor = "3.000.003";
+    ImprimirNota(dados);
+    const auto palavras = Palavras(Arquivo(1));
+    EXPECT_TRUE(Procurar(palavras, "TRÊS MILHÕES E TRÊS REAIS***"));
+    EXPECT_TRUE(Procurar(palavras, "3.000.003,00"));
+}
