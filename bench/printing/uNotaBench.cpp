@@ -1,0 +1,80 @@
+// One complete note printed to a PDF file at 1200 dpi, as the print command
+// does it after the dialog: printer set up, job begun, note drawn, job ended.
+#include "uCanvas.h"
+#include "uImpressao.h"
+#include "uNota.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+TDadosNota Nota() {
+    TDadosNota d;
+    d.Numero = "123";
+    d.DataEmissao = QDate(2026, 12, 1);
+    d.DataVencimento = QDate(2026, 12, 14);
+    d.Valor = "1.500,00";
+    d.CredorNome = "José da Conceição";
+    d.CredorCpfCnpj = "52998224725";
+    d.PracaPagamento = "São Paulo - SP";
+    d.EmitenteNome = "Ângela Müller";
+    d.EmitenteCpfCnpj = "11222333000181";
+    d.EmitenteEndereco = "Rua das Acácias, 45 - Jardim Paulistano";
+    return d;
+}
+
+// The whole print job, the printer writing a PDF file at 1200 dpi.
+void BM_NotaImpressaEmPdf(benchmark::State& estado) {
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("nota.pdf"));
+    DefinirEscolhaImpressora([&](QPrinter& impressora) {
+        impressora.setOutputFormat(QPrinter::PdfFormat);
+        impressora.setOutputFileName(arquivo);
+        impressora.setPageSize(QPageSize(QPageSize::A4));
+        return true;
+    });
+    const TDadosNota dados = Nota();
+    for (auto _ : estado) {
+        ImprimirNota(dados);
+    }
+    DefinirEscolhaImpressora({});
+}
+BENCHMARK(BM_NotaImpressaEmPdf)->Unit(benchmark::kMillisecond);
+
+// The drawing alone, into a PDF in memory at 1200 dpi.
+void BM_DesenharNotaEmPdfNaMemoria(benchmark::State& estado) {
+    const TDadosNota dados = Nota();
+    for (auto _ : estado) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&buffer);
+        pdf.setResolution(1200);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        QPainter pintor(&pdf);
+        TCanvas canvas(pintor);
+        DesenharNota(canvas, dados);
+        pintor.end();
+        benchmark::DoNotOptimize(buffer.size());
+    }
+}
+BENCHMARK(BM_DesenharNotaEmPdfNaMemoria)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication aplicacao(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
