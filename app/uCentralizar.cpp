@@ -6,7 +6,9 @@
 
 namespace {
 
-bool DesdeWindows10(const TSistemaTela& sistema) { return sistema.VersaoPrincipal() >= 10; }
+bool DesdeWindows10(const TSistemaTela& sistema) {
+    return sistema.VersaoPrincipal() >= 10;
+}
 
 // A Qt top-level widget seen as a centrable form. Its position is the outer
 // corner of the window, its size the client area.
@@ -15,13 +17,9 @@ public:
     explicit TFormQt(QWidget& w) : w_(w) {}
     int LarguraCliente() const override { return w_.width(); }
     int AlturaCliente() const override { return w_.height(); }
-    bool TemBorda() const override {
-        return !w_.windowFlags().testFlag(Qt::FramelessWindowHint);
-    }
+    bool TemBorda() const override { return !w_.windowFlags().testFlag(Qt::FramelessWindowHint); }
     bool Exibindo() const override { return w_.isVisible(); }
-    bool PosicaoComoProjetada() const override {
-        return w_.testAttribute(Qt::WA_Moved);
-    }
+    bool PosicaoComoProjetada() const override { return w_.testAttribute(Qt::WA_Moved); }
     void FixarPosicaoComoProjetada() override { w_.setAttribute(Qt::WA_Moved); }
     void DefinirEsquerda(int esquerda) override { w_.move(esquerda, w_.pos().y()); }
     void DefinirTopo(int topo) override { w_.move(w_.pos().x(), topo); }

@@ -37,7 +37,8 @@ public:
             // The caret stays behind the same characters; upper case may grow
             // a text ("ß" becomes "SS"), never shrink it.
             const auto crescimento = maiusculas.size() - texto.size();
-            posicao = static_cast<int>(std::clamp<qsizetype>(posicao + crescimento, 0, maiusculas.size()));
+            posicao = static_cast<int>(
+                std::clamp<qsizetype>(posicao + crescimento, 0, maiusculas.size()));
             texto = maiusculas;
         }
         return Acceptable;
@@ -108,7 +109,8 @@ void TEditMaiusculas::NormalizarTexto() {
 void TEditMaiusculas::focusOutEvent(QFocusEvent* evento) {
     QLineEdit::focusOutEvent(evento);
     // Switching to another program or opening a menu does not leave the field.
-    if (evento->reason() != Qt::ActiveWindowFocusReason && evento->reason() != Qt::PopupFocusReason) {
+    if (evento->reason() != Qt::ActiveWindowFocusReason &&
+        evento->reason() != Qt::PopupFocusReason) {
         emit saiu();
     }
 }
@@ -176,8 +178,8 @@ void TBotaoGlifo::paintEvent(QPaintEvent*) {
         x += tamIcone.width() + espaco;
     }
     p.drawItemText(QRect(x, area.top(), larguraTexto, area.height()),
-                   Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, palette(),
-                   isEnabled(), text(), QPalette::ButtonText);
+                   Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, palette(), isEnabled(),
+                   text(), QPalette::ButtonText);
     if (hasFocus()) {
         QStyleOptionFocusRect foco;
         foco.initFrom(this);

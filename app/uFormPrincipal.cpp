@@ -4,9 +4,18 @@
 
 #include "uAplicacao.h"
 #include "uCentralizar.h"
+#include "uConfig.h"
+#include "uDocumentos.h"
 #include "uErros.h"
+#include "uExtenso.h"
+#include "uImpressao.h"
+#include "uMensagem.h"
+#include "uNavegador.h"
+#include "uNota.h"
 #include "uRegional.h"
 #include "uTela.h"
+#include "uTexto.h"
+#include "uValor.h"
 #include "uVersao.h"
 
 #include <QCloseEvent>
@@ -14,11 +23,38 @@
 
 // The pictures are compiled into this library, which the linker would
 // otherwise leave out of the program.
-static void IniciarFiguras() { Q_INIT_RESOURCE(figuras); }
+static void IniciarFiguras() {
+    Q_INIT_RESOURCE(figuras);
+}
+
+TTabelaRecursos& RecursosFormPrincipal() {
+    static TTabelaRecursos tabela(
+        "uformprincipal", {
+                              {"shomepage", "https://www.velmorant.com.br/?campanha=quiravel"},
+                              {"smoedasingular", "Real"},
+                              {"smoedaplural", "Reais"},
+                          });
+    return tabela;
+}
 
 namespace {
 
+const TRegistroRecursos registroFormPrincipal(RecursosFormPrincipal);
+
 constexpr int AlturaFonte = 13; // character height of the window's font, in pixels
+
+std::string Texto(const QLineEdit* edit) {
+    return edit->text().toStdString();
+}
+
+void DefinirTexto(QLineEdit* edit, const std::string& texto) {
+    edit->setText(QString::fromStdString(texto));
+}
+
+// The field's text in the CPF or CNPJ mask, when it holds a whole number.
+void MascararDocumento(QLineEdit* edit) {
+    DefinirTexto(edit, FormatarCpfCnpj(Texto(edit)));
+}
 
 } // namespace
 
@@ -46,8 +82,22 @@ TformPrincipal::TformPrincipal(QWidget* pai)
     ui_->btnImprimir->DefinirGlifo(QImage(QStringLiteral(":/figuras/imprimir.bmp")));
     ui_->btnSair->DefinirGlifo(QImage(QStringLiteral(":/figuras/sair.bmp")));
 
-    connect(ui_->btnImprimir, &QPushButton::clicked, this, [this] { Protegido([this] { btnImprimirClick(); }); });
-    connect(ui_->btnSair, &QPushButton::clicked, this, [this] { Protegido([this] { btnSairClick(); }); });
+    // Every handler runs inside the default error handler: no error crosses the event loop.
+    auto ligar = [this](auto* origem, auto sinal, void (TformPrincipal::*manipulador)()) {
+        connect(origem, sinal, this,
+                [this, manipulador] { Protegido([&] { (this->*manipulador)(); }); });
+    };
+    ligar(ui_->btnImprimir, &QPushButton::clicked, &TformPrincipal::btnImprimirClick);
+    ligar(ui_->btnSair, &QPushButton::clicked, &TformPrincipal::btnSairClick);
+    ligar(ui_->edtValor, &QLineEdit::textChanged, &TformPrincipal::edtValorChange);
+    ligar(ui_->edtValor, &TEditMaiusculas::saiu, &TformPrincipal::edtValorExit);
+    ligar(ui_->edtCredor_CPF_CNPJ, &TEditMaiusculas::saiu, &TformPrincipal::edtCredor_CPF_CNPJExit);
+    ligar(ui_->edtEmitente_CPF_CNPJ, &TEditMaiusculas::saiu,
+          &TformPrincipal::edtEmitente_CPF_CNPJExit);
+    ligar(ui_->lblProp, &TRotuloClicavel::mouseEntrou, &TformPrincipal::lblPropMouseEnter);
+    ligar(ui_->lblProp, &TRotuloClicavel::mouseSaiu, &TformPrincipal::lblPropMouseLeave);
+    ligar(ui_->lblProp, &TRotuloClicavel::clicado, &TformPrincipal::lblPropClick);
+    ligar(ui_->Image1, &TRotuloClicavel::clicado, &TformPrincipal::Image1Click);
 
     DefinirFormPrincipal(this);
     // A failure while creating is shown, and the window still comes up.
@@ -57,19 +107,138 @@ TformPrincipal::TformPrincipal(QWidget* pai)
 TformPrincipal::~TformPrincipal() = default;
 
 void TformPrincipal::FormCreate() {
+    // An unreadable settings file is reported once creation is done; the date
+    // format and the caption are set all the same.
+    std::exception_ptr erroConfig;
+    try {
+        // Setting a field applies its own rules: it is upper-cased, not masked.
+        const TCamposLembrados campos = CarregarConfig(CaminhoConfig());
+        DefinirTexto(ui_->edtCredor_Nome, campos.CredorNome);
+        DefinirTexto(ui_->edtCredor_CPF_CNPJ, campos.CredorCpfCnpj);
+        DefinirTexto(ui_->edtPraca_Pagto, campos.Praca);
+        DefinirTexto(ui_->edtEmitente_Nome, campos.EmitenteNome);
+        DefinirTexto(ui_->edtEmitente_CPF_CNPJ, campos.EmitenteCpfCnpj);
+        DefinirTexto(ui_->edtEmitente_Endereco, campos.EmitenteEndereco);
+    } catch (...) {
+        erroConfig = std::current_exception();
+    }
+
     DefinirFormatoDataCurta("dd/mm/yyyy");
     TVersaoArquivo versao;
     VersaoPrograma(versao);
     setWindowTitle(QString::fromStdString(TituloAplicacao() + " " + VersaoTexto(versao, true)));
+
+    if (erroConfig) {
+        std::rethrow_exception(erroConfig);
+    }
 }
 
-void TformPrincipal::FormShow() { CentralizarForm(*this); }
+void TformPrincipal::FormShow() {
+    CentralizarForm(*this);
+}
 
-void TformPrincipal::FormClose() {}
+void TformPrincipal::FormClose() {
+    TCamposLembrados campos;
+    campos.CredorNome = Texto(ui_->edtCredor_Nome);
+    campos.CredorCpfCnpj = Texto(ui_->edtCredor_CPF_CNPJ);
+    campos.Praca = Texto(ui_->edtPraca_Pagto);
+    campos.EmitenteNome = Texto(ui_->edtEmitente_Nome);
+    campos.EmitenteCpfCnpj = Texto(ui_->edtEmitente_CPF_CNPJ);
+    campos.EmitenteEndereco = Texto(ui_->edtEmitente_Endereco);
+    SalvarConfig(CaminhoConfig(), campos);
+}
 
-void TformPrincipal::btnSairClick() { close(); }
+void TformPrincipal::btnSairClick() {
+    close();
+}
 
-void TformPrincipal::btnImprimirClick() {}
+void TformPrincipal::btnImprimirClick() {
+    // The documents first, creditor before issuer; an empty field passes.
+    for (TEditMaiusculas* documento : {ui_->edtCredor_CPF_CNPJ, ui_->edtEmitente_CPF_CNPJ}) {
+        const std::string texto = Texto(documento);
+        if (!texto.empty() && !CpfCnpjValido(texto)) {
+            MostrarMensagem("CPF/CNPJ inválido.");
+            documento->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    edtValorExit();
+    if (!(TextoParaValor(Texto(ui_->edtValor)) > 0)) {
+        MostrarMensagem("Valor inválido: " + Texto(ui_->edtValor));
+        ui_->edtValor->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    ImprimirNota(DadosNota());
+}
+
+TDadosNota TformPrincipal::DadosNota() const {
+    TDadosNota dados;
+    dados.Numero = Texto(ui_->edtNumero);
+    dados.DataEmissao = ui_->dtpData_Emissao->Data();
+    dados.DataVencimento = ui_->dtpData_Vencimento->Data();
+    dados.Valor = Texto(ui_->edtValor);
+    dados.CredorNome = Texto(ui_->edtCredor_Nome);
+    dados.CredorCpfCnpj = Texto(ui_->edtCredor_CPF_CNPJ);
+    dados.PracaPagamento = Texto(ui_->edtPraca_Pagto);
+    dados.EmitenteNome = Texto(ui_->edtEmitente_Nome);
+    dados.EmitenteCpfCnpj = Texto(ui_->edtEmitente_CPF_CNPJ);
+    dados.EmitenteEndereco = Texto(ui_->edtEmitente_Endereco);
+    dados.MoedaSingular = sMoedaSingular.Texto();
+    dados.MoedaPlural = sMoedaPlural.Texto();
+    return dados;
+}
+
+void TformPrincipal::edtValorChange() {
+    const double valor = TextoParaValor(Texto(ui_->edtValor));
+    if (valor > 0) {
+        const std::string extenso =
+            ExtensoMoeda(sMoedaSingular.Texto(), sMoedaPlural.Texto(), ValorEmDezMilesimos(valor));
+        ui_->mmoValorExtenso->setPlainText(QString::fromStdString(MaiusculasTexto(extenso)));
+    } else {
+        ui_->mmoValorExtenso->clear();
+    }
+}
+
+void TformPrincipal::edtValorExit() {
+    DefinirTexto(ui_->edtValor, FormatarValor(TextoParaValor(Texto(ui_->edtValor))));
+}
+
+void TformPrincipal::edtCredor_CPF_CNPJExit() {
+    MascararDocumento(ui_->edtCredor_CPF_CNPJ);
+}
+
+void TformPrincipal::edtEmitente_CPF_CNPJExit() {
+    MascararDocumento(ui_->edtEmitente_CPF_CNPJ);
+}
+
+void TformPrincipal::lblPropMouseEnter() {
+    QFont fonte = ui_->lblProp->font();
+    fonte.setBold(true);
+    fonte.setUnderline(true);
+    ui_->lblProp->setFont(fonte);
+    QPalette cores = ui_->lblProp->palette();
+    cores.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    ui_->lblProp->setPalette(cores);
+}
+
+void TformPrincipal::lblPropMouseLeave() {
+    QPalette cores = ui_->lblProp->palette();
+    cores.setColor(QPalette::WindowText, QColor(0, 0, 0));
+    ui_->lblProp->setPalette(cores);
+    QFont fonte = ui_->lblProp->font();
+    fonte.setBold(true);
+    fonte.setUnderline(false);
+    ui_->lblProp->setFont(fonte);
+}
+
+// Whether the browser opened or not, nothing is shown.
+void TformPrincipal::lblPropClick() {
+    AbrirEndereco(sHomePage.Texto());
+}
+
+void TformPrincipal::Image1Click() {
+    AbrirEndereco(sHomePage.Texto());
+}
 
 void TformPrincipal::showEvent(QShowEvent* evento) {
     QDialog::showEvent(evento);

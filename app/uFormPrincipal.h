@@ -2,6 +2,8 @@
 // The main window: every datum of one promissory note, the amount in words,
 // and the commands Imprimir and Sair.
 
+#include "uRecursos.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -9,6 +11,16 @@
 namespace Ui {
 class TformPrincipal;
 }
+
+struct TDadosNota;
+
+// The main window's resource strings.
+TTabelaRecursos& RecursosFormPrincipal();
+// The maker's home page, opened from the banner and the promotional line.
+inline constexpr TRecursoTexto sHomePage{RecursosFormPrincipal, "shomepage"};
+// Currency names of the amount in words.
+inline constexpr TRecursoTexto sMoedaSingular{RecursosFormPrincipal, "smoedasingular"};
+inline constexpr TRecursoTexto sMoedaPlural{RecursosFormPrincipal, "smoedaplural"};
 
 class TformPrincipal : public QDialog {
     Q_OBJECT
@@ -25,6 +37,17 @@ public:
     void FormClose();
     void btnSairClick();
     void btnImprimirClick();
+    void edtValorChange();
+    void edtValorExit();
+    void edtCredor_CPF_CNPJExit();
+    void edtEmitente_CPF_CNPJExit();
+    void lblPropMouseEnter();
+    void lblPropMouseLeave();
+    void lblPropClick();
+    void Image1Click();
+
+    // The note as the fields hold it now.
+    TDadosNota DadosNota() const;
 
 protected:
     void showEvent(QShowEvent* evento) override;

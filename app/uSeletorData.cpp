@@ -85,7 +85,9 @@ void TSeletorData::MudarData(std::optional<QDate> data) {
 QString TSeletorData::TextoDaData(const QDate& data) const {
     QStringList partes;
     for (const TParte p : ordem_) {
-        const int valor = p == TParte::Dia ? data.day() : p == TParte::Mes ? data.month() : data.year();
+        const int valor = p == TParte::Dia   ? data.day()
+                          : p == TParte::Mes ? data.month()
+                                             : data.year();
         partes << QStringLiteral("%1").arg(valor, Largura(p), 10, QLatin1Char('0'));
     }
     return partes.join(separador_);

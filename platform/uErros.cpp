@@ -4,7 +4,9 @@
 
 #include <new>
 
-void Abortar() { throw EAbortar(); }
+void Abortar() {
+    throw EAbortar();
+}
 
 void TratarErro(std::exception_ptr erro) {
     if (!erro) {

@@ -10,7 +10,9 @@ TExibidorMensagem& Exibidor() {
 }
 } // namespace
 
-void DefinirExibidorMensagem(TExibidorMensagem exibidor) { Exibidor() = std::move(exibidor); }
+void DefinirExibidorMensagem(TExibidorMensagem exibidor) {
+    Exibidor() = std::move(exibidor);
+}
 
 void MostrarMensagem(const std::string& texto) {
     if (Exibidor()) {

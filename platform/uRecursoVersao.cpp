@@ -58,7 +58,9 @@ private:
     bool bigEndian_;
 };
 
-uint64_t Alinhado4(uint64_t n) { return (n + 3) & ~uint64_t{3}; }
+uint64_t Alinhado4(uint64_t n) {
+    return (n + 3) & ~uint64_t{3};
+}
 
 bool ProcurarNoSegmento(const TLeitorElf& leitor, const std::vector<unsigned char>& dados,
                         uint64_t inicio, uint64_t tamanho, TVersaoFixa& versao) {
@@ -115,9 +117,10 @@ bool LerVersaoFixa(const std::string& caminho, TVersaoFixa& versao) {
     }
     std::vector<unsigned char> dados((std::istreambuf_iterator<char>(arquivo)),
                                      std::istreambuf_iterator<char>());
-    if (dados.size() < 16 || std::memcmp(dados.data(), "\x7f"
-                                                        "ELF",
-                                          4) != 0) {
+    if (dados.size() < 16 || std::memcmp(dados.data(),
+                                         "\x7f"
+                                         "ELF",
+                                         4) != 0) {
         return false;
     }
     const bool elf64 = dados[4] == 2;
@@ -127,10 +130,10 @@ bool LerVersaoFixa(const std::string& caminho, TVersaoFixa& versao) {
     uint64_t inicioCabecalhos = 0;
     uint64_t tamCabecalho = 0;
     uint64_t quantidade = 0;
-    const bool ok = elf64 ? leitor.Le(0x20, 8, inicioCabecalhos) && leitor.Le(0x36, 2, tamCabecalho) &&
-                                leitor.Le(0x38, 2, quantidade)
-                          : leitor.Le(0x1C, 4, inicioCabecalhos) && leitor.Le(0x2A, 2, tamCabecalho) &&
-                                leitor.Le(0x2C, 2, quantidade);
+    const bool ok = elf64 ? leitor.Le(0x20, 8, inicioCabecalhos) &&
+                                leitor.Le(0x36, 2, tamCabecalho) && leitor.Le(0x38, 2, quantidade)
+                          : leitor.Le(0x1C, 4, inicioCabecalhos) &&
+                                leitor.Le(0x2A, 2, tamCabecalho) && leitor.Le(0x2C, 2, quantidade);
     if (!ok) {
         return false;
     }
@@ -140,12 +143,11 @@ bool LerVersaoFixa(const std::string& caminho, TVersaoFixa& versao) {
         uint64_t tipo = 0;
         uint64_t deslocamento = 0;
         uint64_t tamanho = 0;
-        const bool lido = elf64 ? leitor.Le(cabecalho, 4, tipo) &&
-                                      leitor.Le(cabecalho + 0x08, 8, deslocamento) &&
-                                      leitor.Le(cabecalho + 0x20, 8, tamanho)
-                                : leitor.Le(cabecalho, 4, tipo) &&
-                                      leitor.Le(cabecalho + 0x04, 4, deslocamento) &&
-                                      leitor.Le(cabecalho + 0x10, 4, tamanho);
+        const bool lido =
+            elf64 ? leitor.Le(cabecalho, 4, tipo) && leitor.Le(cabecalho + 0x08, 8, deslocamento) &&
+                        leitor.Le(cabecalho + 0x20, 8, tamanho)
+                  : leitor.Le(cabecalho, 4, tipo) && leitor.Le(cabecalho + 0x04, 4, deslocamento) &&
+                        leitor.Le(cabecalho + 0x10, 4, tamanho);
         if (!lido) {
             return false;
         }

@@ -47,9 +47,13 @@ std::string PadraoDoQt(const QString& qt, QChar separador) {
 
 } // namespace
 
-const TConfiguracaoRegional& Regional() { return Atual(); }
+const TConfiguracaoRegional& Regional() {
+    return Atual();
+}
 
-void DefinirRegional(const TConfiguracaoRegional& configuracao) { Atual() = configuracao; }
+void DefinirRegional(const TConfiguracaoRegional& configuracao) {
+    Atual() = configuracao;
+}
 
 void LerRegionalDoSistema() {
     const QLocale sistema = QLocale::system();
@@ -73,7 +77,9 @@ void LerRegionalDoSistema() {
     Atual() = c;
 }
 
-void DefinirFormatoDataCurta(const std::string& formato) { Atual().FormatoDataCurta = formato; }
+void DefinirFormatoDataCurta(const std::string& formato) {
+    Atual().FormatoDataCurta = formato;
+}
 
 std::string FormatarData(const QDate& data, const std::string& formato) {
     const TConfiguracaoRegional& rc = Atual();
@@ -124,4 +130,6 @@ std::string FormatarData(const QDate& data, const std::string& formato) {
     return r;
 }
 
-std::string DataCurta(const QDate& data) { return FormatarData(data, Atual().FormatoDataCurta); }
+std::string DataCurta(const QDate& data) {
+    return FormatarData(data, Atual().FormatoDataCurta);
+}

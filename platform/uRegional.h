@@ -9,9 +9,9 @@
 class QDate;
 
 struct TConfiguracaoRegional {
-    std::string SeparadorDecimal = ",";  // one character, UTF-8
-    std::string SeparadorMilhar = ".";   // one character, UTF-8; may be empty
-    std::string SeparadorData = "/";     // what "/" in a date pattern prints
+    std::string SeparadorDecimal = ","; // one character, UTF-8
+    std::string SeparadorMilhar = ".";  // one character, UTF-8; may be empty
+    std::string SeparadorData = "/";    // what "/" in a date pattern prints
     std::string FormatoDataCurta = "dd/mm/yyyy";
     std::array<std::string, 12> NomesMeses{}; // full month names, UTF-8
 };

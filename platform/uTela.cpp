@@ -36,10 +36,10 @@ const QScreen* TelaPerto(const QPoint& ponto) {
     long long menor = 0;
     for (const QScreen* tela : QGuiApplication::screens()) {
         const QRect g = tela->geometry();
-        const long long dx = ponto.x() < g.left() ? g.left() - ponto.x()
+        const long long dx = ponto.x() < g.left()    ? g.left() - ponto.x()
                              : ponto.x() > g.right() ? ponto.x() - g.right()
                                                      : 0;
-        const long long dy = ponto.y() < g.top() ? g.top() - ponto.y()
+        const long long dy = ponto.y() < g.top()      ? g.top() - ponto.y()
                              : ponto.y() > g.bottom() ? ponto.y() - g.bottom()
                                                       : 0;
         const long long d = dx * dx + dy * dy;
@@ -133,6 +133,10 @@ const TSistemaTela& SistemaTela() {
     return instalado != nullptr ? *instalado : real;
 }
 
-void DefinirSistemaTela(const TSistemaTela* sistema) { SistemaInstalado() = sistema; }
+void DefinirSistemaTela(const TSistemaTela* sistema) {
+    SistemaInstalado() = sistema;
+}
 
-void DefinirFormPrincipal(QWidget* form) { FormPrincipal() = form; }
+void DefinirFormPrincipal(QWidget* form) {
+    FormPrincipal() = form;
+}

@@ -13,8 +13,12 @@ constexpr uint32_t Palavras(uint16_t alto, uint16_t baixo) {
     return (static_cast<uint32_t>(alto) << 16) | baixo;
 }
 
-constexpr uint32_t ArquivoMS(uint16_t a, uint16_t b, uint16_t, uint16_t) { return Palavras(a, b); }
-constexpr uint32_t ArquivoLS(uint16_t, uint16_t, uint16_t c, uint16_t d) { return Palavras(c, d); }
+constexpr uint32_t ArquivoMS(uint16_t a, uint16_t b, uint16_t, uint16_t) {
+    return Palavras(a, b);
+}
+constexpr uint32_t ArquivoLS(uint16_t, uint16_t, uint16_t c, uint16_t d) {
+    return Palavras(c, d);
+}
 
 struct TNotaVersao {
     uint32_t TamanhoNome;
@@ -32,9 +36,9 @@ struct TNotaVersao {
     13 * 4,
     1,
     {'Q', 'u', 'i', 'r', 'a', 'v', 'e', 'l', '\0', '\0', '\0', '\0'},
-    {0xFEEF04BDu, 0x00010000u, ArquivoMS(QUIRAVEL_VERSAO_ARQUIVO), ArquivoLS(QUIRAVEL_VERSAO_ARQUIVO),
-     ArquivoMS(QUIRAVEL_VERSAO_PRODUTO), ArquivoLS(QUIRAVEL_VERSAO_PRODUTO), 0x3Fu, 0u, 0x40004u, 1u,
-     0u, 0u, 0u},
+    {0xFEEF04BDu, 0x00010000u, ArquivoMS(QUIRAVEL_VERSAO_ARQUIVO),
+     ArquivoLS(QUIRAVEL_VERSAO_ARQUIVO), ArquivoMS(QUIRAVEL_VERSAO_PRODUTO),
+     ArquivoLS(QUIRAVEL_VERSAO_PRODUTO), 0x3Fu, 0u, 0x40004u, 1u, 0u, 0u, 0u},
 };
 
 } // namespace

@@ -14,7 +14,9 @@ void VersaoArquivo(const std::string& caminho, TVersaoArquivo& versao) {
     }
 }
 
-void VersaoPrograma(TVersaoArquivo& versao) { VersaoArquivo(CaminhoExecutavel(), versao); }
+void VersaoPrograma(TVersaoArquivo& versao) {
+    VersaoArquivo(CaminhoExecutavel(), versao);
+}
 
 std::string VersaoTexto(const TVersaoArquivo& versao, bool comBuild) {
     std::string texto;

@@ -69,8 +69,10 @@ QImage Impressora() {
         "....wkkkkkkw....", "..gggggggggggg..", ".gwwwwwwwwwwwwg.", ".gwwwwwwwwwwGwg.",
         ".gwwwwwwwwwwwwg.", ".gsssssssssssg..", ".gsswwwwwwwwssg.", ".gggwkkkkkkwggg.",
         "....wwwwwwww....", "....wkkkkkw.....", "....wwwwwwww....", "................"};
-    const QHash<char, QColor> cores = {{'w', QColor(255, 255, 255)}, {'k', QColor(0, 0, 0)},
-                                       {'g', QColor(64, 64, 64)},    {'s', QColor(192, 192, 192)},
+    const QHash<char, QColor> cores = {{'w', QColor(255, 255, 255)},
+                                       {'k', QColor(0, 0, 0)},
+                                       {'g', QColor(64, 64, 64)},
+                                       {'s', QColor(192, 192, 192)},
                                        {'G', QColor(0, 255, 0)}};
     return DeMapa(m, cores);
 }

@@ -1,0 +1,262 @@
+// The main window as a user meets it: start, typing, the date pickers, the
+// tab order, the default button and closing.
+
+#include "uJanelaTeste.h"
+
+#include "uAplicacao.h"
+#include "uSeletorData.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::string LerArquivo(const std::string& caminho) {
+    std::ifstream f(caminho, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+TEST_F(JanelaTeste, ComecaVaziaComFocoNoNumeroEVersaoNaLegenda) {
+    Ui::TformPrincipal& ui = Abrir();
+    for (QLineEdit* e :
+         {ui.edtNumero, ui.edtValor, ui.edtCredor_Nome, ui.edtCredor_CPF_CNPJ, ui.edtPraca_Pagto,
+          ui.edtEmitente_Nome, ui.edtEmitente_CPF_CNPJ, ui.edtEmitente_Endereco}) {
+        EXPECT_TRUE(e->text().isEmpty()) << e->objectName().toStdString();
+    }
+    EXPECT_TRUE(ui.mmoValorExtenso->toPlainText().isEmpty());
+    EXPECT_FALSE(ui.dtpData_Emissao->Data());
+    EXPECT_FALSE(ui.dtpData_Vencimento->Data());
+    EXPECT_EQ(ui.dtpData_Emissao->text(), QStringLiteral("NULL"));
+    EXPECT_EQ(ui.dtpData_Vencimento->text(), QStringLiteral("NULL"));
+    EXPECT_EQ(Foco(), ui.edtNumero);
+    // This test program carries no version record: its name and 0.0.0.0.
+    EXPECT_EQ(form->windowTitle().toStdString(), TituloAplicacao() + " 0.0.0.0");
+    EXPECT_EQ(form->size(), QSize(600, 521));
+    EXPECT_TRUE(mensagens.empty());
+}
+
+TEST_F(JanelaTeste, EdicoesMostramEmMaiusculasOQueSeDigita) {
+    Ui::TformPrincipal& ui = Abrir();
+    Focar(ui.edtCredor_Nome);
+    Digitar(QStringLiteral("joão da silva"));
+    EXPECT_EQ(ui.edtCredor_Nome->text(), QStringLiteral("JOÃO DA SILVA"));
+
+    // The caret stays where the user put it.
+    Focar(ui.edtPraca_Pagto);
+    Digitar(QStringLiteral("ão paulo"));
+    Tecla(Qt::Key_Home);
+    Digitar(QStringLiteral("s"));
+    EXPECT_EQ(ui.edtPraca_Pagto->text(), QStringLiteral("SÃO PAULO"));
+    EXPECT_EQ(ui.edtPraca_Pagto->cursorPosition(), 1);
+
+    // Text set by the program follows the same rule.
+    ui.edtEmitente_Endereco->setText(QStringLiteral("rua são joão, 12"));
+    EXPECT_EQ(ui.edtEmitente_Endereco->text(), QStringLiteral("RUA SÃO JOÃO, 12"));
+
+    // Pasted text too.
+    Focar(ui.edtEmitente_Nome);
+    ui.edtEmitente_Nome->insert(QStringLiteral("ação"));
+    EXPECT_EQ(ui.edtEmitente_Nome->text(), QStringLiteral("AÇÃO"));
+}
+
+TEST_F(JanelaTeste, NumeroAceitaDezCaracteres) {
+    Ui::TformPrincipal& ui = Abrir();
+    Digitar(QStringLiteral("abcdefghijk"));
+    EXPECT_EQ(ui.edtNumero->text(), QStringLiteral("ABCDEFGHIJ"));
+    // Characters, not UTF-16 units or bytes: ten accented letters fit.
+    ui.edtNumero->clear();
+    Digitar(QStringLiteral("ããããããããããã"));
+    EXPECT_EQ(ui.edtNumero->text(), QStringLiteral("ÃÃÃÃÃÃÃÃÃÃ"));
+    // A paste that does not fit leaves the field as it was.
+    ui.edtNumero->clear();
+    Digitar(QStringLiteral("123"));
+    ui.edtNumero->insert(QStringLiteral("4567890AB"));
+    EXPECT_EQ(ui.edtNumero->text(), QStringLiteral("123"));
+}
+
+TEST_F(JanelaTeste, TabPercorreAOrdemSemEntrarNoMemo) {
+    Ui::TformPrincipal& ui = Abrir();
+    const std::vector<QWidget*> ordem = {ui.edtNumero,
+                                         ui.dtpData_Emissao,
+                                         ui.dtpData_Vencimento,
+                                         ui.edtValor,
+                                         ui.edtCredor_Nome,
+                                         ui.edtCredor_CPF_CNPJ,
+                                         ui.edtPraca_Pagto,
+                                         ui.edtEmitente_Nome,
+                                         ui.edtEmitente_CPF_CNPJ,
+                                         ui.edtEmitente_Endereco,
+                                         ui.btnImprimir,
+                                         ui.btnSair};
+    for (size_t volta = 0; volta < 2; ++volta) {
+        for (size_t i = 0; i < ordem.size(); ++i) {
+            EXPECT_EQ(Foco(), ordem[i]) << "volta " << volta << ", passo " << i << ": "
+                                        << Foco()->objectName().toStdString();
+            Tecla(Qt::Key_Tab);
+        }
+    }
+    EXPECT_EQ(Foco(), ui.edtNumero);
+    // And backwards.
+    Tecla(Qt::Key_Backtab);
+    EXPECT_EQ(Foco(), ui.btnSair);
+}
+
+TEST_F(JanelaTeste, SetaNoSeletorVazioPoeAData) {
+    Ui::TformPrincipal& ui = Abrir();
+    Focar(ui.dtpData_Emissao);
+    Tecla(Qt::Key_Up);
+    EXPECT_EQ(ui.dtpData_Emissao->Data(), QDate::currentDate());
+    Focar(ui.dtpData_Vencimento);
+    Tecla(Qt::Key_Down);
+    EXPECT_EQ(ui.dtpData_Vencimento->Data(), QDate::currentDate());
+    // On a date, the arrows step the part under the caret: the day first.
+    Tecla(Qt::Key_Up);
+    EXPECT_EQ(ui.dtpData_Vencimento->Data(), QDate::currentDate().addDays(1));
+    Focar(ui.edtValor);
+    EXPECT_EQ(ui.dtpData_Vencimento->text(),
+              QDate::currentDate().addDays(1).toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+struct TCasoData {
+    const char* Digitado;
+    QDate Esperada; // invalid: the picker stays empty
+};
+
+class SeletorDigitado : public JanelaTeste, public testing::WithParamInterface<TCasoData> {};
+
+TEST_P(SeletorDigitado, DataDigitadaPorInteiro) {
+    Ui::TformPrincipal& ui = Abrir();
+    Focar(ui.dtpData_Vencimento);
+    Digitar(QString::fromUtf8(GetParam().Digitado));
+    Tecla(Qt::Key_Tab);
+    EXPECT_EQ(Foco(), ui.edtValor) << "Tab leaves the picker in one stop";
+    const QDate esperada = GetParam().Esperada;
+    if (esperada.isValid()) {
+        EXPECT_EQ(ui.dtpData_Vencimento->Data(), esperada);
+        EXPECT_EQ(ui.dtpData_Vencimento->text(), esperada.toString(QStringLiteral("dd/MM/yyyy")));
+    } else {
+        EXPECT_FALSE(ui.dtpData_Vencimento->Data());
+        EXPECT_EQ(ui.dtpData_Vencimento->text(), QStringLiteral("NULL"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, SeletorDigitado,
+    testing::Values(TCasoData{"25/12/2026", QDate(2026, 12, 25)},
+                    TCasoData{"25122026", QDate(2026, 12, 25)},
+                    TCasoData{"5/3/2027", QDate(2027, 3, 5)},   // short parts and "/"
+                    TCasoData{"1/2/26", QDate(2026, 2, 1)},     // "/" after a full month: no skip
+                    TCasoData{"31/12/41", QDate(1941, 12, 31)}, // two-digit years from 1941
+                    TCasoData{"01/01/99", QDate(1999, 1, 1)},
+                    TCasoData{"01/01/00", QDate(2000, 1, 1)},
+                    TCasoData{"01/01/40", QDate(2040, 1, 1)},
+                    TCasoData{"31/01/2026", QDate(2026, 1, 31)}, // 31 typed before the month
+                    TCasoData{"30/02/2024", QDate(2024, 2, 29)}, // past the month's end
+                    TCasoData{"01/01/1700", QDate(1752, 10, 1)}, // brought into range
+                    TCasoData{"31/12/9999", QDate(9999, 12, 31)},
+                    TCasoData{"12", QDate()}, // not a date: stays empty
+                    TCasoData{"ab", QDate()}));
+
+TEST_F(JanelaTeste, DigitarSobreUmaDataSubstituiATodaAData) {
+    Ui::TformPrincipal& ui = Abrir();
+    ui.dtpData_Emissao->DefinirData(QDate(2020, 5, 17));
+    Focar(ui.dtpData_Emissao);
+    Digitar(QStringLiteral("03/04/2025"));
+    Tecla(Qt::Key_Tab);
+    EXPECT_EQ(ui.dtpData_Emissao->Data(), QDate(2025, 4, 3));
+    // Clearing every part empties the picker again.
+    Focar(ui.dtpData_Emissao);
+    for (int i = 0; i < 3; ++i) {
+        Tecla(Qt::Key_Delete);
+        Tecla(Qt::Key_Right);
+    }
+    Tecla(Qt::Key_Tab);
+    EXPECT_FALSE(ui.dtpData_Emissao->Data());
+    EXPECT_EQ(ui.dtpData_Emissao->text(), QStringLiteral("NULL"));
+}
+
+TEST_F(JanelaTeste, EnterNumaEdicaoExecutaOImprimir) {
+    Ui::TformPrincipal& ui = Abrir();
+    QSignalSpy cliques(ui.btnImprimir, &QPushButton::clicked);
+    Tecla(Qt::Key_Return);
+    EXPECT_EQ(cliques.count(), 1);
+    // The print command ran: with no amount it reports it and focuses the field.
+    ASSERT_EQ(mensagens.size(), 1u);
+    EXPECT_EQ(mensagens[0], "Valor inválido: 0,00");
+    EXPECT_EQ(Foco(), ui.edtValor);
+    // Enter in a date picker too.
+    Focar(ui.dtpData_Emissao);
+    Tecla(Qt::Key_Enter);
+    EXPECT_EQ(cliques.count(), 2);
+}
+
+TEST_F(JanelaTeste, EscapeNaoFazNada) {
+    Abrir();
+    Tecla(Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(JanelaTeste, SairEBotaoDeFecharGravamOsCampos) {
+    for (const bool peloSair : {true, false}) {
+        Ui::TformPrincipal& ui = Abrir();
+        ui.edtCredor_Nome->setText(peloSair ? QStringLiteral("sair") : QStringLiteral("fechar"));
+        if (peloSair) {
+            QTest::mouseClick(ui.btnSair, Qt::LeftButton);
+        } else {
+            form->close(); // the title-bar button's path
+        }
+        EXPECT_FALSE(form->isVisible());
+        const std::string ini = LerArquivo(CaminhoConfig());
+        EXPECT_NE(ini.find(peloSair ? "Credor_Nome=SAIR\r\n" : "Credor_Nome=FECHAR\r\n"),
+                  std::string::npos)
+            << ini;
+        form.reset();
+        QFile::remove(QString::fromStdString(CaminhoConfig()));
+    }
+}
+
+TEST_F(JanelaTeste, CamposLembradosVoltamNaProximaAbertura) {
+    {
+        Ui::TformPrincipal& ui = Abrir();
+        ui.edtCredor_Nome->setText(QStringLiteral("josé"));
+        ui.edtCredor_CPF_CNPJ->setText(QStringLiteral("11144477735"));
+        ui.edtPraca_Pagto->setText(QStringLiteral("são paulo"));
+        ui.edtEmitente_Nome->setText(QStringLiteral("maria"));
+        ui.edtEmitente_CPF_CNPJ->setText(QStringLiteral("11.222.333/0001-81"));
+        ui.edtEmitente_Endereco->setText(QStringLiteral("rua a, 1"));
+        ui.edtNumero->setText(QStringLiteral("7"));
+        form->close();
+        form.reset();
+    }
+    Ui::TformPrincipal& ui = Abrir();
+    EXPECT_EQ(ui.edtCredor_Nome->text(), QStringLiteral("JOSÉ"));
+    EXPECT_EQ(ui.edtCredor_CPF_CNPJ->text(), QStringLiteral("11144477735")); // not masked on load
+    EXPECT_EQ(ui.edtPraca_Pagto->text(), QStringLiteral("SÃO PAULO"));
+    EXPECT_EQ(ui.edtEmitente_Nome->text(), QStringLiteral("MARIA"));
+    EXPECT_EQ(ui.edtEmitente_CPF_CNPJ->text(), QStringLiteral("11.222.333/0001-81"));
+    EXPECT_EQ(ui.edtEmitente_Endereco->text(), QStringLiteral("RUA A, 1"));
+    EXPECT_TRUE(ui.edtNumero->text().isEmpty());
+}
+
+TEST_F(JanelaTeste, ErroAoLerAsConfiguracoesAindaMostraAJanela) {
+    // A folder where the settings file should be: it exists and cannot be read as a file.
+    const QString caminho = QString::fromStdString(CaminhoConfig());
+    ASSERT_TRUE(QDir().mkpath(caminho));
+    Ui::TformPrincipal& ui = Abrir();
+    QDir(caminho).removeRecursively();
+    ASSERT_EQ(mensagens.size(), 1u);
+    EXPECT_NE(mensagens[0].find("quiravel.ini"), std::string::npos) << mensagens[0];
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(ui.edtCredor_Nome->text().isEmpty());
+    EXPECT_EQ(form->windowTitle().toStdString(), TituloAplicacao() + " 0.0.0.0");
+}
+
+} // namespace
