@@ -1,0 +1,176 @@
+// The real start-up: the executable's catalogues over every resource string of
+// the program, and Qt's dialogs reading their texts through them.
+
+#include "uCatalogoPo.h"
+#include "uRecursos.h"
+#include "uTraducoes.h"
+#include "uTradutorQt.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+
+#include <set>
+
+namespace {
+
+// Resource strings whose Portuguese is, on purpose, the English text.
+bool IgualDePropositoAoIngles(const std::string& identificador) {
+    static const std::set<std::string, std::less<>> modulos = {
+        // Key names as printed on the keys; Qt also parses these texts back
+        // into shortcuts.
+        "qshortcut",
+        // Paper sizes are international names.
+        "qpagesize",
+    };
+    static const std::set<std::string, std::less<>> identificadores = {
+        "qplatformtheme.sok",    "qgnometheme.sok",     "qfiledialog.saltleft",
+        "qfiledialog.saltright", "qfiledialog.saltup",  "qpagesetupwidget.sdidotdd",
+        "qpagesetupwidget.smm",  "qprintdialog.s11x1",  "qprintdialog.s164x4",
+        "qprintdialog.s22x1",    "qprintdialog.s42x2",  "qprintdialog.s62x3",
+        "qprintdialog.s93x3",    "qprintwidget.stexto",
+    };
+    const std::string modulo = identificador.substr(0, identificador.find('.'));
+    return modulos.contains(modulo) || identificadores.contains(identificador);
+}
+
+// Catalogues write a line break as CR LF.
+std::string ComQuebrasCrLf(const std::string& texto) {
+    std::string resultado;
+    for (const char c : texto) {
+        if (c == '\n') {
+            resultado += '\r';
+        }
+        resultado += c;
+    }
+    return resultado;
+}
+
+TCatalogoPo CatalogosDoExecutavel() {
+    const TFonteCatalogos fonte = FonteRecursosExecutavel();
+    TCatalogoPo catalogo;
+    for (const std::string& nome : fonte.Nomes()) {
+        catalogo.Ler(fonte.Ler(nome));
+    }
+    catalogo.VerificarFormatos();
+    return catalogo;
+}
+
+class Inicio : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { IniciarTraducoes(); }
+};
+
+TEST_F(Inicio, CataloguesAreEmbeddedInAscendingNameOrder) {
+    const auto nomes = FonteRecursosExecutavel().Nomes();
+    ASSERT_FALSE(nomes.empty());
+    EXPECT_TRUE(std::is_sorted(nomes.begin(), nomes.end()));
+    for (const std::string& nome : nomes) {
+        EXPECT_EQ(nome.rfind("EXTRANSLATION_", 0), 0U) << nome;
+    }
+}
+
+TEST_F(Inicio, EveryResourceStringOfTheShippedModulesHasAGoodTranslation) {
+    const TCatalogoPo catalogo = CatalogosDoExecutavel();
+    std::size_t verificados = 0;
+    for (TTabelaRecursos* tabela : TabelasRecursos()) {
+        if (tabela->Modulo() == "uformprincipal") {
+            continue; // no catalogue covers the main window's texts
+        }
+        for (std::size_t i = 0; i < tabela->Quantidade(); ++i) {
+            const std::string& id = tabela->Identificador(i);
+            SCOPED_TRACE(id);
+            const TEntradaPo* entrada = catalogo.Procurar(id);
+            ASSERT_NE(entrada, nullptr);
+            EXPECT_EQ(entrada->Original, ComQuebrasCrLf(tabela->Padrao(i)));
+            EXPECT_EQ(entrada->Marcas.find("badformat"), std::string::npos);
+            EXPECT_EQ(tabela->Atual(i), TextoCandidato(entrada, tabela->Padrao(i)));
+            if (!IgualDePropositoAoIngles(id)) {
+                EXPECT_NE(tabela->Atual(i), tabela->Padrao(i));
+            }
+            ++verificados;
+        }
+    }
+    EXPECT_GT(verificados, 0U);
+}
+
+TEST_F(Inicio, MessageBoxButtonsReadInPortuguese) {
+    QMessageBox caixa;
+    caixa.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel | QMessageBox::Yes |
+                             QMessageBox::No);
+    EXPECT_EQ(caixa.button(QMessageBox::Ok)->text(), QStringLiteral("OK"));
+    EXPECT_EQ(caixa.button(QMessageBox::Cancel)->text(), QStringLiteral("Cancelar"));
+    EXPECT_EQ(caixa.button(QMessageBox::Yes)->text(), QStringLiteral("&Sim"));
+    EXPECT_EQ(caixa.button(QMessageBox::No)->text(), QStringLiteral("&Não"));
+    // The GNOME theme asks under its own context.
+    EXPECT_EQ(QCoreApplication::translate("QGnomeTheme", "&Cancel"), QStringLiteral("&Cancelar"));
+}
+
+TEST_F(Inicio, LineEditContextMenuReadsInPortuguese) {
+    QLineEdit edicao;
+    edicao.setText(QStringLiteral("abc"));
+    std::unique_ptr<QMenu> menu(edicao.createStandardContextMenu());
+    QStringList textos;
+    for (const QAction* acao : menu->actions()) {
+        if (!acao->isSeparator()) {
+            textos << acao->text().section(QLatin1Char('\t'), 0, 0);
+        }
+    }
+    EXPECT_EQ(textos, (QStringList{QStringLiteral("&Desfazer"), QStringLiteral("&Refazer"),
+                                   QStringLiteral("Recor&tar"), QStringLiteral("&Copiar"),
+                                   QStringLiteral("C&olar"), QStringLiteral("Excluir"),
+                                   QStringLiteral("Selecionar tudo")}));
+}
+
+TEST_F(Inicio, PrintDialogReadsInPortuguese) {
+    QPrinter impressora;
+    QPrintDialog dialogo(&impressora);
+    dialogo.open();
+    QApplication::processEvents();
+    EXPECT_EQ(dialogo.windowTitle(), QStringLiteral("Imprimir"));
+    QStringList botoes;
+    for (const QAbstractButton* botao : dialogo.findChildren<QAbstractButton*>()) {
+        botoes << botao->text();
+    }
+    for (const char* esperado : {"&Imprimir", "Cancelar", "&Opções >>", "P&ropriedades"}) {
+        EXPECT_TRUE(botoes.contains(QString::fromUtf8(esperado))) << esperado;
+    }
+    QStringList rotulos;
+    for (const QLabel* rotulo : dialogo.findChildren<QLabel*>()) {
+        rotulos << rotulo->text();
+    }
+    for (const char* esperado : {"&Nome:", "Local:", "Tipo:", "&Arquivo de saída:", "Cópias:"}) {
+        EXPECT_TRUE(rotulos.contains(QString::fromUtf8(esperado))) << esperado;
+    }
+    dialogo.reject();
+}
+
+TEST_F(Inicio, TranslatorTurnsCatalogueLineBreaksIntoQtOnes) {
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog",
+                                          "%1 already exists.\nDo you want to replace it?"),
+              QString::fromUtf8("%1 já existe.\nDeseja substituí-lo?"));
+    EXPECT_EQ(QCoreApplication::translate("QGuiApplication", "QT_LAYOUT_DIRECTION",
+                                          "Translate this string to the string 'LTR' in "
+                                          "left-to-right languages or to 'RTL' in right-to-left "
+                                          "languages (such as Hebrew and Arabic) to get proper "
+                                          "widget layout."),
+              QStringLiteral("LTR"));
+    EXPECT_EQ(QCoreApplication::translate("QPrintDialog", "not a text of ours"),
+              QStringLiteral("not a text of ours"));
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication aplicacao(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
