@@ -1,5 +1,6 @@
 #include "uDocumentos.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "uErros.h"
@@ -36,8 +37,10 @@ bool NaMascara(const std::string& texto, const std::string& digitos, std::string
     return true;
 }
 
+// A character's value is its ASCII code minus 48: digits keep theirs and the
+// capitals of an alphanumeric CNPJ run from A = 17 to Z = 42.
 int ValorDigito(char c) {
-    if (c >= '0' && c <= '9') {
+    if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z')) {
         return c - '0';
     }
     throw EErro("\"" + std::string(1, c) + "\" não é um valor inteiro válido");
@@ -74,13 +77,13 @@ bool DigitosConferem(std::string_view d, uint8_t limite1, uint8_t limite2) {
            Digito(d.substr(0, n - 1), limite1, limite2, limite1, resto) == d[n - 1];
 }
 
-// d holds ASCII digits only, so "all characters equal" is a byte test here.
-bool UmDigitoRepetido(std::string_view d) {
+// d holds ASCII characters only, so "all characters equal" is a byte test here.
+bool UmCaractereRepetido(std::string_view d) {
     return d.find_first_not_of(d.front()) == std::string_view::npos;
 }
 
 bool CpfDosDigitos(const std::string& texto, const std::string& d) {
-    if (d.size() != 11 || UmDigitoRepetido(d)) {
+    if (d.size() != 11 || UmCaractereRepetido(d)) {
         return false;
     }
     if (texto != d && !NaMascara(texto, d, MascaraCpf)) {
@@ -90,13 +93,81 @@ bool CpfDosDigitos(const std::string& texto, const std::string& d) {
 }
 
 bool CnpjDosDigitos(const std::string& texto, const std::string& d) {
-    if (d.size() != 14 || UmDigitoRepetido(d) || d.compare(8, 4, "0000") == 0) {
+    if (d.size() != 14 || UmCaractereRepetido(d) || d.compare(8, 4, "0000") == 0) {
         return false;
     }
     if (texto != d && !NaMascara(texto, d, MascaraCnpj)) {
         return false;
     }
     return DigitosConferem(d, 2, 9);
+}
+
+bool Alfanumerico(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z');
+}
+
+// An alphanumeric CNPJ (issued since July 2026): 8 characters of root and 4 of
+// branch, each a digit or a capital letter, at least one of them a letter, then
+// two check digits.
+bool FormaAlfanumerica(std::string_view c) {
+    if (c.size() != 14) {
+        return false;
+    }
+    bool letra = false;
+    for (size_t i = 0; i < 12; ++i) {
+        if (!Alfanumerico(c[i])) {
+            return false;
+        }
+        letra = letra || c[i] >= 'A';
+    }
+    return letra && c[12] >= '0' && c[12] <= '9' && c[13] >= '0' && c[13] <= '9';
+}
+
+bool SeparadorDaMascara(char c) {
+    return c == '.' || c == '/' || c == '-';
+}
+
+std::string SemSeparadores(const std::string& texto) {
+    std::string r;
+    for (const char c : texto) {
+        if (!SeparadorDaMascara(c)) {
+            r += c;
+        }
+    }
+    return r;
+}
+
+// The characters of an alphanumeric CNPJ given bare or in the complete mask
+// (the only two accepted forms), or an empty text when the text is neither.
+std::string CaracteresDoCnpjAlfanumerico(const std::string& texto) {
+    if (texto.size() != 14 && texto.size() != MascaraCnpj.size()) {
+        return {};
+    }
+    std::string c;
+    if (texto.size() == MascaraCnpj.size()) {
+        for (size_t i = 0; i < texto.size(); ++i) {
+            if (MascaraCnpj[i] == '#') {
+                c += texto[i];
+            } else if (texto[i] != MascaraCnpj[i]) {
+                return {};
+            }
+        }
+    } else {
+        c = texto;
+    }
+    return FormaAlfanumerica(c) ? c : std::string();
+}
+
+bool CnpjAlfanumericoValido(const std::string& texto) {
+    // Most numbers are numeric: a text without a capital letter is not one of these.
+    if (std::none_of(texto.begin(), texto.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) {
+        return false;
+    }
+    const std::string c = CaracteresDoCnpjAlfanumerico(texto);
+    if (c.empty() || c.compare(8, 4, "0000") == 0 || UmCaractereRepetido(c)) {
+        return false;
+    }
+    return DigitosConferem(c, 2, 9);
 }
 
 } // namespace
@@ -107,11 +178,18 @@ std::string FormatarCpf(const std::string& texto) {
 }
 
 std::string FormatarCnpj(const std::string& texto) {
+    const std::string alfanumerico = SemSeparadores(texto);
+    if (FormaAlfanumerica(alfanumerico)) {
+        return Mascarar(alfanumerico, MascaraCnpj);
+    }
     const std::string digitos = SomenteNumeros(texto);
     return digitos.size() == 14 ? Mascarar(digitos, MascaraCnpj) : texto;
 }
 
 std::string FormatarCpfCnpj(const std::string& texto) {
+    if (FormaAlfanumerica(SemSeparadores(texto))) {
+        return FormatarCnpj(texto);
+    }
     const size_t n = SomenteNumeros(texto).size();
     if (n == 11) {
         return FormatarCpf(texto);
@@ -153,10 +231,10 @@ bool CpfValido(const std::string& texto) {
 }
 
 bool CnpjValido(const std::string& texto) {
-    return CnpjDosDigitos(texto, SomenteNumeros(texto));
+    return CnpjDosDigitos(texto, SomenteNumeros(texto)) || CnpjAlfanumericoValido(texto);
 }
 
 bool CpfCnpjValido(const std::string& texto) {
     const std::string d = SomenteNumeros(texto);
-    return CpfDosDigitos(texto, d) || CnpjDosDigitos(texto, d);
+    return CpfDosDigitos(texto, d) || CnpjDosDigitos(texto, d) || CnpjAlfanumericoValido(texto);
 }

@@ -1,5 +1,12 @@
 #pragma once
 // CPF and CNPJ taxpayer numbers: the standard masks and the modulo-11 check.
+//
+// Besides the numeric forms, a CNPJ may be alphanumeric: its first twelve
+// characters (root and branch) digits or capital letters, at least one a letter,
+// then two check digits. A character weighs its ASCII code minus 48 (A = 17).
+// Such a number is masked with its characters (12ABC34501DE35 ->
+// 12.ABC.345/01DE-35) and accepted bare or in the complete mask. Lower-case
+// letters are not accepted; the entry fields upper-case what is typed.
 
 #include <cstdint>
 #include <string>

@@ -38,8 +38,8 @@ void BM_ExtensoMoeda(benchmark::State& estado) {
 }
 BENCHMARK(BM_ExtensoMoeda);
 
-// Valid and invalid numbers, bare and masked, CPF and CNPJ.
-const std::array<std::string, 10> Documentos = {
+// Valid and invalid numbers, bare and masked, CPF and CNPJ, numeric and alphanumeric.
+const std::array<std::string, 12> Documentos = {
     "111.444.777-35", "11144477735",       "11.222.333/0001-81", "11222333000181", "111.444.777-36",
     "11111111111",    "11.222.333/000181", "11.222.333/0000-09", "12.345",         "",
 };

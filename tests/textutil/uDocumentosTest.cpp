@@ -4,6 +4,7 @@
 
 #include "uDocumentos.h"
 #include "uErros.h"
+#include "uTexto.h"
 
 using namespace std::string_literals;
 
@@ -151,6 +152,98 @@ TEST(CpfCnpjValido, QualquerByteNaoFalha) {
     EXPECT_FALSE(CpfCnpjValido("\xC3\xA1\xFF\xFE"));
     // A sum beyond 32 bits wraps around instead of overflowing: 2e6 * 9 * 255 mod 2^32.
     EXPECT_EQ(SomaPonderada(std::string(2000000, '9'), 255, 255, 255), 295032704);
+}
+
+// Alphanumeric CNPJ. The check digits below were computed apart from this code,
+// from the Receita's published rule (value = ASCII code - 48, the CNPJ weights,
+// remainder 0 or 1 gives 0).
+TEST(CnpjAlfanumerico, ExemploDaReceitaNasDuasFormas) {
+    EXPECT_EQ(SomaPonderada("12ABC34501DE", 2, 9, 2), 459);
+    EXPECT_EQ(DigitoModulo11("12ABC34501DE"), '3');
+    EXPECT_EQ(DigitoModulo11("12ABC34501DE3"), '5');
+    EXPECT_TRUE(CnpjValido("12ABC34501DE35"));
+    EXPECT_TRUE(CnpjValido("12.ABC.345/01DE-35"));
+    EXPECT_TRUE(CpfCnpjValido("12ABC34501DE35"));
+    EXPECT_TRUE(CpfCnpjValido("12.ABC.345/01DE-35"));
+    EXPECT_FALSE(CpfValido("12.ABC.345/01DE-35"));
+}
+
+TEST(CnpjAlfanumerico, NumerosCalculadosAParte) {
+    for (const std::string& cnpj :
+         {"AB1234CD000160"s, "1A2B3C4D5E6F34"s, "ZZZZZZZZ000191"s, "11222333ABCD94"s,
+          "00000000000A04"s, "A0000000000Z70"s, "QRS45678WXYZ00"s, "J80U3VH6DVIX00"s}) {
+        EXPECT_TRUE(CpfCnpjValido(cnpj)) << cnpj;
+        EXPECT_TRUE(CpfCnpjValido(FormatarCpfCnpj(cnpj))) << cnpj;
+        std::string errado = cnpj;
+        errado[13] = errado[13] == '9' ? '0' : static_cast<char>(errado[13] + 1);
+        EXPECT_FALSE(CpfCnpjValido(errado)) << errado;
+    }
+}
+
+TEST(CnpjAlfanumerico, FormasRecusadas) {
+    const std::string recusados[] = {
+        "12.ABC.345/01DE-36", // wrong second check digit
+        "12.ABC.345/01DE-45", // wrong first check digit
+        "12.ABC345/01DE-35",  // partial mask
+        "12ABC34501DE-35",    "12.ABC.345/01DE35",
+        " 12ABC34501DE35", // blanks
+        "12ABC34501DE35 ",    "12 ABC 345 01DE 35",
+        "12ABC34501DE3A", // letters in the check digits
+        "12ABC34501DEAB",     "12.ABC.345/01DE-3A",
+        "12ABC345000005", // branch 0000, although its check digits match
+        "12.ABC.345/0000-05",
+        "12abc34501de35", // lower case
+        "12.abc.345/01de-35",
+        "12ÁBC34501DE35", // a letter beyond A-Z
+        "12ABC34501DE",   // no check digits
+        "12ABC34501DE350",
+    };
+    for (const auto& texto : recusados) {
+        EXPECT_FALSE(CnpjValido(texto)) << texto;
+        EXPECT_FALSE(CpfCnpjValido(texto)) << texto;
+    }
+}
+
+TEST(CnpjAlfanumerico, MinusculasValemDepoisDoCampoAsPorEmMaiusculas) {
+    const std::string digitado = "12.abc.345/01de-35";
+    EXPECT_FALSE(CpfCnpjValido(digitado));
+    EXPECT_TRUE(CpfCnpjValido(MaiusculasTexto(digitado)));
+    EXPECT_EQ(FormatarCpfCnpj(MaiusculasTexto("12abc34501de35")), "12.ABC.345/01DE-35");
+}
+
+TEST(CnpjAlfanumerico, Formatacao) {
+    struct Caso {
+        std::string texto;
+        std::string esperado;
+    };
+    const Caso casos[] = {
+        {"12ABC34501DE35", "12.ABC.345/01DE-35"},
+        {"12.ABC.345/01DE-35", "12.ABC.345/01DE-35"},
+        {"12ABC.34501DE-35", "12.ABC.345/01DE-35"},
+        {"12ABC34501DE36", "12.ABC.345/01DE-36"}, // check digits are not looked at
+        // Twelve digits-or-capitals then two digits take the CNPJ mask, even when
+        // eleven of them are digits.
+        {"ABC12345678901", "AB.C12.345/6789-01"},
+        // Anything else is as before: digits decide, letters go.
+        {"12 ABC 345 01DE 35", "12 ABC 345 01DE 35"},
+        {"12abc34501de35", "12abc34501de35"},
+        {"12ABC34501DE3A", "12ABC34501DE3A"},
+        {"12345678901234", "12.345.678/9012-34"},
+        {"11144477735", "111.444.777-35"},
+        {"CPF 111.444.777-35", "111.444.777-35"},
+        {"ABCDEFGHIJKL", "ABCDEFGHIJKL"},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(FormatarCpfCnpj(c.texto), c.esperado) << c.texto;
+    }
+    EXPECT_EQ(FormatarCnpj("12ABC34501DE35"), "12.ABC.345/01DE-35");
+    EXPECT_EQ(FormatarCpf("12ABC34501DE35"), "12ABC34501DE35");
+}
+
+TEST(CnpjAlfanumerico, LetrasPesamCodigoMenos48) {
+    EXPECT_EQ(SomaPonderada("A", 2, 9, 2), 17 * 2);
+    EXPECT_EQ(SomaPonderada("Z0", 2, 9, 2), 42 * 3);
+    EXPECT_THROW(SomaPonderada("a", 2, 9, 2), EErro);
 }
 
 } // namespace
