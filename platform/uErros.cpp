@@ -1,8 +1,22 @@
 #include "uErros.h"
 
 #include "uMensagem.h"
+#include "uRecursos.h"
 
 #include <new>
+
+// The default error handler's own texts.
+TTabelaRecursos& RecursosErros() {
+    static TTabelaRecursos tabela("uerros", {
+                                                {"sememoria", "Out of memory."},
+                                                {"serrodesconhecido", "Unknown error."},
+                                            });
+    return tabela;
+}
+
+namespace {
+const TRegistroRecursos registro(RecursosErros);
+} // namespace
 
 void Abortar() {
     throw EAbortar();
@@ -17,10 +31,10 @@ void TratarErro(std::exception_ptr erro) {
     } catch (const EAbortar&) {
         // Silent by design.
     } catch (const std::bad_alloc&) {
-        MostrarMensagem("Memória insuficiente.");
+        MostrarMensagem(sSemMemoria.Texto());
     } catch (const std::exception& e) {
         MostrarMensagem(e.what());
     } catch (...) {
-        MostrarMensagem("Erro desconhecido.");
+        MostrarMensagem(sErroDesconhecido.Texto());
     }
 }

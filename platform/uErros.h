@@ -3,6 +3,8 @@
 // Protegido(): an error is shown in the plain message box and never crosses
 // Qt's event loop; the silent abort ends a command without a word.
 
+#include "uRecursos.h"
+
 #include <exception>
 #include <stdexcept>
 #include <string>
@@ -32,3 +34,9 @@ template <typename F> void Protegido(F&& acao) {
         TratarErro(std::current_exception());
     }
 }
+
+// The handler's own messages (module "uerros"), shown for an exhausted memory
+// and for an error that carries no message.
+TTabelaRecursos& RecursosErros();
+inline constexpr TRecursoTexto sSemMemoria{RecursosErros, "sememoria"};
+inline constexpr TRecursoTexto sErroDesconhecido{RecursosErros, "serrodesconhecido"};

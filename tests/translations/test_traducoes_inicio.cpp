@@ -2,6 +2,8 @@
 // the program, and Qt's dialogs reading their texts through them.
 
 #include "uCatalogoPo.h"
+#include "uErros.h"
+#include "uMensagem.h"
 #include "uRecursos.h"
 #include "uTraducoes.h"
 #include "uTradutorQt.h"
@@ -100,6 +102,15 @@ TEST_F(Inicio, EveryResourceStringOfTheShippedModulesHasAGoodTranslation) {
         }
     }
     EXPECT_GT(verificados, 0U);
+}
+
+TEST_F(Inicio, DefaultErrorHandlerSpeaksPortuguese) {
+    std::vector<std::string> mostradas;
+    DefinirExibidorMensagem([&](const std::string& texto) { mostradas.push_back(texto); });
+    TratarErro(std::make_exception_ptr(std::bad_alloc()));
+    TratarErro(std::make_exception_ptr(42));
+    DefinirExibidorMensagem({});
+    EXPECT_EQ(mostradas, (std::vector<std::string>{"Memória insuficiente.", "Erro desconhecido."}));
 }
 
 TEST_F(Inicio, MessageBoxButtonsReadInPortuguese) {
