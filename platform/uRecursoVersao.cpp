@@ -1,7 +1,7 @@
 #include "uRecursoVersao.h"
 
 #include <cstring>
-#include <fstream>
+#include <span>
 #include <vector>
 
 #ifdef _WIN32
@@ -32,13 +32,16 @@ bool LerVersaoFixa(const std::string& caminho, TVersaoFixa& versao) {
 
 #else
 
+#include <QFile>
+#include <QFileInfo>
+
 namespace {
 
 // Reads unsigned integers of an ELF file in the file's own byte order, with
 // every offset checked against the bytes actually read.
 class TLeitorElf {
 public:
-    TLeitorElf(const std::vector<unsigned char>& dados, bool bigEndian)
+    TLeitorElf(std::span<const unsigned char> dados, bool bigEndian)
         : dados_(dados), bigEndian_(bigEndian) {}
 
     bool Le(uint64_t posicao, unsigned largura, uint64_t& valor) const {
@@ -54,7 +57,7 @@ public:
     }
 
 private:
-    const std::vector<unsigned char>& dados_;
+    std::span<const unsigned char> dados_;
     bool bigEndian_;
 };
 
@@ -62,7 +65,7 @@ uint64_t Alinhado4(uint64_t n) {
     return (n + 3) & ~uint64_t{3};
 }
 
-bool ProcurarNoSegmento(const TLeitorElf& leitor, const std::vector<unsigned char>& dados,
+bool ProcurarNoSegmento(const TLeitorElf& leitor, std::span<const unsigned char> dados,
                         uint64_t inicio, uint64_t tamanho, TVersaoFixa& versao) {
     const uint64_t fim = inicio + tamanho;
     if (fim < inicio || fim > dados.size()) {
@@ -111,16 +114,20 @@ bool LerVersaoFixa(const std::string& caminho, TVersaoFixa& versao) {
     if (caminho.empty()) {
         return false;
     }
-    std::ifstream arquivo(caminho, std::ios::binary);
-    if (!arquivo) {
+    // Mapped, not read: only the headers and the notes are touched.
+    QFile arquivo(QString::fromStdString(caminho));
+    if (!QFileInfo(arquivo).isFile() || !arquivo.open(QIODevice::ReadOnly) || arquivo.size() < 16) {
         return false;
     }
-    std::vector<unsigned char> dados((std::istreambuf_iterator<char>(arquivo)),
-                                     std::istreambuf_iterator<char>());
-    if (dados.size() < 16 || std::memcmp(dados.data(),
-                                         "\x7f"
-                                         "ELF",
-                                         4) != 0) {
+    const uchar* mapa = arquivo.map(0, arquivo.size());
+    if (mapa == nullptr) {
+        return false;
+    }
+    const std::span<const unsigned char> dados(mapa, static_cast<size_t>(arquivo.size()));
+    if (std::memcmp(dados.data(),
+                    "\x7f"
+                    "ELF",
+                    4) != 0) {
         return false;
     }
     const bool elf64 = dados[4] == 2;
