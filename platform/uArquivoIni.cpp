@@ -57,6 +57,18 @@ bool MesmoNome(std::string_view a, std::string_view b) {
     if (a == b) {
         return true;
     }
+    const auto ascii = [](std::string_view t) {
+        return std::all_of(t.begin(), t.end(),
+                           [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    };
+    if (ascii(a) && ascii(b)) {
+        const auto minuscula = [](char c) {
+            return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+        };
+        return a.size() == b.size() &&
+               std::equal(a.begin(), a.end(), b.begin(),
+                          [&](char x, char y) { return minuscula(x) == minuscula(y); });
+    }
     const QByteArray bytesA(a.data(), static_cast<qsizetype>(a.size()));
     const QByteArray bytesB(b.data(), static_cast<qsizetype>(b.size()));
     const QString textoA = QString::fromUtf8(bytesA);
@@ -140,7 +152,11 @@ void TArquivoIni::Interpretar(std::string_view bytes) {
 
 std::string TArquivoIni::Texto() const {
     std::string texto;
-    if (marcaBom_) {
+    // A first line that begins with the mark's own bytes (after blanks that
+    // were trimmed away) needs a mark before it, or the next read would take
+    // its bytes for the mark and read the line differently.
+    const bool linhaComMarca = !cabecalho_.empty() && cabecalho_.front().starts_with(kMarcaBom);
+    if (marcaBom_ || linhaComMarca) {
         texto += kMarcaBom;
     }
     for (const std::string& linha : cabecalho_) {

@@ -156,6 +156,10 @@ INSTANTIATE_TEST_SUITE_P(
             "so_comentario", "; nada ainda\n", {{"S", "k", "v"}}, "; nada ainda\r\n[S]\r\nk=v\r\n"},
         TCasoEscrita{
             "marca_bom_mantida", kBom + "[S]\nk=1\n", {{"S", "k", "2"}}, kBom + "[S]\r\nk=2\r\n"},
+        TCasoEscrita{"marca_bom_depois_de_brancos_continua_texto",
+                     " \r\n" + kBom + "[S]\nk=1\n",
+                     {{"T", "x", "1"}},
+                     kBom + kBom + "[S]\r\nk=1\r\n[T]\r\nx=1\r\n"},
         TCasoEscrita{"aspas_do_arquivo_mantidas",
                      "[S]\nk = \"a b\" \nj=1\n",
                      {{"S", "j", "2"}},
