@@ -1,5 +1,6 @@
 #include "uCatalogoPo.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -183,6 +184,9 @@ void TCatalogoPo::Guardar(TEntradaPo&& entrada) {
 }
 
 void TCatalogoPo::Ler(std::string_view texto) {
+    // About one entry per 90 bytes in real catalogues.
+    entradas_.reserve(entradas_.size() + texto.size() / 90);
+    porIdentificador_.reserve(porIdentificador_.size() + texto.size() / 90);
     TPendente pendente;
     const auto fechar = [&] {
         if (pendente.Iniciada() || !pendente.entrada.Identificador.empty()) {
@@ -276,7 +280,10 @@ void TCatalogoPo::Ler(std::string_view texto) {
 }
 
 const TEntradaPo* TCatalogoPo::Procurar(std::string_view identificador) const {
-    const auto posicao = porIdentificador_.find(NormalizarIdentificador(identificador));
+    const bool normal = std::none_of(identificador.begin(), identificador.end(),
+                                     [](char c) { return c == ':' || (c >= 'A' && c <= 'Z'); });
+    const auto posicao = normal ? porIdentificador_.find(identificador)
+                                : porIdentificador_.find(NormalizarIdentificador(identificador));
     return posicao == porIdentificador_.end() ? nullptr : &entradas_[posicao->second];
 }
 

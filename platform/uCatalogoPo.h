@@ -53,9 +53,15 @@ public:
     const std::string& Cabecalho() const { return cabecalho_; }
 
 private:
+    struct THashTexto {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view texto) const noexcept {
+            return std::hash<std::string_view>{}(texto);
+        }
+    };
     void Guardar(TEntradaPo&& entrada);
     std::vector<TEntradaPo> entradas_;
-    std::unordered_map<std::string, std::size_t> porIdentificador_;
+    std::unordered_map<std::string, std::size_t, THashTexto, std::equal_to<>> porIdentificador_;
     std::string cabecalho_;
     bool temCabecalho_ = false;
 };

@@ -52,9 +52,18 @@ void CarregarTraducoes(const TFonteCatalogos& fonte,
     }
 
     // Step 3: one buffer, nothing written between two catalogues.
-    std::string buffer;
+    std::vector<std::string> partes;
+    partes.reserve(lista.size());
+    std::size_t tamanho = 0;
     for (const std::string& nome : lista) {
-        buffer += fonte.Ler(nome);
+        partes.push_back(fonte.Ler(nome));
+        tamanho += partes.back().size();
+    }
+    std::string buffer;
+    buffer.reserve(tamanho);
+    for (std::string& parte : partes) {
+        buffer += parte;
+        std::string().swap(parte);
     }
 
     // Steps 4 and 5.
