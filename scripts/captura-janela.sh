@@ -11,12 +11,17 @@ mkdir -p "$(dirname "$saida")"
 [ -x "$exe" ] || { cmake --preset default >/dev/null && cmake --build --preset default --target Quiravel; }
 
 tela=:$((90 + RANDOM % 100))
-Xvfb "$tela" -screen 0 1024x700x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$tela" -screen 0 1024x700x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $programa $xvfb 2>/dev/null || true' EXIT
+programa=""
+trap 'kill $programa $xvfb 2>/dev/null || true; rm -rf "${copia:-}"' EXIT
 for _ in $(seq 50); do xdpyinfo -display "$tela" >/dev/null 2>&1 && break; sleep 0.1; done
 
-DISPLAY=$tela LANG=pt_BR.UTF-8 "$exe" >/dev/null 2>&1 &
+# A copy in a folder of its own, with remembered fields to show.
+copia=$(mktemp -d)
+cp "$exe" "$copia/Quiravel"
+printf '[Config]\r\nCredor_Nome=Comércio de Tecidos São João Ltda\r\nCredor_CPF_CNPJ=11.222.333/0001-81\r\nPraca=São Paulo - SP\r\nEmitente_Nome=José da Conceição\r\nEmitente_CPF_CNPJ=111.444.777-35\r\nEmitente_Endereco=Rua das Acácias, 120 - Centro\r\n' >"$copia/quiravel.ini"
+DISPLAY=$tela LANG=pt_BR.UTF-8 "$copia/Quiravel" >/dev/null 2>&1 &
 programa=$!
 janela=""
 for _ in $(seq 100); do
