@@ -9,15 +9,18 @@
 
 #include <cmath>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -305,4 +308,30 @@ TEST_F(ImpressaoTest, ValorPorExtensoComMaiusculasAcentuadas) {
     const auto palavras = Palavras(Arquivo(1));
     EXPECT_TRUE(Procurar(palavras, "TRÊS MILHÕES E TRÊS REAIS***"));
     EXPECT_TRUE(Procurar(palavras, "3.000.003,00"));
+}
+
+// The production chooser: the standard print dialog, modal and without an owner.
+// A cancel there ends the print command silently.
+TEST(EscolhaImpressora, DialogoPadraoCanceladoTerminaEmSilencio) {
+    std::vector<std::string> mensagens;
+    DefinirExibidorMensagem([&](const std::string& m) { mensagens.push_back(m); });
+    int dialogos = 0;
+    QTimer espera;
+    QObject::connect(&espera, &QTimer::timeout, [&] {
+        if (auto* dialogo = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+            ++dialogos;
+            EXPECT_EQ(dialogo->parentWidget(), nullptr);
+            dialogo->reject();
+        }
+    });
+    espera.start(20);
+    QPrinter impressora(QPrinter::HighResolution);
+    EXPECT_FALSE(EscolherImpressoraNoDialogo(impressora));
+    bool desenhou = false;
+    Protegido([&] { ImprimirTrabalho([&](TCanvas&) { desenhou = true; }); });
+    espera.stop();
+    EXPECT_EQ(dialogos, 2);
+    EXPECT_FALSE(desenhou);
+    EXPECT_TRUE(mensagens.empty());
+    DefinirExibidorMensagem({});
 }

@@ -239,6 +239,7 @@ TEST(Nota, TextosDerivados) {
         {"2000000000", "DOIS BILHÕES DE REAIS***"},
         {"1000000000000", "VALOR MUITO EXTENSO***"},
         {"-7", "SETE REAIS***"},
+        {"99999999999999999999999", "VALOR MUITO EXTENSO***"}, // beyond 64 bits
     };
     for (const auto& v : valores) {
         TDadosNota dados;
