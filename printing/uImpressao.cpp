@@ -3,12 +3,24 @@
 #include "uCanvas.h"
 #include "uErros.h"
 #include "uNota.h"
+#include "uRecursos.h"
 
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
+
+TTabelaRecursos& RecursosImpressao() {
+    static TTabelaRecursos tabela("uimpressao",
+                                  {
+                                      {"serroiniciarimpressao", "Unable to start printing."},
+                                  });
+    return tabela;
+}
 
 namespace {
+
+const TRegistroRecursos registro(RecursosImpressao);
 
 TEscolhaImpressora& Escolha() {
     static TEscolhaImpressora escolha;
@@ -30,8 +42,19 @@ private:
 } // namespace
 
 bool EscolherImpressoraNoDialogo(QPrinter& impressora) {
+    // The dialog offers the printer chosen last in this run, while it still exists.
+    static QString ultima;
+    if (!ultima.isEmpty() && !QPrinterInfo::printerInfo(ultima).isNull()) {
+        impressora.setPrinterName(ultima);
+    }
     QPrintDialog dialogo(&impressora, nullptr);
-    return dialogo.exec() == QDialog::Accepted;
+    if (dialogo.exec() != QDialog::Accepted) {
+        return false;
+    }
+    if (impressora.outputFormat() == QPrinter::NativeFormat) {
+        ultima = impressora.printerName();
+    }
+    return true;
 }
 
 void DefinirEscolhaImpressora(TEscolhaImpressora escolha) {
@@ -48,7 +71,7 @@ void ImprimirTrabalho(const std::function<void(TCanvas&)>& desenhar) {
     impressora.setDocName(QString::fromUtf8(TituloTrabalho));
     QPainter pintor;
     if (!pintor.begin(&impressora)) {
-        throw EErro("Não foi possível iniciar a impressão.");
+        throw EErro(sErroIniciarImpressao.Texto());
     }
     TFimDoTrabalho fim(pintor);
     TCanvas canvas(pintor);

@@ -3,11 +3,17 @@
 // on its canvas, and the job is always ended normally, also when the drawing
 // fails. The checks of the fields come before, in the window.
 
+#include "uRecursos.h"
+
 #include <functional>
 
 class QPrinter;
 class TCanvas;
 struct TDadosNota;
+
+// The print job's message (module "uimpressao").
+TTabelaRecursos& RecursosImpressao();
+inline constexpr TRecursoTexto sErroIniciarImpressao{RecursosImpressao, "serroiniciarimpressao"};
 
 // The job's title, as the print queue shows it.
 inline constexpr const char* TituloTrabalho = "Velmorant Quiravel";
@@ -15,7 +21,8 @@ inline constexpr const char* TituloTrabalho = "Velmorant Quiravel";
 // Sets the printer up for one job; false when the user gives up.
 using TEscolhaImpressora = std::function<bool(QPrinter& impressora)>;
 
-// The standard print dialog, modal, with no owner.
+// The standard print dialog, modal, with no owner; it offers the printer chosen
+// last in this run.
 bool EscolherImpressoraNoDialogo(QPrinter& impressora);
 
 // Tests replace the dialog by a chooser of their own; an empty function restores the dialog.
