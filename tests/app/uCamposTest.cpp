@@ -1,0 +1,241 @@
+// The live rules of the window's fields, the print command's checks and the
+// home-page link, driven as the user does.
+
+#include "uJanelaTeste.h"
+
+#include "uImpressao.h"
+#include "uNavegador.h"
+#include "uRegional.h"
+
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+namespace {
+
+QString Memo(Ui::TformPrincipal& ui) {
+    return ui.mmoValorExtenso->toPlainText();
+}
+
+TEST_F(JanelaTeste, MemoAcompanhaCadaTeclaDoValor) {
+    Ui::TformPrincipal& ui = Abrir();
+    Focar(ui.edtValor);
+    const char* const esperado[] = {"UM REAL", "DOZE REAIS", "CENTO E VINTE E TRÊS REAIS",
+                                    "UM MIL E DUZENTOS E TRINTA E QUATRO REAIS"};
+    for (int i = 0; i < 4; ++i) {
+        Digitar(QString(QChar(u'1' + i)));
+        EXPECT_EQ(Memo(ui), QString::fromUtf8(esperado[i])) << "depois de " << i + 1 << " teclas";
+    }
+}
+
+struct TCasoValor {
+    const char* Digitado;
+    const char* MemoAoDigitar;
+    const char* CampoAoSair;
+    const char* MemoAoSair;
+};
+
+class CampoValor : public JanelaTeste, public testing::WithParamInterface<TCasoValor> {};
+
+TEST_P(CampoValor, MemoAoDigitarECampoReescritoAoSair) {
+    const TCasoValor& c = GetParam();
+    Ui::TformPrincipal& ui = Abrir();
+    Focar(ui.edtValor);
+    Digitar(QString::fromUtf8(c.Digitado));
+    EXPECT_EQ(Memo(ui), QString::fromUtf8(c.MemoAoDigitar));
+    Tecla(Qt::Key_Tab);
+    EXPECT_EQ(ui.edtValor->text(), QString::fromUtf8(c.CampoAoSair));
+    EXPECT_EQ(Memo(ui), QString::fromUtf8(c.MemoAoSair));
+    EXPECT_TRUE(mensagens.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, CampoValor,
+    testing::Values(
+        TCasoValor{"0", "", "0,00", ""}, TCasoValor{"0,00", "", "0,00", ""},
+        TCasoValor{"", "", "0,00", ""}, TCasoValor{"abc", "", "0,00", ""},
+        // Above zero, but below half a centavo: the words are empty.
+        TCasoValor{"0,001", "", "0,00", ""},
+        // With centavos the last comma is the one before them, so this one stays.
+        TCasoValor{
+            "1.234,567", "UM MIL, DUZENTOS E TRINTA E QUATRO REAIS E CINQUENTA E SETE CENTAVOS",
+            "1.234,57", "UM MIL, DUZENTOS E TRINTA E QUATRO REAIS E CINQUENTA E SETE CENTAVOS"},
+        TCasoValor{"-50", "CINQUENTA REAIS", "50,00", "CINQUENTA REAIS"},
+        TCasoValor{"r$ 1500", "UM MIL E QUINHENTOS REAIS", "1.500,00", "UM MIL E QUINHENTOS REAIS"},
+        TCasoValor{"1000000", "UM MILHÃO DE REAIS", "1.000.000,00", "UM MILHÃO DE REAIS"},
+        TCasoValor{"3", "TRÊS REAIS", "3,00", "TRÊS REAIS"},
+        TCasoValor{"1000000000000", "VALOR MUITO EXTENSO", "1.000.000.000.000,00",
+                   "VALOR MUITO EXTENSO"}));
+
+TEST_F(JanelaTeste, ValorComPontoComoSeparadorDecimal) {
+    TConfiguracaoRegional eua = Regional();
+    const TConfiguracaoRegional brasil = eua;
+    eua.SeparadorDecimal = ".";
+    eua.SeparadorMilhar = ",";
+    DefinirRegional(eua);
+    Ui::TformPrincipal& ui = Abrir();
+    Focar(ui.edtValor);
+    Digitar(QStringLiteral("1.234,56")); // reads 1.23456
+    EXPECT_EQ(Memo(ui), QStringLiteral("UM REAL E VINTE E TRÊS CENTAVOS"));
+    Tecla(Qt::Key_Tab);
+    EXPECT_EQ(ui.edtValor->text(), QStringLiteral("1.23"));
+    ui.edtValor->setText(QStringLiteral("1234567.5"));
+    Focar(ui.edtValor);
+    Tecla(Qt::Key_Tab);
+    EXPECT_EQ(ui.edtValor->text(), QStringLiteral("1,234,567.50"));
+    DefinirRegional(brasil);
+}
+
+TEST_F(JanelaTeste, CpfECnpjGanhamAMascaraAoSair) {
+    Ui::TformPrincipal& ui = Abrir();
+    Focar(ui.edtCredor_CPF_CNPJ);
+    Digitar(QStringLiteral("11144477735"));
+    Tecla(Qt::Key_Tab);
+    EXPECT_EQ(ui.edtCredor_CPF_CNPJ->text(), QStringLiteral("111.444.777-35"));
+    Focar(ui.edtEmitente_CPF_CNPJ);
+    Digitar(QStringLiteral("11222333000181"));
+    Tecla(Qt::Key_Tab);
+    EXPECT_EQ(ui.edtEmitente_CPF_CNPJ->text(), QStringLiteral("11.222.333/0001-81"));
+    // Not a whole number: unchanged, no message, the focus moves on.
+    Focar(ui.edtCredor_CPF_CNPJ);
+    ui.edtCredor_CPF_CNPJ->clear();
+    Digitar(QStringLiteral("123"));
+    Tecla(Qt::Key_Tab);
+    EXPECT_EQ(ui.edtCredor_CPF_CNPJ->text(), QStringLiteral("123"));
+    EXPECT_EQ(Foco(), ui.edtPraca_Pagto);
+    // A company registered with letters, typed in lower case.
+    Focar(ui.edtCredor_CPF_CNPJ);
+    ui.edtCredor_CPF_CNPJ->clear();
+    Digitar(QStringLiteral("12abc34501de35"));
+    Tecla(Qt::Key_Tab);
+    EXPECT_EQ(ui.edtCredor_CPF_CNPJ->text(), QStringLiteral("12.ABC.345/01DE-35"));
+    EXPECT_TRUE(mensagens.empty());
+}
+
+// The print command with a chooser that counts jobs and prints to PDF files.
+class ImprimirTeste : public JanelaTeste {
+protected:
+    void SetUp() override {
+        JanelaTeste::SetUp();
+        ASSERT_TRUE(pasta.isValid());
+        DefinirEscolhaImpressora([this](QPrinter& impressora) {
+            ++escolhas;
+            if (cancelar) {
+                return false;
+            }
+            impressora.setOutputFormat(QPrinter::PdfFormat);
+            impressora.setOutputFileName(
+                pasta.filePath(QStringLiteral("nota%1.pdf").arg(escolhas)));
+            return true;
+        });
+    }
+    void TearDown() override {
+        DefinirEscolhaImpressora({});
+        JanelaTeste::TearDown();
+    }
+
+    int Pdfs() const {
+        return static_cast<int>(QDir(pasta.path()).entryList({QStringLiteral("*.pdf")}).size());
+    }
+
+    QTemporaryDir pasta;
+    int escolhas = 0;
+    bool cancelar = false;
+};
+
+TEST_F(ImprimirTeste, SoODocumentoDoCredorEApontadoQuandoOsDoisSaoInvalidos) {
+    Ui::TformPrincipal& ui = Abrir();
+    ui.edtCredor_CPF_CNPJ->setText(QStringLiteral("111.444.777-36"));
+    ui.edtEmitente_CPF_CNPJ->setText(QStringLiteral("abc"));
+    ui.edtValor->setText(QStringLiteral("1500"));
+    Tecla(Qt::Key_Return);
+    ASSERT_EQ(mensagens, std::vector<std::string>{"CPF/CNPJ inválido."});
+    EXPECT_EQ(Foco(), ui.edtCredor_CPF_CNPJ);
+    EXPECT_EQ(ui.edtValor->text(), QStringLiteral("1500")) << "the amount is not re-written";
+    EXPECT_EQ(escolhas, 0);
+
+    mensagens.clear();
+    ui.edtCredor_CPF_CNPJ->setText(QStringLiteral("11144477735"));
+    QTest::mouseClick(ui.btnImprimir, Qt::LeftButton);
+    ASSERT_EQ(mensagens, std::vector<std::string>{"CPF/CNPJ inválido."});
+    EXPECT_EQ(Foco(), ui.edtEmitente_CPF_CNPJ);
+
+    // A field of blanks is not empty, and is refused.
+    mensagens.clear();
+    ui.edtEmitente_CPF_CNPJ->setText(QStringLiteral(" "));
+    QTest::mouseClick(ui.btnImprimir, Qt::LeftButton);
+    EXPECT_EQ(mensagens, std::vector<std::string>{"CPF/CNPJ inválido."});
+    EXPECT_EQ(escolhas, 0);
+}
+
+TEST_F(ImprimirTeste, ValorSemDigitosEReescritoERecusado) {
+    Ui::TformPrincipal& ui = Abrir();
+    ui.edtValor->setText(QStringLiteral("abc"));
+    Tecla(Qt::Key_Return);
+    EXPECT_EQ(mensagens, std::vector<std::string>{"Valor inválido: 0,00"});
+    EXPECT_EQ(ui.edtValor->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(Foco(), ui.edtValor);
+    EXPECT_EQ(escolhas, 0);
+}
+
+TEST_F(ImprimirTeste, CancelarNaoImprimeNemMostraNada) {
+    Ui::TformPrincipal& ui = Abrir();
+    ui.edtValor->setText(QStringLiteral("1500"));
+    cancelar = true;
+    Tecla(Qt::Key_Return);
+    EXPECT_EQ(escolhas, 1);
+    EXPECT_EQ(Pdfs(), 0);
+    EXPECT_TRUE(mensagens.empty());
+    EXPECT_EQ(ui.edtValor->text(), QStringLiteral("1.500,00"));
+}
+
+TEST_F(ImprimirTeste, DoisComandosFazemDoisTrabalhos) {
+    Ui::TformPrincipal& ui = Abrir();
+    ui.edtCredor_CPF_CNPJ->setText(QStringLiteral("12.abc.345/01de-35"));
+    ui.edtValor->setText(QStringLiteral("-1500"));
+    Tecla(Qt::Key_Return);
+    QTest::mouseClick(ui.btnImprimir, Qt::LeftButton);
+    EXPECT_TRUE(mensagens.empty()) << mensagens.front();
+    EXPECT_EQ(escolhas, 2);
+    EXPECT_EQ(Pdfs(), 2);
+    EXPECT_EQ(ui.edtValor->text(), QStringLiteral("1.500,00"));
+}
+
+TEST_F(JanelaTeste, LinkAbreAPaginaEMudaDeAparencia) {
+    std::vector<std::string> abertos;
+    bool aceita = false;
+    DefinirAbridorEndereco([&](const std::string& endereco) {
+        abertos.push_back(endereco);
+        return aceita;
+    });
+    Ui::TformPrincipal& ui = Abrir();
+    Focar(ui.edtPraca_Pagto);
+
+    QTest::mouseClick(ui.lblProp, Qt::LeftButton);
+    aceita = true;
+    QTest::mouseClick(ui.Image1, Qt::LeftButton);
+    ASSERT_EQ(abertos.size(), 2u);
+    for (const std::string& e : abertos) {
+        EXPECT_EQ(e.rfind("https://", 0), 0u) << e;
+        EXPECT_NE(e.find("?campanha="), std::string::npos) << e;
+    }
+    EXPECT_TRUE(mensagens.empty()) << "a failed opening shows nothing";
+    EXPECT_EQ(Foco(), ui.edtPraca_Pagto);
+
+    const QColor textoDoSistema = ui.lblProp->palette().color(QPalette::WindowText);
+    EXPECT_TRUE(ui.lblProp->font().bold());
+    EXPECT_FALSE(ui.lblProp->font().underline());
+    form->lblPropMouseEnter();
+    EXPECT_TRUE(ui.lblProp->font().bold());
+    EXPECT_TRUE(ui.lblProp->font().underline());
+    EXPECT_EQ(ui.lblProp->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    form->lblPropMouseLeave();
+    EXPECT_TRUE(ui.lblProp->font().bold());
+    EXPECT_FALSE(ui.lblProp->font().underline());
+    EXPECT_EQ(ui.lblProp->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    EXPECT_EQ(ui.lblProp->font().pixelSize(), 13);
+    (void)textoDoSistema;
+    DefinirAbridorEndereco({});
+}
+
+} // namespace
