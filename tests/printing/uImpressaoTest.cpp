@@ -207,7 +207,7 @@ TEST_F(ImpressaoTest, ImpressoraQueRecusaOTrabalhoEMostradaSemDesenhar) {
     bool desenhou = false;
     Protegido([&] { ImprimirTrabalho([&](TCanvas&) { desenhou = true; }); });
     EXPECT_FALSE(desenhou);
-    EXPECT_EQ(mensagens, std::vector<std::string>{"Não foi possível iniciar a impressão."});
+    EXPECT_EQ(mensagens, std::vector<std::string>{sErroIniciarImpressao.Texto()});
 }
 
 TEST_F(ImpressaoTest, ECommercialLiteralNoTextoEPrefixoNaCaixaCentralizada) {
