@@ -1,6 +1,7 @@
 #include "uFormPrincipal.h"
 #include "uRegional.h"
 #include "uTela.h"
+#include "uTraducoes.h"
 
 #include <QApplication>
 #include <QFont>
@@ -15,6 +16,9 @@ int main(int argc, char* argv[]) {
     // metric-compatible Liberation Sans stands in rather than a wider default.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     LerRegionalDoSistema();
+    // The Portuguese catalogues replace the messages of the platform layer and
+    // of Qt's own dialogs, before any window exists.
+    IniciarTraducoes();
 
     TformPrincipal formPrincipal;
     formPrincipal.show();
