@@ -226,7 +226,9 @@ TEST_F(ImpressaoTest, ECommercialLiteralNoTextoEPrefixoNaCaixaCentralizada) {
 // position to whole 1200-dpi pixels (0.021 mm) and Qt rounds the font's ascent
 // to a whole pixel as well, while pdftotext measures from the font's unrounded
 // ascent; right-aligned and centred texts also carry the difference between the
-// hinted width the layout measured and the design widths in the file.
+// hinted width the layout measured and the design widths in the file. The
+// largest deviation seen is 0.075 mm; twice that still tells a misplaced text
+// from a well-placed one, the layout's steps being whole millimetres.
 TEST_F(ImpressaoTest, NotaPreenchidaImpressaEmPdfComTextosEPosicoes) {
     ImprimirNota(NotaPreenchida());
     const auto palavras = Palavras(Arquivo(1));
