@@ -1,6 +1,7 @@
 #include "uArquivoIni.h"
 
 #include "uErros.h"
+#include "uRecursos.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +11,19 @@
 
 #include <algorithm>
 
+TTabelaRecursos& RecursosArquivoIni() {
+    static TTabelaRecursos tabela("uarquivoini",
+                                  {
+                                      {"serroabrirarquivo", "Unable to open file \"%1\""},
+                                      {"serrocriararquivo", "Unable to create file \"%1\""},
+                                      {"serrocriarpasta", "Unable to create directory \"%1\""},
+                                  });
+    return tabela;
+}
+
 namespace {
+
+const TRegistroRecursos registro(RecursosArquivoIni);
 
 constexpr std::string_view kMarcaBom = "\xEF\xBB\xBF";
 constexpr std::string_view kFimLinha = "\r\n";
@@ -20,21 +33,15 @@ QString Exibivel(const std::string& caminho) {
 }
 
 EErro ErroAbrir(const std::string& caminho) {
-    return EErro(QStringLiteral("Não foi possível abrir o arquivo \"%1\"")
-                     .arg(Exibivel(caminho))
-                     .toStdString());
+    return EErro(sErroAbrirArquivo.TextoQt().arg(Exibivel(caminho)).toStdString());
 }
 
 EErro ErroCriar(const std::string& caminho) {
-    return EErro(QStringLiteral("Não foi possível criar o arquivo \"%1\"")
-                     .arg(Exibivel(caminho))
-                     .toStdString());
+    return EErro(sErroCriarArquivo.TextoQt().arg(Exibivel(caminho)).toStdString());
 }
 
 EErro ErroCriarPasta(const QString& pasta) {
-    return EErro(QStringLiteral("Não foi possível criar o diretório \"%1\"")
-                     .arg(QDir::toNativeSeparators(pasta))
-                     .toStdString());
+    return EErro(sErroCriarPasta.TextoQt().arg(QDir::toNativeSeparators(pasta)).toStdString());
 }
 
 // Blanks and control characters (every byte up to the space) at both ends.

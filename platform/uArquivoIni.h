@@ -23,6 +23,8 @@
 //
 // Errors are EErro with a message that names the file.
 
+#include "uRecursos.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -75,3 +77,10 @@ private:
     std::vector<std::string> cabecalho_; // lines before the first section
     std::vector<TSecao> secoes_;
 };
+
+// The file's error messages (module "uarquivoini"); "%1" is the file's or the
+// folder's path.
+TTabelaRecursos& RecursosArquivoIni();
+inline constexpr TRecursoTexto sErroAbrirArquivo{RecursosArquivoIni, "serroabrirarquivo"};
+inline constexpr TRecursoTexto sErroCriarArquivo{RecursosArquivoIni, "serrocriararquivo"};
+inline constexpr TRecursoTexto sErroCriarPasta{RecursosArquivoIni, "serrocriarpasta"};

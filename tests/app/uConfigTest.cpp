@@ -1,5 +1,6 @@
 #include "uConfig.h"
 #include "uAplicacao.h"
+#include "uArquivoIni.h"
 #include "uArquivosTeste.h"
 #include "uErros.h"
 
@@ -118,7 +119,7 @@ TEST(Config, ArquivoIlegivelDaErroQueNomeiaOArquivo) {
     const std::string caminho = pasta.Caminho("quiravel.ini");
     ASSERT_TRUE(QDir().mkdir(QString::fromStdString(caminho)));
     EXPECT_EQ(ErroDe([&] { CarregarConfig(caminho); }),
-              "Não foi possível abrir o arquivo \"" + caminho + "\"");
+              sErroAbrirArquivo.TextoQt().arg(QString::fromStdString(caminho)).toStdString());
 }
 
 TEST(Config, PastaSomenteLeituraCarregaMasSalvarDaErro) {
@@ -133,7 +134,7 @@ TEST(Config, PastaSomenteLeituraCarregaMasSalvarDaErro) {
     }
     EXPECT_EQ(CarregarConfig(caminho), kCampos);
     EXPECT_EQ(ErroDe([&] { SalvarConfig(caminho, TCamposLembrados{}); }),
-              "Não foi possível criar o arquivo \"" + caminho + "\"");
+              sErroCriarArquivo.TextoQt().arg(QString::fromStdString(caminho)).toStdString());
     EXPECT_EQ(LerBytes(caminho), kArquivoDosCampos);
 }
 

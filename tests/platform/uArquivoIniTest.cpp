@@ -15,10 +15,10 @@ namespace {
 const std::string kBom = "\xEF\xBB\xBF";
 
 std::string MensagemAbrir(const std::string& caminho) {
-    return "Não foi possível abrir o arquivo \"" + caminho + "\"";
+    return sErroAbrirArquivo.TextoQt().arg(QString::fromStdString(caminho)).toStdString();
 }
 std::string MensagemCriar(const std::string& caminho) {
-    return "Não foi possível criar o arquivo \"" + caminho + "\"";
+    return sErroCriarArquivo.TextoQt().arg(QString::fromStdString(caminho)).toStdString();
 }
 
 // The message of the EErro that acao throws; fails the test when there is none.
@@ -274,7 +274,9 @@ TEST(ArquivoIni, PastaQueNaoPodeSerCriadaDaErro) {
     GravarBytes(pasta.Caminho("arquivo"), "x");
     const std::string caminho = pasta.Caminho("arquivo/a.ini");
     EXPECT_EQ(ErroDe([&] { TArquivoIni(caminho).EscreverTexto("S", "k", "1"); }),
-              "Não foi possível criar o diretório \"" + pasta.Caminho("arquivo") + "\"");
+              sErroCriarPasta.TextoQt()
+                  .arg(QString::fromStdString(pasta.Caminho("arquivo")))
+                  .toStdString());
 }
 
 // ---- Interrupted writes --------------------------------------------------

@@ -1,8 +1,10 @@
 // The real start-up: the executable's catalogues over every resource string of
 // the program, and Qt's dialogs reading their texts through them.
 
+#include "uArquivoIni.h"
 #include "uCatalogoPo.h"
 #include "uErros.h"
+#include "uImpressao.h"
 #include "uMensagem.h"
 #include "uRecursos.h"
 #include "uTraducoes.h"
@@ -66,10 +68,26 @@ TCatalogoPo CatalogosDoExecutavel() {
     return catalogo;
 }
 
+// Every module of the program that owns resource strings. Naming them links
+// their tables in, as the program itself does.
+const TAcessoTabela ModulosDoPrograma[] = {RecursosErros, RecursosArquivoIni, RecursosImpressao};
+
 class Inicio : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { IniciarTraducoes(); }
 };
+
+TEST_F(Inicio, EveryModuleOfTheProgramIsRegistered) {
+    const auto tabelas = TabelasRecursos();
+    for (const TAcessoTabela modulo : ModulosDoPrograma) {
+        EXPECT_NE(std::find(tabelas.begin(), tabelas.end(), &modulo()), tabelas.end())
+            << modulo().Modulo();
+    }
+    for (const TContextoQt& contexto : ContextosQt()) {
+        EXPECT_NE(std::find(tabelas.begin(), tabelas.end(), &contexto.Tabela()), tabelas.end())
+            << contexto.Contexto;
+    }
+}
 
 TEST_F(Inicio, CataloguesAreEmbeddedInAscendingNameOrder) {
     const auto nomes = FonteRecursosExecutavel().Nomes();
@@ -181,6 +199,10 @@ TEST_F(Inicio, TranslatorTurnsCatalogueLineBreaksIntoQtOnes) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // Also when CTest lists the tests, outside the test environment.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QApplication aplicacao(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
