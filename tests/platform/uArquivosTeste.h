@@ -52,7 +52,7 @@ private:
 // Whether the path may be opened with these flags by this thread now: tests
 // check that the refusal they build is real before they rely on it.
 inline bool PodeAbrir(const std::string& caminho, int flags) {
-    const int fd = ::open(caminho.c_str(), flags | O_CLOEXEC);
+    const int fd = ::open(caminho.c_str(), flags | O_CLOEXEC, 0600);
     if (fd >= 0) {
         ::close(fd);
     }
