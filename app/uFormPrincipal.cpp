@@ -245,6 +245,8 @@ void TformPrincipal::showEvent(QShowEvent* evento) {
     if (!exibido_) {
         exibido_ = true;
         Protegido([this] { FormShow(); });
+        // A single border: the user cannot resize the window.
+        setFixedSize(size());
         ui_->edtNumero->setFocus(Qt::OtherFocusReason);
     }
 }
