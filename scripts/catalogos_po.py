@@ -3,10 +3,13 @@
 The catalogues are UTF-8 without byte-order mark, every line ended by CR LF.
 Each has a header entry, then per message an empty line, a reference line
 "#: module.name", a msgctxt line repeating the identifier when the same English
-text occurs under more than one identifier in the file, the msgid and the
-msgstr. Texts holding a line break or too long for one line are written as an
+text occurs under more than one identifier (in any of the catalogues), the
+msgid and the msgstr. Texts holding a line break or too long for one line are written as an
 empty quoted text followed by quoted continuation lines.
 """
+
+import glob
+import os
 
 CABECALHO = [
     "Content-Type: text/plain; charset=UTF-8",
@@ -54,11 +57,14 @@ def _campo(palavra, texto):
     return [f'{palavra} ""'] + [f'"{_escapar(p)}"' for p in _pedacos(texto)]
 
 
-def escrever_po(caminho, entradas):
-    """entradas: dicts with "id" (module.name), "msgid" and "str", in file order."""
-    contagem = {}
-    for e in entradas:
-        contagem[e["msgid"]] = contagem.get(e["msgid"], 0) + 1
+def escrever_po(caminho, entradas, contagem=None):
+    """entradas: dicts with "id" (module.name), "msgid" and "str", in file order.
+    contagem: how many identifiers each English text has across all catalogues
+    (by default, across this file)."""
+    if contagem is None:
+        contagem = {}
+        for e in entradas:
+            contagem[e["msgid"]] = contagem.get(e["msgid"], 0) + 1
     linhas = ['msgid ""', 'msgstr ""'] + [f'"{_escapar(c)}\\n"' for c in CABECALHO]
     for e in entradas:
         linhas.append("")
@@ -107,3 +113,16 @@ def ler_po(caminho):
         else:
             campo = None
     return entradas
+
+
+def normalizar_pasta(pasta):
+    """Rewrites every catalogue of the folder in the one format, with msgctxt
+    wherever an English text has more than one identifier in the folder."""
+    caminhos = sorted(glob.glob(os.path.join(pasta, "*.po")))
+    todos = {c: ler_po(c) for c in caminhos}
+    contagem = {}
+    for entradas in todos.values():
+        for e in entradas:
+            contagem[e["msgid"]] = contagem.get(e["msgid"], 0) + 1
+    for caminho, entradas in todos.items():
+        escrever_po(caminho, entradas, contagem)

@@ -28,7 +28,7 @@ import sys
 RAIZ = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(RAIZ, "scripts"))
 
-from catalogos_po import escrever_po, ler_po  # noqa: E402
+from catalogos_po import escrever_po, ler_po, normalizar_pasta  # noqa: E402
 
 
 def desescapar(texto):
@@ -152,6 +152,7 @@ def main():
     cpp.append("std::span<const TContextoQt> ContextosQt() { return Contextos; }")
     with open(os.path.join(RAIZ, "platform", "uTextosQt.cpp"), "w", encoding="utf-8") as f:
         f.write("\n".join(cpp) + "\n")
+    normalizar_pasta(os.path.join(RAIZ, "translations"))
 
 
 if __name__ == "__main__":

@@ -120,6 +120,10 @@ TEST_F(Inicio, EveryResourceStringOfTheShippedModulesHasAGoodTranslation) {
         }
     }
     EXPECT_GT(verificados, 0U);
+    // And no catalogue carries an entry that no resource string reads.
+    for (const TEntradaPo& entrada : catalogo.Entradas()) {
+        EXPECT_TRUE(TextoRecurso(entrada.Identificador)) << entrada.Identificador;
+    }
 }
 
 TEST_F(Inicio, DefaultErrorHandlerSpeaksPortuguese) {
