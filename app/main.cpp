@@ -22,5 +22,7 @@ int main(int argc, char* argv[]) {
 
     TformPrincipal formPrincipal;
     formPrincipal.show();
+    // Without a window manager nobody else gives the new window the keyboard.
+    formPrincipal.activateWindow();
     return app.exec();
 }

@@ -55,7 +55,7 @@ struct TConexaoX {
     }
 };
 
-void Partida(benchmark::State& estado, const char* programa) {
+void Partida(benchmark::State& estado, const char* programa, const char* argumento) {
     TConexaoX x;
     if (!x.Ok()) {
         estado.SkipWithError("sem tela X: rode scripts/bench-partida.sh");
@@ -67,7 +67,7 @@ void Partida(benchmark::State& estado, const char* programa) {
     std::system(("cp " + std::string(programa) + " " + copia).c_str());
     for (auto _ : estado) {
         x.Descartar();
-        char* argv[] = {const_cast<char*>(copia.c_str()), nullptr};
+        char* argv[] = {const_cast<char*>(copia.c_str()), const_cast<char*>(argumento), nullptr};
         const auto inicio = std::chrono::steady_clock::now();
         pid_t pid = 0;
         if (posix_spawn(&pid, copia.c_str(), nullptr, nullptr, argv, environ) != 0) {
@@ -89,11 +89,17 @@ void Partida(benchmark::State& estado, const char* programa) {
 
 } // namespace
 
-BENCHMARK_CAPTURE(Partida, Quiravel, QUIRAVEL_EXE)
+BENCHMARK_CAPTURE(Partida, Quiravel, QUIRAVEL_EXE, nullptr)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(30);
-BENCHMARK_CAPTURE(Partida, JanelaVazia, JANELA_VAZIA_EXE)
+BENCHMARK_CAPTURE(Partida, JanelaVazia, JANELA_VAZIA_EXE, nullptr)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(30);
+
+// Not the yardstick: shows what the font set-up alone costs.
+BENCHMARK_CAPTURE(Partida, JanelaComTexto, JANELA_VAZIA_EXE, "--texto")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(30);
