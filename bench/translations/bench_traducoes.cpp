@@ -2,8 +2,10 @@
 // enumerate, read the resources, read the merged text, check the formats and
 // apply it to every resource string.
 
+#include "uArquivoIni.h"
 #include "uCatalogoPo.h"
 #include "uErros.h"
+#include "uImpressao.h"
 #include "uTraducoes.h"
 #include "uTradutorQt.h"
 
@@ -18,6 +20,8 @@ void DiagnosticoMudo(const std::string&) {}
 void BM_CarregarTraducoes(benchmark::State& estado) {
     // Touch the tables so that they are linked in and registered.
     benchmark::DoNotOptimize(sSemMemoria.Texto());
+    benchmark::DoNotOptimize(sErroAbrirArquivo.Texto());
+    benchmark::DoNotOptimize(sErroIniciarImpressao.Texto());
     benchmark::DoNotOptimize(ContextosQt().size());
     const TFonteCatalogos fonte = FonteRecursosExecutavel();
     std::size_t bytes = 0;
