@@ -229,6 +229,7 @@ constexpr TTextoQt TextosQPageSize[] = {
     {"sb7", "B7", ""},
     {"sb8", "B8", ""},
     {"sb9", "B9", ""},
+    {"scustom1mmx2mm", "Custom (%1mm x %2mm)", ""},
     {"sdoublepostcard", "Double Postcard", ""},
     {"senvelopeb4", "Envelope B4", ""},
     {"senvelopeb5", "Envelope B5", ""},
@@ -337,6 +338,10 @@ TTabelaRecursos& TabelaQPlatformTheme() {
 const TRegistroRecursos registroQPlatformTheme(TabelaQPlatformTheme);
 
 constexpr TTextoQt TextosQPrintDialog[] = {
+    {"s1doesnotfollowthecorrectsyntaxpleaseuset",
+     "%1 does not follow the correct syntax. Please use ',' to separate ranges and pages, '-' to "
+     "define ranges and make sure ranges do not intersect with each other.",
+     ""},
     {"soptions", "&Options <<", ""},
     {"soptions2", "&Options >>", ""},
     {"sprint", "&Print", ""},
@@ -350,6 +355,7 @@ constexpr TTextoQt TextosQPrintDialog[] = {
     {"sbottomtotoplefttoright", "Bottom to Top, Left to Right", ""},
     {"sbottomtotoprighttoleft", "Bottom to Top, Right to Left", ""},
     {"sevenpages", "Even Pages", ""},
+    {"sinvalidpagesdefinition", "Invalid Pages Definition", ""},
     {"slefttorightbottomtotop", "Left to Right, Bottom to Top", ""},
     {"slefttorighttoptobottom", "Left to Right, Top to Bottom", ""},
     {"slocalfile", "Local file", ""},

@@ -3,9 +3,11 @@
 // date edits and the read-only memo, the calendar, the print dialog with its
 // options and properties pages, and the file dialog the print dialog opens.
 // Prints one line per distinct question, "context<TAB>source<TAB>disambiguation",
-// sorted. Run under QT_QPA_PLATFORM=offscreen (and once more with
-// QT_QPA_PLATFORMTHEME=gnome for the GNOME theme's button texts); the output
-// feeds scripts/gerar-textos-qt.py.
+// sorted. Run it under QT_QPA_PLATFORM=offscreen with a CUPS server that has
+// queues (CUPS_SERVER may point at a private one), and once more under Xvfb
+// with QT_QPA_PLATFORMTHEME=gnome for the GNOME theme's button texts; the
+// merged output is translations/textos-qt.tsv, which feeds
+// scripts/gerar-textos-qt.py.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -280,6 +282,7 @@ void ExercitarPropriedades(QWidget* propriedades) {
             combo->setCurrentIndex(i);
             Processar();
         }
+        combo->setCurrentIndex(0);
     }
 }
 
@@ -296,27 +299,81 @@ void ExercitarImpressao() {
     dialogo.setProperty("coletor_visto", true);
     Processar();
 
-    // Options >>, then every printer of the list.
+    // Options >>, then every printer of the list with its properties and the
+    // warnings of a bad page range and of conflicting options.
     ClicarBotao(&dialogo, [](QAbstractButton* b) { return b->text().contains(u"Options"); });
-    const auto combos = dialogo.findChildren<QComboBox*>();
-    for (QComboBox* combo : combos) {
-        for (int i = 0; i < combo->count(); ++i) {
-            combo->setCurrentIndex(i);
-            Processar();
-        }
-    }
     const auto escolhas = dialogo.findChildren<QAbstractButton*>();
-    for (QAbstractButton* escolha : escolhas) {
-        if (qobject_cast<QRadioButton*>(escolha) || qobject_cast<QCheckBox*>(escolha)) {
-            escolha->click();
+    const auto marcar = [&escolhas](QStringView nome) {
+        for (QAbstractButton* escolha : escolhas) {
+            if (escolha->objectName() == nome) {
+                escolha->click();
+            }
+        }
+    };
+    const auto combo = [&dialogo](QStringView nome) -> QComboBox* {
+        const auto combos = dialogo.findChildren<QComboBox*>();
+        for (QComboBox* c : combos) {
+            if (c->objectName() == nome) {
+                return c;
+            }
+        }
+        return nullptr;
+    };
+    const auto aceitarComAviso = [&dialogo] {
+        AoAbrirModal([](QWidget*) {});
+        QMetaObject::invokeMethod(&dialogo, "accept");
+        Esperar();
+        if (!dialogo.isVisible()) {
+            dialogo.open();
             Processar();
         }
-    }
+    };
+    QComboBox* impressoras = combo(u"printers");
+    const int quantas = impressoras != nullptr ? impressoras->count() : 1;
+    for (int impressora = 0; impressora < quantas; ++impressora) {
+        if (impressoras != nullptr) {
+            impressoras->setCurrentIndex(impressora);
+            if (qEnvironmentVariableIsSet("COLETOR_DEPURAR")) {
+                std::fprintf(stderr, "printer %s\n", qPrintable(impressoras->currentText()));
+            }
+            Processar();
+        }
+        const auto combos = dialogo.findChildren<QComboBox*>();
+        for (QComboBox* c : combos) {
+            if (c == impressoras) {
+                continue;
+            }
+            if (qEnvironmentVariableIsSet("COLETOR_DEPURAR")) {
+                std::fprintf(stderr, "combo %s (%d)\n", qPrintable(c->objectName()), c->count());
+            }
+            for (int i = 0; i < c->count(); ++i) {
+                c->setCurrentIndex(i);
+                Processar();
+            }
+            c->setCurrentIndex(0);
+        }
+        for (QAbstractButton* escolha : escolhas) {
+            if (qobject_cast<QRadioButton*>(escolha) || qobject_cast<QCheckBox*>(escolha)) {
+                escolha->click();
+                Processar();
+            }
+        }
 
-    // Properties (modal).
-    AoAbrirModal(ExercitarPropriedades);
-    ClicarBotao(&dialogo, [](QAbstractButton* b) { return b->objectName() == u"properties"; });
-    Esperar();
+        // Properties (modal).
+        AoAbrirModal(ExercitarPropriedades);
+        ClicarBotao(&dialogo, [](QAbstractButton* b) { return b->objectName() == u"properties"; });
+        Esperar();
+
+        // A page range that does not parse.
+        if (auto* paginas = dialogo.findChild<QLineEdit*>(QStringLiteral("pagesLineEdit"))) {
+            paginas->setText(QStringLiteral("9-1,x"));
+        }
+        marcar(u"pagesRadioButton");
+        aceitarComAviso();
+        marcar(u"printRange");
+        aceitarComAviso();
+        marcar(u"printAll");
+    }
 
     // "..." opens the file dialog (modal).
     AoAbrirModal([](QWidget* modal) {
@@ -327,37 +384,16 @@ void ExercitarImpressao() {
     ClicarBotao(&dialogo, [](QAbstractButton* b) { return b->objectName() == u"fileBrowser"; });
     Esperar();
 
-    // Print with a bad page range and with an existing output file: the
-    // warnings are modal message boxes.
-    const auto edicoes = dialogo.findChildren<QLineEdit*>();
-    for (QLineEdit* edicao : edicoes) {
-        if (qEnvironmentVariableIsSet("COLETOR_DEPURAR")) {
-            std::fprintf(stderr, "edit %s \"%s\"\n", qPrintable(edicao->objectName()),
-                         qPrintable(edicao->text()));
-        }
-        if (edicao->objectName() == u"pagesLineEdit") {
-            edicao->setText(QStringLiteral("9-1,x"));
-        }
+    // Print to an existing file: the overwrite question.
+    if (impressoras != nullptr) {
+        impressoras->setCurrentIndex(impressoras->count() - 1);
+        Processar();
     }
-    const auto marcar = [&escolhas](QStringView nome) {
-        for (QAbstractButton* escolha : escolhas) {
-            if (escolha->objectName() == nome) {
-                escolha->click();
-            }
-        }
-    };
-    marcar(u"pagesRadioButton");
-    AoAbrirModal([](QWidget*) {});
-    QMetaObject::invokeMethod(&dialogo, "accept");
-    Esperar();
     {
         QFile existente(pasta.filePath(QStringLiteral("nota.pdf")));
         existente.open(QIODevice::WriteOnly);
     }
-    marcar(u"printAll");
-    AoAbrirModal([](QWidget*) {});
-    QMetaObject::invokeMethod(&dialogo, "accept");
-    Esperar();
+    aceitarComAviso();
     dialogo.reject();
     Processar();
 }
