@@ -98,6 +98,27 @@ TEST_F(Inicio, CataloguesAreEmbeddedInAscendingNameOrder) {
     }
 }
 
+TEST_F(Inicio, CataloguesAreUtf8WithoutMarkAndEveryLineEndsInCrLf) {
+    const TFonteCatalogos fonte = FonteRecursosExecutavel();
+    for (const std::string& nome : fonte.Nomes()) {
+        SCOPED_TRACE(nome);
+        const std::string bytes = fonte.Ler(nome);
+        ASSERT_GE(bytes.size(), 2U);
+        EXPECT_NE(bytes.rfind("\xEF\xBB\xBF", 0), 0U);
+        EXPECT_EQ(bytes.rfind("msgid \"\"\r\nmsgstr \"\"\r\n", 0), 0U); // header entry
+        EXPECT_TRUE(bytes.ends_with("\r\n"));
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            if (bytes[i] == '\n') {
+                ASSERT_TRUE(i > 0 && bytes[i - 1] == '\r') << "LF alone at byte " << i;
+            } else if (bytes[i] == '\r') {
+                ASSERT_TRUE(i + 1 < bytes.size() && bytes[i + 1] == '\n') << "CR alone at " << i;
+            }
+        }
+        const QByteArray texto(bytes.data(), static_cast<qsizetype>(bytes.size()));
+        EXPECT_EQ(QString::fromUtf8(texto).toUtf8(), texto); // valid UTF-8
+    }
+}
+
 TEST_F(Inicio, EveryResourceStringOfTheShippedModulesHasAGoodTranslation) {
     const TCatalogoPo catalogo = CatalogosDoExecutavel();
     std::size_t verificados = 0;
