@@ -60,6 +60,8 @@ TTabelaRecursos& TabelaQCupsJobWidget() {
 const TRegistroRecursos registroQCupsJobWidget(TabelaQCupsJobWidget);
 
 constexpr TTextoQt TextosQFileDialog[] = {
+    {"s1filenotfoundpleaseverifythecorrectfilen",
+     "%1\nFile not found.\nPlease verify the correct file name was given.", ""},
     {"s1alreadyexistsdoyouwanttoreplaceit", "%1 already exists.\nDo you want to replace it?", ""},
     {"schoose", "&Choose", ""},
     {"sdelete", "&Delete", ""},
@@ -71,11 +73,13 @@ constexpr TTextoQt TextosQFileDialog[] = {
     {"saltleft", "Alt+Left", ""},
     {"saltright", "Alt+Right", ""},
     {"saltup", "Alt+Up", ""},
+    {"sareyousureyouwanttodelete1", "Are you sure you want to delete '%1'?", ""},
     {"sback", "Back", ""},
     {"schangetodetailviewmode", "Change to detail view mode", ""},
     {"schangetolistviewmode", "Change to list view mode", ""},
     {"screatenewfolder", "Create New Folder", ""},
     {"screateanewfolder", "Create a New Folder", ""},
+    {"sdelete2", "Delete", ""},
     {"sdetailview", "Detail View", ""},
     {"sdirectories", "Directories", ""},
     {"sdirectory", "Directory:", ""},
@@ -89,6 +93,7 @@ constexpr TTextoQt TextosQFileDialog[] = {
     {"slistview", "List View", ""},
     {"slistofplacesandbookmarks", "List of places and bookmarks", ""},
     {"slookin", "Look in:", ""},
+    {"snewfolder2", "New Folder", ""},
     {"sparentdirectory", "Parent Directory", ""},
     {"sremove", "Remove", ""},
     {"sshow", "Show ", ""},

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -63,8 +64,10 @@ QString TTradutorRecursos::translate(const char* context, const char* sourceText
 }
 
 void InstalarTradutorQt() {
-    static TTradutorRecursos* instalado = nullptr;
-    if (instalado != nullptr || QCoreApplication::instance() == nullptr) {
+    // Parented to the application: gone with it, so a later application gets
+    // a translator of its own.
+    static QPointer<TTradutorRecursos> instalado;
+    if (!instalado.isNull() || QCoreApplication::instance() == nullptr) {
         return;
     }
     instalado = new TTradutorRecursos(QCoreApplication::instance());

@@ -44,6 +44,6 @@ public:
     bool isEmpty() const override { return false; }
 };
 
-// Installs one translator for the application (needs the QApplication);
-// calling it again does nothing.
+// Installs one translator for the running application (needs the
+// QApplication); calling it again while that application lives does nothing.
 void InstalarTradutorQt();

@@ -10,6 +10,7 @@
 // scripts/gerar-textos-qt.py.
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -239,6 +240,18 @@ void ExercitarArquivo() {
     dialogo.show();
     ExercitarDialogoArquivo(&dialogo);
     // Overwrite question, then the missing folder warning.
+    // A new folder gets Qt's default name; deleting a file asks first.
+    if (auto* novaPasta = dialogo.findChild<QToolButton*>(QStringLiteral("newFolderButton"))) {
+        novaPasta->click();
+        Processar();
+    }
+    dialogo.selectFile(pasta.filePath(QStringLiteral("nota.pdf")));
+    Processar();
+    if (auto* excluir = dialogo.findChild<QAction*>(QStringLiteral("qt_delete_action"))) {
+        AoAbrirModal([](QWidget*) {});
+        excluir->trigger();
+        Esperar();
+    }
     auto* nome = dialogo.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     AoAbrirModal([](QWidget*) {});
     nome->setText(QStringLiteral("nota.pdf"));
