@@ -18,6 +18,10 @@ Output:
 
 FILE (optional) holds more translations as
 "context<TAB>source<TAB>translation" lines, escaped like the input.
+
+Message names are "s" and the letters and digits of the source text, numbered
+when two texts of a context would get the same name, in sorted order; a new
+text can therefore rename a neighbour: look at the diff of uTextosQt.cpp.
 """
 
 import argparse
@@ -114,6 +118,9 @@ def main():
     tabela_contextos = []
     for contexto, lista in contextos.items():
         modulo = contexto.lower()
+        # Identifiers are "module.name" and a reference line reads ":" as ".".
+        if not re.fullmatch(r"[a-z][a-z0-9_]*", modulo):
+            sys.exit(f"context {contexto!r} does not make a module name")
         caminho_po = os.path.join(RAIZ, "translations", modulo + ".po")
         existentes = {e["id"]: e for e in ler_po(caminho_po)} if os.path.exists(caminho_po) else {}
         usados = set()
