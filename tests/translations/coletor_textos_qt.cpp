@@ -269,8 +269,8 @@ void ClicarBotao(QWidget* raiz, const std::function<bool(QAbstractButton*)>& qua
     const auto botoes = raiz->findChildren<QAbstractButton*>();
     for (QAbstractButton* botao : botoes) {
         if (qEnvironmentVariableIsSet("COLETOR_DEPURAR")) {
-            std::fprintf(stderr, "button %s \"%s\"\n", qPrintable(botao->objectName()),
-                         qPrintable(botao->text()));
+            std::fprintf(stderr, "button %s \"%s\" %d\n", qPrintable(botao->objectName()),
+                         qPrintable(botao->text()), botao->isVisible() ? 1 : 0);
         }
         if (qual(botao)) {
             botao->click();
