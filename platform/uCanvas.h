@@ -5,6 +5,8 @@
 // what the previous one set. The same canvas draws on a printer, a PDF file and
 // an image; text is measured on that same device.
 
+#include "uRetangulo.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,15 +16,6 @@
 #include <QFontMetrics>
 
 class QPainter;
-
-// Left, Top, Right, Bottom in device pixels; Right and Bottom lie just outside.
-struct TRetangulo {
-    int32_t Left = 0;
-    int32_t Top = 0;
-    int32_t Right = 0;
-    int32_t Bottom = 0;
-    friend bool operator==(const TRetangulo&, const TRetangulo&) = default;
-};
 
 enum class TEstiloFonte : uint8_t {
     Negrito = 0x1,

@@ -3,19 +3,12 @@
 // them. Rectangles are Left, Top, Right, Bottom in screen pixels, with Right
 // and Bottom just outside.
 
+#include "uRetangulo.h"
+
 #include <cstdint>
 #include <optional>
 
 class QWidget;
-
-struct TRetangulo {
-    int32_t Left = 0;
-    int32_t Top = 0;
-    int32_t Right = 0;
-    int32_t Bottom = 0;
-
-    friend bool operator==(const TRetangulo&, const TRetangulo&) = default;
-};
 
 struct TMetricasMoldura {
     int16_t MolduraX = 0;     // sizing frame at the left and at the right

@@ -1,4 +1,7 @@
-// Window tests drive the real window offscreen, with Brazilian regional settings.
+// The main of the GUI test programs: a QApplication (offscreen unless told
+// otherwise, also when CTest lists the tests) on a Brazilian system, with the
+// window's font substitution and Brazilian regional settings, whatever the
+// machine's own locale.
 #include "uRegional.h"
 
 #include <QApplication>
@@ -10,7 +13,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    // A Brazilian system: the date pickers take their order from it.
+    // The date pickers take the order of their parts from the system.
     qputenv("LC_ALL", "pt_BR.UTF-8");
     QApplication aplicacao(argc, argv);
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
