@@ -7,7 +7,9 @@
 // queues (CUPS_SERVER may point at a private one), and once more under Xvfb
 // with QT_QPA_PLATFORMTHEME=gnome for the GNOME theme's button texts; the
 // merged output is translations/textos-qt.tsv, which feeds
-// scripts/gerar-textos-qt.py.
+// scripts/gerar-textos-qt.py. The CUPS server is needed by this listing only,
+// not by the build or the tests: install cups-daemon, cups-client and
+// printer-driver-cups-pdf by hand for it.
 
 #include <QAbstractButton>
 #include <QAction>
