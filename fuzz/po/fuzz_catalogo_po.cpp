@@ -11,10 +11,8 @@
 namespace {
 
 TTabelaRecursos& Tabela() {
-    static TTabelaRecursos tabela("m", {{"a", "Alpha %s"},
-                                        {"b", "Beta\n"},
-                                        {"c", "%d of %d"},
-                                        {"sdoispontos", "Colon"}});
+    static TTabelaRecursos tabela(
+        "m", {{"a", "Alpha %s"}, {"b", "Beta\n"}, {"c", "%d of %d"}, {"sdoispontos", "Colon"}});
     return tabela;
 }
 
