@@ -1,6 +1,5 @@
 #include "uSeletorData.h"
 
-#include <QAction>
 #include <QCalendarWidget>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -8,24 +7,13 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScreen>
-#include <QStyle>
 
 #include <algorithm>
 
 namespace {
 
-// The small black triangle of a drop-down.
-QIcon IconeSeta() {
-    QPixmap seta(16, 16);
-    seta.fill(Qt::transparent);
-    QPainter p(&seta);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::black);
-    const QPointF pontas[3] = {{4.0, 6.0}, {12.0, 6.0}, {8.0, 10.5}};
-    p.drawPolygon(pontas, 3);
-    return QIcon(seta);
-}
+// Width of the drop-down button drawn at the right end of the picker.
+constexpr int LarguraBotao = 14;
 
 } // namespace
 
@@ -53,8 +41,10 @@ TSeletorData::TSeletorData(QWidget* pai) : QLineEdit(pai) {
         ordem_ = ordem;
     }
 
-    QAction* abrir = addAction(IconeSeta(), QLineEdit::TrailingPosition);
-    connect(abrir, &QAction::triggered, this, &TSeletorData::AbrirCalendario);
+    // The drop-down button is painted, not an action: an action's icon area
+    // would leave too little room for a whole date in the picker's width.
+    setTextMargins(0, 0, LarguraBotao, 0);
+    setMouseTracking(true);
     connect(this, &QLineEdit::textEdited, this, &TSeletorData::TextoEditadoPorFora);
     MostrarTexto();
 }
@@ -316,6 +306,41 @@ void TSeletorData::focusOutEvent(QFocusEvent* evento) {
     MostrarTexto();
 }
 
+QRect TSeletorData::AreaDoBotao() const {
+    return {width() - LarguraBotao - 2, 2, LarguraBotao, height() - 4};
+}
+
+void TSeletorData::paintEvent(QPaintEvent* evento) {
+    QLineEdit::paintEvent(evento);
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(isEnabled() ? palette().color(QPalette::Text)
+                           : palette().color(QPalette::Disabled, QPalette::Text));
+    const QPointF centro = QRectF(AreaDoBotao()).center();
+    const QPointF pontas[3] = {centro + QPointF(-4.0, -2.0), centro + QPointF(4.0, -2.0),
+                               centro + QPointF(0.0, 2.5)};
+    p.drawPolygon(pontas, 3);
+}
+
+void TSeletorData::mouseMoveEvent(QMouseEvent* evento) {
+    QLineEdit::mouseMoveEvent(evento);
+    setCursor(AreaDoBotao().contains(evento->position().toPoint()) ? Qt::ArrowCursor
+                                                                   : Qt::IBeamCursor);
+}
+
+void TSeletorData::mousePressEvent(QMouseEvent* evento) {
+    if (evento->button() == Qt::LeftButton &&
+        AreaDoBotao().contains(evento->position().toPoint())) {
+        if (!hasFocus()) {
+            setFocus(Qt::MouseFocusReason);
+        }
+        AbrirCalendario();
+        return;
+    }
+    QLineEdit::mousePressEvent(evento);
+}
+
 void TSeletorData::mouseReleaseEvent(QMouseEvent* evento) {
     QLineEdit::mouseReleaseEvent(evento);
     if (!hasFocus() || hasSelectedText()) {
@@ -392,6 +417,7 @@ void TSeletorData::AbrirCalendario() {
         calendario_->setMinimumDate(DataMinima());
         calendario_->setMaximumDate(DataMaxima());
         calendario_->setLocale(QLocale::system());
+        calendario_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
         auto escolher = [this](QDate data) {
             calendario_->hide();
             DefinirData(data);

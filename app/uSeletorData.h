@@ -46,6 +46,9 @@ protected:
     void keyPressEvent(QKeyEvent* evento) override;
     void focusInEvent(QFocusEvent* evento) override;
     void focusOutEvent(QFocusEvent* evento) override;
+    void paintEvent(QPaintEvent* evento) override;
+    void mousePressEvent(QMouseEvent* evento) override;
+    void mouseMoveEvent(QMouseEvent* evento) override;
     void mouseReleaseEvent(QMouseEvent* evento) override;
     void inputMethodEvent(QInputMethodEvent* evento) override;
     void contextMenuEvent(QContextMenuEvent* evento) override;
@@ -53,6 +56,7 @@ protected:
 private:
     enum class TParte { Dia, Mes, Ano };
 
+    QRect AreaDoBotao() const;
     int Largura(TParte parte) const { return parte == TParte::Ano ? 4 : 2; }
     void CarregarPartes();
     void Confirmar();
