@@ -6,6 +6,7 @@
 #include "uAplicacao.h"
 #include "uSeletorData.h"
 
+#include <QCalendarWidget>
 #include <QDir>
 #include <QFileInfo>
 #include <QPlainTextEdit>
@@ -257,6 +258,31 @@ TEST_F(JanelaTeste, ErroAoLerAsConfiguracoesAindaMostraAJanela) {
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(ui.edtCredor_Nome->text().isEmpty());
     EXPECT_EQ(form->windowTitle().toStdString(), TituloAplicacao() + " 0.0.0.0");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(JanelaTeste, CalendarioAbrePelaSetaEEscolheAData) {
+    Ui::TformPrincipal& ui = Abrir();
+    TSeletorData* seletor = ui.dtpData_Vencimento;
+    QTest::mouseClick(seletor, Qt::LeftButton, {},
+                      QPoint(seletor->width() - 8, seletor->height() / 2));
+    auto* calendario = seletor->findChild<QCalendarWidget*>();
+    ASSERT_NE(calendario, nullptr);
+    ASSERT_TRUE(calendario->isVisible());
+    EXPECT_EQ(calendario->selectedDate(), QDate::currentDate());
+    calendario->setSelectedDate(QDate(2027, 3, 4));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(calendario->isVisible());
+    EXPECT_EQ(seletor->Data(), QDate(2027, 3, 4));
+    EXPECT_EQ(Foco(), seletor);
+
+    // From the keyboard, Alt+Down opens it on the picker's date.
+    Tecla(Qt::Key_Down, Qt::AltModifier);
+    EXPECT_TRUE(calendario->isVisible());
+    EXPECT_EQ(calendario->selectedDate(), QDate(2027, 3, 4));
 }
 
 } // namespace
