@@ -21,6 +21,8 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 
+#include <array>
+
 // The pictures are compiled into this library, which the linker would
 // otherwise leave out of the program.
 static void IniciarFiguras() {
@@ -49,6 +51,21 @@ std::string Texto(const QLineEdit* edit) {
 
 void DefinirTexto(QLineEdit* edit, const std::string& texto) {
     edit->setText(QString::fromStdString(texto));
+}
+
+// The six remembered fields and where the settings file keeps each.
+struct TCampoLembrado {
+    QLineEdit* Edit;
+    std::string TCamposLembrados::*Valor;
+};
+
+std::array<TCampoLembrado, 6> CamposLembrados(Ui::TformPrincipal& ui) {
+    return {{{ui.edtCredor_Nome, &TCamposLembrados::CredorNome},
+             {ui.edtCredor_CPF_CNPJ, &TCamposLembrados::CredorCpfCnpj},
+             {ui.edtPraca_Pagto, &TCamposLembrados::Praca},
+             {ui.edtEmitente_Nome, &TCamposLembrados::EmitenteNome},
+             {ui.edtEmitente_CPF_CNPJ, &TCamposLembrados::EmitenteCpfCnpj},
+             {ui.edtEmitente_Endereco, &TCamposLembrados::EmitenteEndereco}}};
 }
 
 // The field's text in the CPF or CNPJ mask, when it holds a whole number.
@@ -113,12 +130,9 @@ void TformPrincipal::FormCreate() {
     try {
         // Setting a field applies its own rules: it is upper-cased, not masked.
         const TCamposLembrados campos = CarregarConfig(CaminhoConfig());
-        DefinirTexto(ui_->edtCredor_Nome, campos.CredorNome);
-        DefinirTexto(ui_->edtCredor_CPF_CNPJ, campos.CredorCpfCnpj);
-        DefinirTexto(ui_->edtPraca_Pagto, campos.Praca);
-        DefinirTexto(ui_->edtEmitente_Nome, campos.EmitenteNome);
-        DefinirTexto(ui_->edtEmitente_CPF_CNPJ, campos.EmitenteCpfCnpj);
-        DefinirTexto(ui_->edtEmitente_Endereco, campos.EmitenteEndereco);
+        for (const TCampoLembrado& c : CamposLembrados(*ui_)) {
+            DefinirTexto(c.Edit, campos.*c.Valor);
+        }
     } catch (...) {
         erroConfig = std::current_exception();
     }
@@ -139,12 +153,9 @@ void TformPrincipal::FormShow() {
 
 void TformPrincipal::FormClose() {
     TCamposLembrados campos;
-    campos.CredorNome = Texto(ui_->edtCredor_Nome);
-    campos.CredorCpfCnpj = Texto(ui_->edtCredor_CPF_CNPJ);
-    campos.Praca = Texto(ui_->edtPraca_Pagto);
-    campos.EmitenteNome = Texto(ui_->edtEmitente_Nome);
-    campos.EmitenteCpfCnpj = Texto(ui_->edtEmitente_CPF_CNPJ);
-    campos.EmitenteEndereco = Texto(ui_->edtEmitente_Endereco);
+    for (const TCampoLembrado& c : CamposLembrados(*ui_)) {
+        campos.*c.Valor = Texto(c.Edit);
+    }
     SalvarConfig(CaminhoConfig(), campos);
 }
 
