@@ -8,15 +8,7 @@
 namespace {
 
 TConfiguracaoRegional& Atual() {
-    static TConfiguracaoRegional configuracao = [] {
-        TConfiguracaoRegional c;
-        const QLocale br(QLocale::Portuguese, QLocale::Brazil);
-        for (int mes = 1; mes <= 12; ++mes) {
-            c.NomesMeses[static_cast<size_t>(mes - 1)] =
-                br.monthName(mes, QLocale::LongFormat).toStdString();
-        }
-        return c;
-    }();
+    static TConfiguracaoRegional configuracao = RegionalBrasileira();
     return configuracao;
 }
 
@@ -46,6 +38,16 @@ std::string PadraoDoQt(const QString& qt, QChar separador) {
 }
 
 } // namespace
+
+TConfiguracaoRegional RegionalBrasileira() {
+    TConfiguracaoRegional c;
+    const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+    for (int mes = 1; mes <= 12; ++mes) {
+        c.NomesMeses[static_cast<size_t>(mes - 1)] =
+            br.standaloneMonthName(mes, QLocale::LongFormat).toStdString();
+    }
+    return c;
+}
 
 const TConfiguracaoRegional& Regional() {
     return Atual();

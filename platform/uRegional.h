@@ -16,6 +16,11 @@ struct TConfiguracaoRegional {
     std::array<std::string, 12> NomesMeses{}; // full month names, UTF-8
 };
 
+// A Brazilian system's settings: "," and ".", "dd/mm/yyyy", Portuguese month
+// names. The process starts with them until LerRegionalDoSistema runs; tests and
+// tools use them to be independent of the machine's locale.
+TConfiguracaoRegional RegionalBrasileira();
+
 const TConfiguracaoRegional& Regional();
 void DefinirRegional(const TConfiguracaoRegional& configuracao);
 // Reads separators, short date format and month names from QLocale::system().

@@ -6,7 +6,6 @@
 #include "uRegional.h"
 
 #include <QApplication>
-#include <QLocale>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -20,13 +19,7 @@ int main(int argc, char** argv) {
     if (argc != 2) {
         return 2;
     }
-    TConfiguracaoRegional brasil;
-    const QLocale br(QLocale::Portuguese, QLocale::Brazil);
-    for (int mes = 1; mes <= 12; ++mes) {
-        brasil.NomesMeses[static_cast<size_t>(mes - 1)] =
-            br.standaloneMonthName(mes, QLocale::LongFormat).toStdString();
-    }
-    DefinirRegional(brasil);
+    DefinirRegional(RegionalBrasileira());
 
     const QString arquivo = QString::fromLocal8Bit(argv[1]);
     DefinirEscolhaImpressora([&](QPrinter& impressora) {

@@ -21,16 +21,6 @@ const std::string kArquivoDosCampos = "[Config]\r\n"
                                       "Emitente_CPF_CNPJ=\r\n"
                                       "Emitente_Endereco=RUA A=B, 10\r\n";
 
-template <typename F> std::string ErroDe(F&& acao) {
-    try {
-        acao();
-    } catch (const EErro& e) {
-        return e.what();
-    }
-    ADD_FAILURE() << "nenhum erro";
-    return {};
-}
-
 TEST(Config, FicaAoLadoDoExecutavelQualquerQueSejaAPastaAtual) {
     const auto atual = std::filesystem::current_path();
     std::filesystem::current_path("/");

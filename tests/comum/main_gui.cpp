@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QLocale>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
@@ -17,13 +16,7 @@ int main(int argc, char** argv) {
     qputenv("LC_ALL", "pt_BR.UTF-8");
     QApplication aplicacao(argc, argv);
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    TConfiguracaoRegional brasil;
-    const QLocale br(QLocale::Portuguese, QLocale::Brazil);
-    for (int mes = 1; mes <= 12; ++mes) {
-        brasil.NomesMeses[static_cast<size_t>(mes - 1)] =
-            br.standaloneMonthName(mes, QLocale::LongFormat).toStdString();
-    }
-    DefinirRegional(brasil);
+    DefinirRegional(RegionalBrasileira());
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -21,17 +21,6 @@ std::string MensagemCriar(const std::string& caminho) {
     return sErroCriarArquivo.TextoQt().arg(QString::fromStdString(caminho)).toStdString();
 }
 
-// The message of the EErro that acao throws; fails the test when there is none.
-template <typename F> std::string ErroDe(F&& acao) {
-    try {
-        acao();
-    } catch (const EErro& e) {
-        return e.what();
-    }
-    ADD_FAILURE() << "nenhum erro";
-    return {};
-}
-
 // ---- Reading -------------------------------------------------------------
 
 struct TCasoLeitura {

@@ -9,6 +9,10 @@
 // refuses the real code exactly as it refuses an ordinary user. Without those
 // capabilities (an ordinary user) the guard changes nothing.
 
+#include "uErros.h"
+
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -24,6 +28,17 @@
 #include <iterator>
 #include <string>
 #include <vector>
+
+// The message of the EErro that acao throws; fails the test when there is none.
+template <typename F> std::string ErroDe(F&& acao) {
+    try {
+        acao();
+    } catch (const EErro& e) {
+        return e.what();
+    }
+    ADD_FAILURE() << "nenhum erro";
+    return {};
+}
 
 class TSemPrivilegioArquivos {
 public:
