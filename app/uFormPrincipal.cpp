@@ -7,14 +7,12 @@
 #include "uConfig.h"
 #include "uDocumentos.h"
 #include "uErros.h"
-#include "uExtenso.h"
 #include "uImpressao.h"
 #include "uMensagem.h"
 #include "uNavegador.h"
 #include "uNota.h"
 #include "uRegional.h"
 #include "uTela.h"
-#include "uTexto.h"
 #include "uValor.h"
 #include "uVersao.h"
 
@@ -200,14 +198,9 @@ TDadosNota TformPrincipal::DadosNota() const {
 }
 
 void TformPrincipal::edtValorChange() {
-    const double valor = TextoParaValor(Texto(ui_->edtValor));
-    if (valor > 0) {
-        const std::string extenso =
-            ExtensoMoeda(sMoedaSingular.Texto(), sMoedaPlural.Texto(), ValorEmDezMilesimos(valor));
-        ui_->mmoValorExtenso->setPlainText(QString::fromStdString(MaiusculasTexto(extenso)));
-    } else {
-        ui_->mmoValorExtenso->clear();
-    }
+    // Words for an amount above zero, an empty memo otherwise.
+    ui_->mmoValorExtenso->setPlainText(QString::fromStdString(
+        ValorPorExtenso(Texto(ui_->edtValor), sMoedaSingular.Texto(), sMoedaPlural.Texto())));
 }
 
 void TformPrincipal::edtValorExit() {

@@ -3,7 +3,6 @@
 #include "uCanvas.h"
 #include "uDesenhoMm.h"
 #include "uDocumentos.h"
-#include "uExtenso.h"
 #include "uRegional.h"
 #include "uTexto.h"
 #include "uValor.h"
@@ -30,10 +29,7 @@ std::string TextoPromessa(const std::optional<QDate>& vencimento) {
 }
 
 std::string TextoValorExtenso(const TDadosNota& dados) {
-    const double valor = TextoParaValor(dados.Valor);
-    return MaiusculasTexto(
-               ExtensoMoeda(dados.MoedaSingular, dados.MoedaPlural, ValorEmDezMilesimos(valor))) +
-           "***";
+    return ValorPorExtenso(dados.Valor, dados.MoedaSingular, dados.MoedaPlural) + "***";
 }
 
 std::string TextoRodape() {

@@ -6,7 +6,9 @@
 #include <string_view>
 #include <system_error>
 
+#include "uExtenso.h"
 #include "uRegional.h"
+#include "uTexto.h"
 
 double TextoParaValor(const std::string& texto) {
     const std::string& separador = Regional().SeparadorDecimal;
@@ -123,4 +125,13 @@ std::string FormatarValor(double valor) {
     r += Regional().SeparadorDecimal;
     r += centavos;
     return r;
+}
+
+std::string ValorPorExtenso(const std::string& texto, const std::string& moedaSingular,
+                            const std::string& moedaPlural) {
+    const double valor = TextoParaValor(texto);
+    if (!(valor > 0)) {
+        return {};
+    }
+    return MaiusculasTexto(ExtensoMoeda(moedaSingular, moedaPlural, ValorEmDezMilesimos(valor)));
 }

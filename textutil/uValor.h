@@ -12,5 +12,10 @@ double TextoParaValor(const std::string& texto);
 // The amount multiplied by 10000 and rounded to the nearest integer, halves to even.
 int64_t ValorEmDezMilesimos(double valor);
 
+// The amount field's text in words, in capitals, with the currency names:
+// "1500" -> "UM MIL E QUINHENTOS REAIS"; empty when it is not above 0,00.
+std::string ValorPorExtenso(const std::string& texto, const std::string& moedaSingular,
+                            const std::string& moedaPlural);
+
 // "#,##0.00" with the regional separators: 1234.567 -> "1.234,57".
 std::string FormatarValor(double valor);
