@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs the Debian packages listed in scripts/packages.txt that are not
-# installed yet. Runs apt-get as root, or through sudo; does nothing when
+# Installs the Debian packages listed in scripts/packages.txt (or in the list
+# given as argument) that are not installed yet. Runs apt-get as root, or through sudo; does nothing when
 # everything is already there.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+list=${1:-$here/packages.txt}
 
 missing=()
 while read -r pkg; do
@@ -13,7 +14,7 @@ while read -r pkg; do
     if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
         missing+=("$pkg")
     fi
-done <"$here/packages.txt"
+done <"$list"
 
 [ ${#missing[@]} -eq 0 ] && exit 0
 

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Builds Qt 6.4.2 for 64-bit Windows (MinGW-w64, static) from Debian's own
+# qt6-base source package, once, into a cache folder outside the checkout:
+#   ${QUIRAVEL_CACHE:-~/.cache/quiravel}/qt-6.4.2-win64-static
+# The machine's Linux Qt (the same 6.4.2) provides the host tools (moc, rcc,
+# uic). Prints the install prefix on its last line. Does nothing but print it
+# when the build is already there. Takes about an hour on two cores.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+cache=${QUIRAVEL_CACHE:-$HOME/.cache/quiravel}
+version=6.4.2
+prefix=$cache/qt-$version-win64-static
+stamp=$prefix/.quiravel-complete
+
+if [ -f "$stamp" ]; then
+    echo "$prefix"
+    exit 0
+fi
+
+"$here/setup.sh" >&2
+"$here/setup.sh" "$here/packages-windows.txt" >&2
+# The very source of the Linux Qt the host tools come from.
+debian_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
+case $debian_version in
+"$version"+*) ;;
+*)
+    echo "O Qt do Linux é $debian_version; este script espera o $version." >&2
+    exit 1
+    ;;
+esac
+
+# apt-get source needs a deb-src entry; ours lives in a file of its own.
+src_list=/etc/apt/sources.list.d/quiravel-deb-src.sources
+if ! grep -rqs '^Types:.*deb-src' /etc/apt/sources.list.d/ &&
+    ! grep -qs '^deb-src' /etc/apt/sources.list; then
+    as_root=()
+    [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+    printf '%s\n' 'Types: deb-src' 'URIs: http://deb.debian.org/debian' \
+        'Suites: bookworm' 'Components: main' \
+        'Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg' |
+        "${as_root[@]}" tee "$src_list" >/dev/null
+    "${as_root[@]}" apt-get update -qq >&2
+fi
+
+work=$cache/qt-$version-work
+mkdir -p "$work"
+src=$(find "$work" -maxdepth 1 -type d -name "qt6-base-$version*" | head -n1)
+if [ -z "$src" ]; then
+    (cd "$work" && apt-get source -qq "qt6-base=$debian_version") >&2
+    src=$(find "$work" -maxdepth 1 -type d -name "qt6-base-$version*" | head -n1)
+fi
+
+# OpenGL stays as Qt configures it for Windows (desktop, loaded dynamically:
+# opengl32.dll is part of Windows); turning it off breaks Qt 6.4.2's Windows
+# platform plugin. Debian's source has no Wintab header, so tablet events are
+# off.
+cmake -G Ninja -S "$src" -B "$work/build" \
+    -DCMAKE_TOOLCHAIN_FILE="$here/../cmake/mingw-w64-x86_64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DQT_HOST_PATH=/usr \
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DBUILD_SHARED_LIBS=OFF \
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
+    -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF \
+    -DFEATURE_testlib=OFF -DFEATURE_concurrent=OFF \
+    -DFEATURE_direct2d=OFF -DFEATURE_tabletevent=OFF \
+    -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF \
+    -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF \
+    -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF >&2
+cmake --build "$work/build" >&2
+cmake --install "$work/build" >&2
+touch "$stamp"
+echo "$prefix"
