@@ -1,10 +1,10 @@
-#include "uFormPrincipal.h"
-#include "uRegional.h"
-#include "uTela.h"
-#include "uTraducoes.h"
+#include "app/uFormPrincipal.h"
+#include "platform/core/uRegional.h"
+#include "platform/gui/uFontes.h"
+#include "platform/gui/uTela.h"
+#include "translations/uTraducoes.h"
 
 #include <QApplication>
-#include <QFont>
 
 int main(int argc, char* argv[]) {
     // Start-up work of the modules, before any window: the frame metrics of the
@@ -12,9 +12,7 @@ int main(int argc, char* argv[]) {
     SistemaTela();
 
     QApplication app(argc, argv);
-    // The window is designed for MS Sans Serif; where it is missing, the
-    // metric-compatible Liberation Sans stands in rather than a wider default.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    PrepararFontes();
     LerRegionalDoSistema();
     // The Portuguese catalogues replace the messages of the platform layer and
     // of Qt's own dialogs, before any window exists.

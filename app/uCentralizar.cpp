@@ -1,4 +1,4 @@
-#include "uCentralizar.h"
+#include "app/uCentralizar.h"
 
 #include <QWidget>
 

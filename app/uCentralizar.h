@@ -4,7 +4,7 @@
 // is centred and clipped to the work area; from Windows 10 on the invisible
 // sizing frame at the left, right and bottom is left out of the centring.
 
-#include "uTela.h"
+#include "platform/gui/uTela.h"
 
 class QWidget;
 

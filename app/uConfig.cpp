@@ -1,7 +1,7 @@
-#include "uConfig.h"
+#include "app/uConfig.h"
 
-#include "uAplicacao.h"
-#include "uArquivoIni.h"
+#include "platform/core/uAplicacao.h"
+#include "platform/core/uArquivoIni.h"
 
 #include <array>
 

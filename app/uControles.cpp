@@ -1,4 +1,4 @@
-#include "uControles.h"
+#include "app/uControles.h"
 
 #include <QFocusEvent>
 #include <QIcon>

@@ -2,7 +2,7 @@
 // The main window: every datum of one promissory note, the amount in words,
 // and the commands Imprimir and Sair.
 
-#include "uRecursos.h"
+#include "platform/core/uRecursos.h"
 
 #include <QDialog>
 
@@ -28,8 +28,6 @@ class TformPrincipal : public QDialog {
 public:
     explicit TformPrincipal(QWidget* pai = nullptr);
     ~TformPrincipal() override;
-
-    Ui::TformPrincipal& ui() { return *ui_; }
 
     // Handlers, public so that the commands can be driven as the user does.
     void FormCreate();

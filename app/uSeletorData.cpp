@@ -1,4 +1,4 @@
-#include "uSeletorData.h"
+#include "app/uSeletorData.h"
 
 #include <QCalendarWidget>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "uDesenhoMm.h"
+#include "printing/uDesenhoMm.h"
 
 #include <cmath>
 

@@ -11,7 +11,7 @@
 // The primitives change the canvas's font and pen and never put them back: the
 // next drawing inherits them (the note's layout relies on that).
 
-#include "uCanvas.h"
+#include "platform/gui/uCanvas.h"
 
 #include <cstdint>
 #include <string>

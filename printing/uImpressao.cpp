@@ -1,14 +1,16 @@
-#include "uImpressao.h"
+#include "printing/uImpressao.h"
 
-#include "uCanvas.h"
-#include "uErros.h"
-#include "uNota.h"
-#include "uRecursos.h"
+#include "platform/core/uErros.h"
+#include "platform/core/uRecursos.h"
+#include "platform/gui/uCanvas.h"
+#include "printing/uNota.h"
 
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+
+#include <utility>
 
 TTabelaRecursos& RecursosImpressao() {
     static TTabelaRecursos tabela("uimpressao",
@@ -57,8 +59,8 @@ bool EscolherImpressoraNoDialogo(QPrinter& impressora) {
     return true;
 }
 
-void DefinirEscolhaImpressora(TEscolhaImpressora escolha) {
-    Escolha() = std::move(escolha);
+TEscolhaImpressora DefinirEscolhaImpressora(TEscolhaImpressora escolha) {
+    return std::exchange(Escolha(), std::move(escolha));
 }
 
 void ImprimirTrabalho(const std::function<void(TCanvas&)>& desenhar) {

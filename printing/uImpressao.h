@@ -3,7 +3,7 @@
 // on its canvas, and the job is always ended normally, also when the drawing
 // fails. The checks of the fields come before, in the window.
 
-#include "uRecursos.h"
+#include "platform/core/uRecursos.h"
 
 #include <functional>
 
@@ -25,8 +25,9 @@ using TEscolhaImpressora = std::function<bool(QPrinter& impressora)>;
 // last in this run.
 bool EscolherImpressoraNoDialogo(QPrinter& impressora);
 
-// Tests replace the dialog by a chooser of their own; an empty function restores the dialog.
-void DefinirEscolhaImpressora(TEscolhaImpressora escolha);
+// Tests replace the dialog by a chooser of their own; an empty function restores
+// the dialog. Answers the one it replaces.
+TEscolhaImpressora DefinirEscolhaImpressora(TEscolhaImpressora escolha);
 
 // One print job drawn by desenhar: the chooser (a cancel ends the command through
 // the silent abort, Abortar), the job title, the beginning of the job (an EErro

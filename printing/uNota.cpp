@@ -1,11 +1,11 @@
-#include "uNota.h"
+#include "printing/uNota.h"
 
-#include "uCanvas.h"
-#include "uDesenhoMm.h"
-#include "uDocumentos.h"
-#include "uRegional.h"
-#include "uTexto.h"
-#include "uValor.h"
+#include "platform/core/uRegional.h"
+#include "platform/gui/uCanvas.h"
+#include "printing/uDesenhoMm.h"
+#include "textutil/uDocumentos.h"
+#include "textutil/uTexto.h"
+#include "textutil/uValor.h"
 
 namespace {
 

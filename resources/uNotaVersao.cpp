@@ -3,7 +3,7 @@
 // from the VERSIONINFO resource. Linked into the executable as an object file,
 // so the linker keeps it; "used" keeps it past the optimiser.
 
-#include "versao.h"
+#include "resources/versao.h"
 
 #include <cstdint>
 

@@ -8,7 +8,7 @@ the collector tests/translations/coletor_textos_qt (run it under offscreen and
 under Xvfb with QT_QPA_PLATFORMTHEME=gnome, and merge the two lists).
 
 Output:
-  platform/uTextosQt.cpp      one resource table per Qt context
+  translations/uTextosQt.cpp  one resource table per Qt context
   translations/<context>.po   one catalogue per context (module = context in
                               lower case); translations already written there
                               are kept, new texts get an empty msgstr to be
@@ -110,7 +110,7 @@ def main():
 
     cpp = [
         "// Written by scripts/gerar-textos-qt.py from translations/textos-qt.tsv; do not edit.",
-        '#include "uTradutorQt.h"',
+        '#include "translations/uTradutorQt.h"',
         "",
         "namespace {",
         "",
@@ -157,7 +157,7 @@ def main():
     cpp.append("} // namespace")
     cpp.append("")
     cpp.append("std::span<const TContextoQt> ContextosQt() { return Contextos; }")
-    with open(os.path.join(RAIZ, "platform", "uTextosQt.cpp"), "w", encoding="utf-8") as f:
+    with open(os.path.join(RAIZ, "translations", "uTextosQt.cpp"), "w", encoding="utf-8") as f:
         f.write("\n".join(cpp) + "\n")
     normalizar_pasta(os.path.join(RAIZ, "translations"))
 

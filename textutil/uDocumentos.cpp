@@ -1,10 +1,10 @@
-#include "uDocumentos.h"
+#include "textutil/uDocumentos.h"
 
 #include <algorithm>
 #include <string_view>
 
-#include "uErros.h"
-#include "uTexto.h"
+#include "platform/core/uErros.h"
+#include "textutil/uTexto.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "uTexto.h"
+#include "textutil/uTexto.h"
 
 #include <cstddef>
 #include <limits>
@@ -7,12 +7,8 @@
 #include <QByteArrayView>
 #include <QString>
 
-#ifdef _WIN32
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-#endif
+#include "platform/core/uAscii.h"
+#include "platform/core/uCodigoPagina.h"
 
 namespace {
 
@@ -88,48 +84,6 @@ bool Utf8Valido(const std::string& texto) {
         i += largo;
     }
     return true;
-}
-
-std::string DeLatin1(const std::string& texto) {
-    std::string r;
-    r.reserve(texto.size() * 2);
-    for (const char ch : texto) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c < 0x80) {
-            r += ch;
-        } else {
-            r += static_cast<char>(0xC0 | (c >> 6));
-            r += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return r;
-}
-
-// Text that is not UTF-8 is taken as the system's single-byte code page: the
-// ANSI code page on Windows, ISO-8859-1 where the system's own encoding is
-// UTF-8 (Linux, and Windows set to code page 65001).
-std::string DoCodigoDoSistema(const std::string& texto) {
-#ifdef _WIN32
-    const UINT pagina = GetACP();
-    constexpr auto maximo = static_cast<size_t>(std::numeric_limits<int>::max());
-    if (pagina != CP_UTF8 && texto.size() <= maximo) {
-        const int n = static_cast<int>(texto.size());
-        const int largos = MultiByteToWideChar(pagina, 0, texto.data(), n, nullptr, 0);
-        if (largos > 0) {
-            std::wstring largo(static_cast<size_t>(largos), L'\0');
-            MultiByteToWideChar(pagina, 0, texto.data(), n, largo.data(), largos);
-            const int bytes =
-                WideCharToMultiByte(CP_UTF8, 0, largo.data(), largos, nullptr, 0, nullptr, nullptr);
-            if (bytes > 0) {
-                std::string r(static_cast<size_t>(bytes), '\0');
-                WideCharToMultiByte(CP_UTF8, 0, largo.data(), largos, r.data(), bytes, nullptr,
-                                    nullptr);
-                return r;
-            }
-        }
-    }
-#endif
-    return DeLatin1(texto);
 }
 
 std::string MaiusculasUtf8Valido(const char* p, size_t n) {
@@ -257,7 +211,7 @@ std::string MaiusculasTexto(const std::string& texto) {
     while (i < n) {
         if (p[i] < 0x80) {
             const char c = texto[i];
-            r += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+            r += MaiusculaAscii(c);
             ++i;
             continue;
         }

@@ -1,4 +1,4 @@
-#include "uValor.h"
+#include "textutil/uValor.h"
 
 #include <charconv>
 #include <cmath>
@@ -6,9 +6,9 @@
 #include <string_view>
 #include <system_error>
 
-#include "uExtenso.h"
-#include "uRegional.h"
-#include "uTexto.h"
+#include "platform/core/uRegional.h"
+#include "textutil/uExtenso.h"
+#include "textutil/uTexto.h"
 
 double TextoParaValor(const std::string& texto) {
     const std::string& separador = Regional().SeparadorDecimal;

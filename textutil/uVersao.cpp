@@ -1,7 +1,7 @@
-#include "uVersao.h"
+#include "textutil/uVersao.h"
 
-#include "uAplicacao.h"
-#include "uRecursoVersao.h"
+#include "platform/core/uAplicacao.h"
+#include "platform/core/uRecursoVersao.h"
 
 #include <charconv>
 

@@ -1,9 +1,9 @@
-#include "uTraducoes.h"
+#include "translations/uTraducoes.h"
 
-#include "uCatalogoPo.h"
-#include "uErros.h"
-#include "uTexto.h"
-#include "uTradutorQt.h"
+#include "platform/core/uCatalogoPo.h"
+#include "platform/core/uErros.h"
+#include "textutil/uTexto.h"
+#include "translations/uTradutorQt.h"
 
 #include <QDebug>
 #include <QDir>

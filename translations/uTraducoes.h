@@ -8,7 +8,7 @@
 // order. Any resource whose name, before its first "_" (the whole name when
 // there is none), equals "ExTranslation" in any letter case is read as one.
 
-#include "uRecursos.h"
+#include "platform/core/uRecursos.h"
 
 #include <QString>
 

@@ -1,8 +1,9 @@
 // One complete note printed to a PDF file at 1200 dpi, as the print command
 // does it after the dialog: printer set up, job begun, note drawn, job ended.
-#include "uCanvas.h"
-#include "uImpressao.h"
-#include "uNota.h"
+#include "platform/gui/uCanvas.h"
+#include "printing/exemplo/uNotaExemplo.h"
+#include "printing/uImpressao.h"
+#include "printing/uNota.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -15,21 +16,6 @@
 
 namespace {
 
-TDadosNota Nota() {
-    TDadosNota d;
-    d.Numero = "123";
-    d.DataEmissao = QDate(2026, 12, 1);
-    d.DataVencimento = QDate(2026, 12, 14);
-    d.Valor = "1.500,00";
-    d.CredorNome = "José da Conceição";
-    d.CredorCpfCnpj = "52998224725";
-    d.PracaPagamento = "São Paulo - SP";
-    d.EmitenteNome = "Ângela Müller";
-    d.EmitenteCpfCnpj = "11222333000181";
-    d.EmitenteEndereco = "Rua das Acácias, 45 - Jardim Paulistano";
-    return d;
-}
-
 // The whole print job, the printer writing a PDF file at 1200 dpi.
 void BM_NotaImpressaEmPdf(benchmark::State& estado) {
     QTemporaryDir pasta;
@@ -40,7 +26,7 @@ void BM_NotaImpressaEmPdf(benchmark::State& estado) {
         impressora.setPageSize(QPageSize(QPageSize::A4));
         return true;
     });
-    const TDadosNota dados = Nota();
+    const TDadosNota dados = NotaExemplo();
     for (auto _ : estado) {
         ImprimirNota(dados);
     }
@@ -50,7 +36,7 @@ BENCHMARK(BM_NotaImpressaEmPdf)->Unit(benchmark::kMillisecond);
 
 // The drawing alone, into a PDF in memory at 1200 dpi.
 void BM_DesenharNotaEmPdfNaMemoria(benchmark::State& estado) {
-    const TDadosNota dados = Nota();
+    const TDadosNota dados = NotaExemplo();
     for (auto _ : estado) {
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);

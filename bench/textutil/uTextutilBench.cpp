@@ -6,8 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "uDocumentos.h"
-#include "uExtenso.h"
+#include "textutil/uDocumentos.h"
+#include "textutil/uExtenso.h"
 
 namespace {
 

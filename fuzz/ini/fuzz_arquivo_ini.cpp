@@ -4,7 +4,7 @@
 // leave every other setting as it was and read back to the value written,
 // trimmed and without enclosing quotes.
 
-#include "uArquivoIni.h"
+#include "platform/core/uArquivoIni.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
 // Any bytes as catalogue text: reading, the format check and applying must
 // neither crash nor trip a sanitizer, and what is applied obeys the rules.
 
-#include "uCatalogoPo.h"
+#include "platform/core/uCatalogoPo.h"
 
 #include <cstddef>
 #include <cstdint>

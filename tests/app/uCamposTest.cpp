@@ -1,11 +1,13 @@
 // The live rules of the window's fields, the print command's checks and the
 // home-page link, driven as the user does.
 
-#include "uJanelaTeste.h"
+#include "tests/app/uJanelaTeste.h"
+#include "tests/comum/uNomeCaso.h"
+#include "tests/comum/uTroca.h"
 
-#include "uImpressao.h"
-#include "uNavegador.h"
-#include "uRegional.h"
+#include "platform/core/uRegional.h"
+#include "platform/gui/uNavegador.h"
+#include "printing/uImpressao.h"
 
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -13,12 +15,12 @@
 
 namespace {
 
-QString Memo(Ui::TformPrincipal& ui) {
+QString Memo(TControlesJanela& ui) {
     return ui.mmoValorExtenso->toPlainText();
 }
 
 TEST_F(JanelaTeste, MemoAcompanhaCadaTeclaDoValor) {
-    Ui::TformPrincipal& ui = Abrir();
+    TControlesJanela& ui = Abrir();
     Focar(ui.edtValor);
     const char* const esperado[] = {"UM REAL", "DOZE REAIS", "CENTO E VINTE E TRÊS REAIS",
                                     "UM MIL E DUZENTOS E TRINTA E QUATRO REAIS"};
@@ -29,6 +31,7 @@ TEST_F(JanelaTeste, MemoAcompanhaCadaTeclaDoValor) {
 }
 
 struct TCasoValor {
+    const char* Nome;
     const char* Digitado;
     const char* MemoAoDigitar;
     const char* CampoAoSair;
@@ -39,7 +42,7 @@ class CampoValor : public JanelaTeste, public testing::WithParamInterface<TCasoV
 
 TEST_P(CampoValor, MemoAoDigitarECampoReescritoAoSair) {
     const TCasoValor& c = GetParam();
-    Ui::TformPrincipal& ui = Abrir();
+    TControlesJanela& ui = Abrir();
     Focar(ui.edtValor);
     Digitar(QString::fromUtf8(c.Digitado));
     EXPECT_EQ(Memo(ui), QString::fromUtf8(c.MemoAoDigitar));
@@ -52,28 +55,32 @@ TEST_P(CampoValor, MemoAoDigitarECampoReescritoAoSair) {
 INSTANTIATE_TEST_SUITE_P(
     Casos, CampoValor,
     testing::Values(
-        TCasoValor{"0", "", "0,00", ""}, TCasoValor{"0,00", "", "0,00", ""},
-        TCasoValor{"", "", "0,00", ""}, TCasoValor{"abc", "", "0,00", ""},
+        TCasoValor{"Zero", "0", "", "0,00", ""},
+        TCasoValor{"ZeroComCentavos", "0,00", "", "0,00", ""},
+        TCasoValor{"Vazio", "", "", "0,00", ""}, TCasoValor{"Letras", "abc", "", "0,00", ""},
         // Above zero, but below half a centavo: the words are empty.
-        TCasoValor{"0,001", "", "0,00", ""},
+        TCasoValor{"MenosDeMeioCentavo", "0,001", "", "0,00", ""},
         // With centavos the last comma is the one before them, so this one stays.
-        TCasoValor{
-            "1.234,567", "UM MIL, DUZENTOS E TRINTA E QUATRO REAIS E CINQUENTA E SETE CENTAVOS",
-            "1.234,57", "UM MIL, DUZENTOS E TRINTA E QUATRO REAIS E CINQUENTA E SETE CENTAVOS"},
-        TCasoValor{"-50", "CINQUENTA REAIS", "50,00", "CINQUENTA REAIS"},
-        TCasoValor{"r$ 1500", "UM MIL E QUINHENTOS REAIS", "1.500,00", "UM MIL E QUINHENTOS REAIS"},
-        TCasoValor{"1000000", "UM MILHÃO DE REAIS", "1.000.000,00", "UM MILHÃO DE REAIS"},
-        TCasoValor{"3", "TRÊS REAIS", "3,00", "TRÊS REAIS"},
-        TCasoValor{"1000000000000", "VALOR MUITO EXTENSO", "1.000.000.000.000,00",
-                   "VALOR MUITO EXTENSO"}));
+        TCasoValor{"TresCasasDecimais", "1.234,567",
+                   "UM MIL, DUZENTOS E TRINTA E QUATRO REAIS E CINQUENTA E SETE CENTAVOS",
+                   "1.234,57",
+                   "UM MIL, DUZENTOS E TRINTA E QUATRO REAIS E CINQUENTA E SETE CENTAVOS"},
+        TCasoValor{"Negativo", "-50", "CINQUENTA REAIS", "50,00", "CINQUENTA REAIS"},
+        TCasoValor{"ComSimboloDaMoeda", "r$ 1500", "UM MIL E QUINHENTOS REAIS", "1.500,00",
+                   "UM MIL E QUINHENTOS REAIS"},
+        TCasoValor{"UmMilhao", "1000000", "UM MILHÃO DE REAIS", "1.000.000,00",
+                   "UM MILHÃO DE REAIS"},
+        TCasoValor{"Tres", "3", "TRÊS REAIS", "3,00", "TRÊS REAIS"},
+        TCasoValor{"UmTrilhao", "1000000000000", "VALOR MUITO EXTENSO", "1.000.000.000.000,00",
+                   "VALOR MUITO EXTENSO"}),
+    NomeDoCaso());
 
 TEST_F(JanelaTeste, ValorComPontoComoSeparadorDecimal) {
     TConfiguracaoRegional eua = Regional();
-    const TConfiguracaoRegional brasil = eua;
     eua.SeparadorDecimal = ".";
     eua.SeparadorMilhar = ",";
-    DefinirRegional(eua);
-    Ui::TformPrincipal& ui = Abrir();
+    const TTroca regional(DefinirRegional, eua);
+    TControlesJanela& ui = Abrir();
     Focar(ui.edtValor);
     Digitar(QStringLiteral("1.234,56")); // reads 1.23456
     EXPECT_EQ(Memo(ui), QStringLiteral("UM REAL E VINTE E TRÊS CENTAVOS"));
@@ -83,11 +90,10 @@ TEST_F(JanelaTeste, ValorComPontoComoSeparadorDecimal) {
     Focar(ui.edtValor);
     Tecla(Qt::Key_Tab);
     EXPECT_EQ(ui.edtValor->text(), QStringLiteral("1,234,567.50"));
-    DefinirRegional(brasil);
 }
 
 TEST_F(JanelaTeste, CpfECnpjGanhamAMascaraAoSair) {
-    Ui::TformPrincipal& ui = Abrir();
+    TControlesJanela& ui = Abrir();
     Focar(ui.edtCredor_CPF_CNPJ);
     Digitar(QStringLiteral("11144477735"));
     Tecla(Qt::Key_Tab);
@@ -118,20 +124,6 @@ protected:
     void SetUp() override {
         JanelaTeste::SetUp();
         ASSERT_TRUE(pasta.isValid());
-        DefinirEscolhaImpressora([this](QPrinter& impressora) {
-            ++escolhas;
-            if (cancelar) {
-                return false;
-            }
-            impressora.setOutputFormat(QPrinter::PdfFormat);
-            impressora.setOutputFileName(
-                pasta.filePath(QStringLiteral("nota%1.pdf").arg(escolhas)));
-            return true;
-        });
-    }
-    void TearDown() override {
-        DefinirEscolhaImpressora({});
-        JanelaTeste::TearDown();
     }
 
     int Pdfs() const {
@@ -141,10 +133,21 @@ protected:
     QTemporaryDir pasta;
     int escolhas = 0;
     bool cancelar = false;
+    const TTroca<TEscolhaImpressora> escolha{
+        DefinirEscolhaImpressora, [this](QPrinter& impressora) {
+            ++escolhas;
+            if (cancelar) {
+                return false;
+            }
+            impressora.setOutputFormat(QPrinter::PdfFormat);
+            impressora.setOutputFileName(
+                pasta.filePath(QStringLiteral("nota%1.pdf").arg(escolhas)));
+            return true;
+        }};
 };
 
 TEST_F(ImprimirTeste, SoODocumentoDoCredorEApontadoQuandoOsDoisSaoInvalidos) {
-    Ui::TformPrincipal& ui = Abrir();
+    TControlesJanela& ui = Abrir();
     ui.edtCredor_CPF_CNPJ->setText(QStringLiteral("111.444.777-36"));
     ui.edtEmitente_CPF_CNPJ->setText(QStringLiteral("abc"));
     ui.edtValor->setText(QStringLiteral("1500"));
@@ -169,7 +172,7 @@ TEST_F(ImprimirTeste, SoODocumentoDoCredorEApontadoQuandoOsDoisSaoInvalidos) {
 }
 
 TEST_F(ImprimirTeste, ValorSemDigitosEReescritoERecusado) {
-    Ui::TformPrincipal& ui = Abrir();
+    TControlesJanela& ui = Abrir();
     ui.edtValor->setText(QStringLiteral("abc"));
     Tecla(Qt::Key_Return);
     EXPECT_EQ(mensagens, std::vector<std::string>{"Valor inválido: 0,00"});
@@ -179,7 +182,7 @@ TEST_F(ImprimirTeste, ValorSemDigitosEReescritoERecusado) {
 }
 
 TEST_F(ImprimirTeste, CancelarNaoImprimeNemMostraNada) {
-    Ui::TformPrincipal& ui = Abrir();
+    TControlesJanela& ui = Abrir();
     ui.edtValor->setText(QStringLiteral("1500"));
     cancelar = true;
     Tecla(Qt::Key_Return);
@@ -190,7 +193,7 @@ TEST_F(ImprimirTeste, CancelarNaoImprimeNemMostraNada) {
 }
 
 TEST_F(ImprimirTeste, DoisComandosFazemDoisTrabalhos) {
-    Ui::TformPrincipal& ui = Abrir();
+    TControlesJanela& ui = Abrir();
     ui.edtCredor_CPF_CNPJ->setText(QStringLiteral("12.abc.345/01de-35"));
     ui.edtValor->setText(QStringLiteral("-1500"));
     Tecla(Qt::Key_Return);
@@ -204,11 +207,11 @@ TEST_F(ImprimirTeste, DoisComandosFazemDoisTrabalhos) {
 TEST_F(JanelaTeste, LinkAbreAPaginaEMudaDeAparencia) {
     std::vector<std::string> abertos;
     bool aceita = false;
-    DefinirAbridorEndereco([&](const std::string& endereco) {
+    const TTroca abridor(DefinirAbridorEndereco, [&](const std::string& endereco) {
         abertos.push_back(endereco);
         return aceita;
     });
-    Ui::TformPrincipal& ui = Abrir();
+    TControlesJanela& ui = Abrir();
     Focar(ui.edtPraca_Pagto);
 
     QTest::mouseClick(ui.lblProp, Qt::LeftButton);
@@ -222,7 +225,6 @@ TEST_F(JanelaTeste, LinkAbreAPaginaEMudaDeAparencia) {
     EXPECT_TRUE(mensagens.empty()) << "a failed opening shows nothing";
     EXPECT_EQ(Foco(), ui.edtPraca_Pagto);
 
-    const QColor textoDoSistema = ui.lblProp->palette().color(QPalette::WindowText);
     EXPECT_TRUE(ui.lblProp->font().bold());
     EXPECT_FALSE(ui.lblProp->font().underline());
     form->lblPropMouseEnter();
@@ -234,8 +236,6 @@ TEST_F(JanelaTeste, LinkAbreAPaginaEMudaDeAparencia) {
     EXPECT_FALSE(ui.lblProp->font().underline());
     EXPECT_EQ(ui.lblProp->palette().color(QPalette::WindowText), QColor(0, 0, 0));
     EXPECT_EQ(ui.lblProp->font().pixelSize(), 13);
-    (void)textoDoSistema;
-    DefinirAbridorEndereco({});
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // Window centring against a system and a form of the test's own, with the
 // frame metrics 4, 4 and 23.
 
-#include "uCentralizar.h"
+#include "app/uCentralizar.h"
+#include "tests/comum/uNomeCaso.h"
 
 #include <gtest/gtest.h>
 
@@ -107,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
               261,
               600,
               521}),
-    [](const testing::TestParamInfo<TCaso>& info) { return std::string(info.param.Nome); });
+    NomeDoCaso());
 
 TEST(CentralizarRet, DivideTruncandoEmDirecaoAZero) {
     EXPECT_EQ(CentralizarRet({-1920, 0, 0, 1040}, {0, 0, 607, 552}),

@@ -1,8 +1,8 @@
-#include "uConfig.h"
-#include "uAplicacao.h"
-#include "uArquivoIni.h"
-#include "uArquivosTeste.h"
-#include "uErros.h"
+#include "app/uConfig.h"
+#include "platform/core/uAplicacao.h"
+#include "platform/core/uArquivoIni.h"
+#include "tests/comum/uArquivosTeste.h"
+#include "platform/core/uErros.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,11 @@
 // The main window as a user meets it: start, typing, the date pickers, the
 // tab order, the default button and closing.
 
-#include "uJanelaTeste.h"
+#include "tests/app/uJanelaTeste.h"
+#include "tests/comum/uNomeCaso.h"
 
-#include "uAplicacao.h"
-#include "uSeletorData.h"
+#include "app/uSeletorData.h"
+#include "platform/core/uAplicacao.h"
 
 #include <QCalendarWidget>
 #include <QDir>
@@ -25,7 +26,7 @@ std::string LerArquivo(const std::string& caminho) {
 }
 
 TEST_F(JanelaTeste, ComecaVaziaComFocoNoNumeroEVersaoNaLegenda) {
-    Ui::TformPrincipal& ui = Abrir();
+    TControlesJanela& ui = Abrir();
     for (QLineEdit* e :
          {ui.edtNumero, ui.edtValor, ui.edtCredor_Nome, ui.edtCredor_CPF_CNPJ, ui.edtPraca_Pagto,
           ui.edtEmitente_Nome, ui.edtEmitente_CPF_CNPJ, ui.edtEmitente_Endereco}) {
@@ -44,7 +45,7 @@ TEST_F(JanelaTeste, ComecaVaziaComFocoNoNumeroEVersaoNaLegenda) {
 }
 
 TEST_F(JanelaTeste, EdicoesMostramEmMaiusculasOQueSeDigita) {
-    Ui::TformPrincipal& ui = Abrir();
+    TControlesJanela& ui = Abrir();
     Focar(ui.edtCredor_Nome);
     Digitar(QStringLiteral("joão da silva"));
     EXPECT_EQ(ui.edtCredor_Nome->text(), QStringLiteral("JOÃO DA SILVA"));
@@ -68,7 +69,7 @@ TEST_F(JanelaTeste, EdicoesMostramEmMaiusculasOQueSeDigita) {
 }
 
 TEST_F(JanelaTeste, NumeroAceitaDezCaracteres) {
-    Ui::TformPrincipal& ui = Abrir();
+    TControlesJanela& ui = Abrir();
     Digitar(QStringLiteral("abcdefghijk"));
     EXPECT_EQ(ui.edtNumero->text(), QStringLiteral("ABCDEFGHIJ"));
     // Characters, not UTF-16 units or bytes: ten accented letters fit.
@@ -83,7 +84,7 @@ TEST_F(JanelaTeste, NumeroAceitaDezCaracteres) {
 }
 
 TEST_F(JanelaTeste, TabPercorreAOrdemSemEntrarNoMemo) {
-    Ui::TformPrincipal& ui = Abrir();
+    TControlesJanela& ui = Abrir();
     const std::vector<QWidget*> ordem = {ui.edtNumero,
                                          ui.dtpData_Emissao,
                                          ui.dtpData_Vencimento,
@@ -110,7 +111,7 @@ TEST_F(JanelaTeste, TabPercorreAOrdemSemEntrarNoMemo) {
 }
 
 TEST_F(JanelaTeste, SetaNoSeletorVazioPoeAData) {
-    Ui::TformPrincipal& ui = Abrir();
+    TControlesJanela& ui = Abrir();
     Focar(ui.dtpData_Emissao);
     Tecla(Qt::Key_Up);
     EXPECT_EQ(ui.dtpData_Emissao->Data(), QDate::currentDate());
@@ -126,6 +127,7 @@ TEST_F(JanelaTeste, SetaNoSeletorVazioPoeAData) {
 }
 
 struct TCasoData {
+    const char* Nome;
     const char* Digitado;
     QDate Esperada; // invalid: the picker stays empty
 };
@@ -133,7 +135,7 @@ struct TCasoData {
 class SeletorDigitado : public JanelaTeste, public testing::WithParamInterface<TCasoData> {};
 
 TEST_P(SeletorDigitado, DataDigitadaPorInteiro) {
-    Ui::TformPrincipal& ui = Abrir();
+    TControlesJanela& ui = Abrir();
     Focar(ui.dtpData_Vencimento);
     Digitar(QString::fromUtf8(GetParam().Digitado));
     Tecla(Qt::Key_Tab);
@@ -150,23 +152,30 @@ TEST_P(SeletorDigitado, DataDigitadaPorInteiro) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, SeletorDigitado,
-    testing::Values(TCasoData{"25/12/2026", QDate(2026, 12, 25)},
-                    TCasoData{"25122026", QDate(2026, 12, 25)},
-                    TCasoData{"5/3/2027", QDate(2027, 3, 5)},   // short parts and "/"
-                    TCasoData{"1/2/26", QDate(2026, 2, 1)},     // "/" after a full month: no skip
-                    TCasoData{"31/12/41", QDate(1941, 12, 31)}, // two-digit years from 1941
-                    TCasoData{"01/01/99", QDate(1999, 1, 1)},
-                    TCasoData{"01/01/00", QDate(2000, 1, 1)},
-                    TCasoData{"01/01/40", QDate(2040, 1, 1)},
-                    TCasoData{"31/01/2026", QDate(2026, 1, 31)}, // 31 typed before the month
-                    TCasoData{"30/02/2024", QDate(2024, 2, 29)}, // past the month's end
-                    TCasoData{"01/01/1700", QDate(1752, 10, 1)}, // brought into range
-                    TCasoData{"31/12/9999", QDate(9999, 12, 31)},
-                    TCasoData{"12", QDate()}, // not a date: stays empty
-                    TCasoData{"ab", QDate()}));
+    testing::Values(TCasoData{"ComBarras", "25/12/2026", QDate(2026, 12, 25)},
+                    TCasoData{"SoDigitos", "25122026", QDate(2026, 12, 25)},
+                    // short parts and "/"
+                    TCasoData{"PartesCurtas", "5/3/2027", QDate(2027, 3, 5)},
+                    // "/" after a full month: no skip
+                    TCasoData{"BarraDepoisDoMesInteiro", "1/2/26", QDate(2026, 2, 1)},
+                    // two-digit years from 1941
+                    TCasoData{"AnoCurto41", "31/12/41", QDate(1941, 12, 31)},
+                    TCasoData{"AnoCurto99", "01/01/99", QDate(1999, 1, 1)},
+                    TCasoData{"AnoCurto00", "01/01/00", QDate(2000, 1, 1)},
+                    TCasoData{"AnoCurto40", "01/01/40", QDate(2040, 1, 1)},
+                    // 31 typed before the month
+                    TCasoData{"Dia31AntesDoMes", "31/01/2026", QDate(2026, 1, 31)},
+                    // past the month's end
+                    TCasoData{"DiaAlemDoFimDoMes", "30/02/2024", QDate(2024, 2, 29)},
+                    // brought into range
+                    TCasoData{"AntesDoInicio", "01/01/1700", QDate(1752, 10, 1)},
+                    TCasoData{"UltimoDia", "31/12/9999", QDate(9999, 12, 31)},
+                    // not a date: stays empty
+                    TCasoData{"Incompleta", "12", QDate()}, TCasoData{"Letras", "ab", QDate()}),
+    NomeDoCaso());
 
 TEST_F(JanelaTeste, DigitarSobreUmaDataSubstituiATodaAData) {
-    Ui::TformPrincipal& ui = Abrir();
+    TControlesJanela& ui = Abrir();
     ui.dtpData_Emissao->DefinirData(QDate(2020, 5, 17));
     Focar(ui.dtpData_Emissao);
     Digitar(QStringLiteral("03/04/2025"));
@@ -184,7 +193,7 @@ TEST_F(JanelaTeste, DigitarSobreUmaDataSubstituiATodaAData) {
 }
 
 TEST_F(JanelaTeste, EnterNumaEdicaoExecutaOImprimir) {
-    Ui::TformPrincipal& ui = Abrir();
+    TControlesJanela& ui = Abrir();
     QSignalSpy cliques(ui.btnImprimir, &QPushButton::clicked);
     Tecla(Qt::Key_Return);
     EXPECT_EQ(cliques.count(), 1);
@@ -207,7 +216,7 @@ TEST_F(JanelaTeste, EscapeNaoFazNada) {
 
 TEST_F(JanelaTeste, SairEBotaoDeFecharGravamOsCampos) {
     for (const bool peloSair : {true, false}) {
-        Ui::TformPrincipal& ui = Abrir();
+        TControlesJanela& ui = Abrir();
         ui.edtCredor_Nome->setText(peloSair ? QStringLiteral("sair") : QStringLiteral("fechar"));
         if (peloSair) {
             QTest::mouseClick(ui.btnSair, Qt::LeftButton);
@@ -226,7 +235,7 @@ TEST_F(JanelaTeste, SairEBotaoDeFecharGravamOsCampos) {
 
 TEST_F(JanelaTeste, CamposLembradosVoltamNaProximaAbertura) {
     {
-        Ui::TformPrincipal& ui = Abrir();
+        TControlesJanela& ui = Abrir();
         ui.edtCredor_Nome->setText(QStringLiteral("josé"));
         ui.edtCredor_CPF_CNPJ->setText(QStringLiteral("11144477735"));
         ui.edtPraca_Pagto->setText(QStringLiteral("são paulo"));
@@ -237,7 +246,7 @@ TEST_F(JanelaTeste, CamposLembradosVoltamNaProximaAbertura) {
         form->close();
         form.reset();
     }
-    Ui::TformPrincipal& ui = Abrir();
+    TControlesJanela& ui = Abrir();
     EXPECT_EQ(ui.edtCredor_Nome->text(), QStringLiteral("JOSÉ"));
     EXPECT_EQ(ui.edtCredor_CPF_CNPJ->text(), QStringLiteral("11144477735")); // not masked on load
     EXPECT_EQ(ui.edtPraca_Pagto->text(), QStringLiteral("SÃO PAULO"));
@@ -251,7 +260,7 @@ TEST_F(JanelaTeste, ErroAoLerAsConfiguracoesAindaMostraAJanela) {
     // A folder where the settings file should be: it exists and cannot be read as a file.
     const QString caminho = QString::fromStdString(CaminhoConfig());
     ASSERT_TRUE(QDir().mkpath(caminho));
-    Ui::TformPrincipal& ui = Abrir();
+    TControlesJanela& ui = Abrir();
     QDir(caminho).removeRecursively();
     ASSERT_EQ(mensagens.size(), 1u);
     EXPECT_NE(mensagens[0].find("quiravel.ini"), std::string::npos) << mensagens[0];
@@ -265,7 +274,7 @@ TEST_F(JanelaTeste, ErroAoLerAsConfiguracoesAindaMostraAJanela) {
 namespace {
 
 TEST_F(JanelaTeste, CalendarioAbrePelaSetaEEscolheAData) {
-    Ui::TformPrincipal& ui = Abrir();
+    TControlesJanela& ui = Abrir();
     TSeletorData* seletor = ui.dtpData_Vencimento;
     QTest::mouseClick(seletor, Qt::LeftButton, {},
                       QPoint(seletor->width() - 8, seletor->height() / 2));

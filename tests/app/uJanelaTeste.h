@@ -3,19 +3,24 @@
 // and a recorder in place of the message box. Each test starts from a clean
 // folder state: no quiravel.ini beside the test program.
 
-#include "uConfig.h"
-#include "uFormPrincipal.h"
-#include "uMensagem.h"
-#include "ui_uFormPrincipal.h"
+#include "app/uConfig.h"
+#include "app/uControles.h"
+#include "app/uFormPrincipal.h"
+#include "app/uSeletorData.h"
+#include "platform/gui/uMensagem.h"
+#include "tests/comum/uTroca.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -26,29 +31,71 @@ inline void PrintTo(const QString& texto, std::ostream* saida) {
 }
 QT_END_NAMESPACE
 
+// The window's controls, found by their object names as a user's tool finds
+// them, under the names the form gives them.
+struct TControlesJanela {
+    explicit TControlesJanela(QWidget& janela)
+        : Image1(Controle<TRotuloClicavel>(janela, "Image1")),
+          edtNumero(Controle<TEditMaiusculas>(janela, "edtNumero")),
+          dtpData_Emissao(Controle<TSeletorData>(janela, "dtpData_Emissao")),
+          dtpData_Vencimento(Controle<TSeletorData>(janela, "dtpData_Vencimento")),
+          edtValor(Controle<TEditMaiusculas>(janela, "edtValor")),
+          edtCredor_Nome(Controle<TEditMaiusculas>(janela, "edtCredor_Nome")),
+          edtCredor_CPF_CNPJ(Controle<TEditMaiusculas>(janela, "edtCredor_CPF_CNPJ")),
+          edtPraca_Pagto(Controle<TEditMaiusculas>(janela, "edtPraca_Pagto")),
+          mmoValorExtenso(Controle<QPlainTextEdit>(janela, "mmoValorExtenso")),
+          edtEmitente_Nome(Controle<TEditMaiusculas>(janela, "edtEmitente_Nome")),
+          edtEmitente_CPF_CNPJ(Controle<TEditMaiusculas>(janela, "edtEmitente_CPF_CNPJ")),
+          edtEmitente_Endereco(Controle<TEditMaiusculas>(janela, "edtEmitente_Endereco")),
+          btnImprimir(Controle<TBotaoGlifo>(janela, "btnImprimir")),
+          btnSair(Controle<TBotaoGlifo>(janela, "btnSair")),
+          lblProp(Controle<TRotuloClicavel>(janela, "lblProp")) {}
+
+    TRotuloClicavel* Image1;
+    TEditMaiusculas* edtNumero;
+    TSeletorData* dtpData_Emissao;
+    TSeletorData* dtpData_Vencimento;
+    TEditMaiusculas* edtValor;
+    TEditMaiusculas* edtCredor_Nome;
+    TEditMaiusculas* edtCredor_CPF_CNPJ;
+    TEditMaiusculas* edtPraca_Pagto;
+    QPlainTextEdit* mmoValorExtenso;
+    TEditMaiusculas* edtEmitente_Nome;
+    TEditMaiusculas* edtEmitente_CPF_CNPJ;
+    TEditMaiusculas* edtEmitente_Endereco;
+    TBotaoGlifo* btnImprimir;
+    TBotaoGlifo* btnSair;
+    TRotuloClicavel* lblProp;
+
+private:
+    template <typename T> static T* Controle(QWidget& janela, const char* nome) {
+        T* controle = janela.findChild<T*>(QString::fromLatin1(nome));
+        if (controle == nullptr) {
+            throw std::logic_error(std::string("a janela não tem o controle ") + nome);
+        }
+        return controle;
+    }
+};
+
 class JanelaTeste : public testing::Test {
 protected:
-    void SetUp() override {
-        QFile::remove(QString::fromStdString(CaminhoConfig()));
-        DefinirExibidorMensagem([this](const std::string& texto) { mensagens.push_back(texto); });
-    }
+    void SetUp() override { QFile::remove(QString::fromStdString(CaminhoConfig())); }
 
     void TearDown() override {
         if (form) {
             form->hide();
             form.reset();
         }
-        DefinirExibidorMensagem({});
         QFile::remove(QString::fromStdString(CaminhoConfig()));
     }
 
     // Builds and shows the window, as the program does at start.
-    Ui::TformPrincipal& Abrir() {
+    TControlesJanela& Abrir() {
         form = std::make_unique<TformPrincipal>();
         form->show();
         form->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        return form->ui();
+        return controles.emplace(*form);
     }
 
     static QWidget* Foco() { return QApplication::focusWidget(); }
@@ -77,6 +124,11 @@ protected:
         QApplication::processEvents();
     }
 
-    std::unique_ptr<TformPrincipal> form;
     std::vector<std::string> mensagens;
+    const TTroca<TExibidorMensagem> exibidor{DefinirExibidorMensagem,
+                                             [this](const std::string& texto) {
+                                                 mensagens.push_back(texto);
+                                             }};
+    std::unique_ptr<TformPrincipal> form;
+    std::optional<TControlesJanela> controles;
 };

@@ -1,11 +1,11 @@
 // The main of the GUI test programs: a QApplication (offscreen unless told
 // otherwise, also when CTest lists the tests) on a Brazilian system, with the
-// window's font substitution and Brazilian regional settings, whatever the
-// machine's own locale.
-#include "uRegional.h"
+// program's fonts and Brazilian regional settings, whatever the machine's own
+// locale.
+#include "platform/core/uRegional.h"
+#include "platform/gui/uFontes.h"
 
 #include <QApplication>
-#include <QFont>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     // The date pickers take the order of their parts from the system.
     qputenv("LC_ALL", "pt_BR.UTF-8");
     QApplication aplicacao(argc, argv);
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    PrepararFontes();
     DefinirRegional(RegionalBrasileira());
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -1,6 +1,6 @@
-#include "uAuxiliarDesenho.h"
+#include "tests/printing/uAuxiliarDesenho.h"
 
-#include "uCanvas.h"
+#include "platform/gui/uCanvas.h"
 
 #include <cmath>
 
@@ -49,21 +49,6 @@ QRect Tinta(const QImage& imagem, const QRect& regiao) {
 QRect TintaMm(const QImage& imagem, int dpi, double x0, double y0, double x1, double y1) {
     return Tinta(imagem,
                  QRect(QPoint(Px(dpi, x0), Px(dpi, y0)), QPoint(Px(dpi, x1) - 1, Px(dpi, y1) - 1)));
-}
-
-TDadosNota NotaPreenchida() {
-    TDadosNota d;
-    d.Numero = "123";
-    d.DataEmissao = QDate(2026, 12, 1);
-    d.DataVencimento = QDate(2026, 12, 14);
-    d.Valor = "1500";
-    d.CredorNome = "José da Conceição";
-    d.CredorCpfCnpj = "52998224725";
-    d.PracaPagamento = "São Paulo - SP";
-    d.EmitenteNome = "Ângela Müller";
-    d.EmitenteCpfCnpj = "11222333000181";
-    d.EmitenteEndereco = "Rua das Acácias, 45 - Jardim Paulistano";
-    return d;
 }
 
 QImage NotaEmImagem(int dpi, const TDadosNota& dados) {

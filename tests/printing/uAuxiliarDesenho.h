@@ -2,7 +2,8 @@
 // Helpers of the printing tests: white images at a chosen resolution, pixel
 // positions of millimetres, and the bounding box of the ink in a region.
 
-#include "uNota.h"
+#include "printing/exemplo/uNotaExemplo.h"
+#include "printing/uNota.h"
 
 #include <QImage>
 #include <QRect>
@@ -21,9 +22,6 @@ bool Escuro(const QImage& imagem, int x, int y);
 QRect Tinta(const QImage& imagem, const QRect& regiao);
 // The same for a region given in millimetres, from (x0, y0) to (x1, y1).
 QRect TintaMm(const QImage& imagem, int dpi, double x0, double y0, double x1, double y1);
-
-// A note with every field filled in; amount 1500, due date 14/12/2026.
-TDadosNota NotaPreenchida();
 
 // The whole note drawn on a new image at dpi.
 QImage NotaEmImagem(int dpi, const TDadosNota& dados);

@@ -1,8 +1,8 @@
 // Millimetre drawing: scale factors, rounding of boxes and rules, and what the
 // primitives draw and leave behind on a real image.
-#include "uDesenhoMm.h"
-#include "uAuxiliarDesenho.h"
-#include "uCanvas.h"
+#include "printing/uDesenhoMm.h"
+#include "tests/printing/uAuxiliarDesenho.h"
+#include "platform/gui/uCanvas.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>

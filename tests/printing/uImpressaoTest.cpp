@@ -1,11 +1,12 @@
 // The print job through an injected printer chooser, and the note printed end
 // to end to a PDF file that pdftotext reads back with its word boxes.
-#include "uImpressao.h"
-#include "uAuxiliarDesenho.h"
-#include "uCanvas.h"
-#include "uDesenhoMm.h"
-#include "uErros.h"
-#include "uMensagem.h"
+#include "printing/uImpressao.h"
+#include "platform/gui/uCanvas.h"
+#include "platform/gui/uMensagem.h"
+#include "platform/gui/uTratadorErros.h"
+#include "printing/uDesenhoMm.h"
+#include "tests/comum/uTroca.h"
+#include "tests/printing/uAuxiliarDesenho.h"
 
 #include <cmath>
 
@@ -132,10 +133,18 @@ QString Titulo(const QString& pdf) {
 // are recorded.
 class ImpressaoTest : public testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(pasta.isValid());
-        DefinirExibidorMensagem([this](const std::string& m) { mensagens.push_back(m); });
-        DefinirEscolhaImpressora([this](QPrinter& impressora) {
+    void SetUp() override { ASSERT_TRUE(pasta.isValid()); }
+    QString Arquivo(int n) const { return pasta.filePath(QStringLiteral("nota%1.pdf").arg(n)); }
+
+    QTemporaryDir pasta;
+    bool cancelar = false;
+    int escolhas = 0;
+    std::vector<std::string> mensagens;
+    const TTroca<TExibidorMensagem> exibidor{DefinirExibidorMensagem, [this](const std::string& m) {
+                                                 mensagens.push_back(m);
+                                             }};
+    const TTroca<TEscolhaImpressora> escolha{
+        DefinirEscolhaImpressora, [this](QPrinter& impressora) {
             ++escolhas;
             if (cancelar) {
                 return false;
@@ -146,18 +155,7 @@ protected:
             impressora.setPageMargins(QMarginsF(Margem, Margem, Margem, Margem),
                                       QPageLayout::Millimeter);
             return true;
-        });
-    }
-    void TearDown() override {
-        DefinirEscolhaImpressora({});
-        DefinirExibidorMensagem({});
-    }
-    QString Arquivo(int n) const { return pasta.filePath(QStringLiteral("nota%1.pdf").arg(n)); }
-
-    QTemporaryDir pasta;
-    bool cancelar = false;
-    int escolhas = 0;
-    std::vector<std::string> mensagens;
+        }};
 };
 
 } // namespace
@@ -170,12 +168,12 @@ TEST_F(ImpressaoTest, CancelarNaoImprimeNemMostraNada) {
     EXPECT_FALSE(desenhou);
     EXPECT_TRUE(mensagens.empty());
     EXPECT_TRUE(QDir(pasta.path()).isEmpty());
-    EXPECT_THROW(ImprimirNota(NotaPreenchida()), EAbortar); // the silent abort
+    EXPECT_THROW(ImprimirNota(NotaExemplo()), EAbortar); // the silent abort
 }
 
 TEST_F(ImpressaoTest, DuasVezesSaoDoisTrabalhosDeUmaPaginaComTitulo) {
-    Protegido([&] { ImprimirNota(NotaPreenchida()); });
-    Protegido([&] { ImprimirNota(NotaPreenchida()); });
+    Protegido([&] { ImprimirNota(NotaExemplo()); });
+    Protegido([&] { ImprimirNota(NotaExemplo()); });
     EXPECT_TRUE(mensagens.empty());
     ASSERT_EQ(escolhas, 2);
     for (int n : {1, 2}) {
@@ -199,7 +197,7 @@ TEST_F(ImpressaoTest, FalhaAoDesenharAindaTerminaOTrabalhoEDepoisEMostrada) {
 }
 
 TEST_F(ImpressaoTest, ImpressoraQueRecusaOTrabalhoEMostradaSemDesenhar) {
-    DefinirEscolhaImpressora([](QPrinter& impressora) {
+    const TTroca recusa(DefinirEscolhaImpressora, [](QPrinter& impressora) {
         impressora.setOutputFormat(QPrinter::PdfFormat);
         impressora.setOutputFileName(QStringLiteral("/pasta/que/nao/existe/nota.pdf"));
         return true;
@@ -230,7 +228,7 @@ TEST_F(ImpressaoTest, ECommercialLiteralNoTextoEPrefixoNaCaixaCentralizada) {
 // largest deviation seen is 0.075 mm; twice that still tells a misplaced text
 // from a well-placed one, the layout's steps being whole millimetres.
 TEST_F(ImpressaoTest, NotaPreenchidaImpressaEmPdfComTextosEPosicoes) {
-    ImprimirNota(NotaPreenchida());
+    ImprimirNota(NotaExemplo());
     const auto palavras = Palavras(Arquivo(1));
     constexpr double tolerancia = 0.15;
 
@@ -304,7 +302,7 @@ TEST_F(ImpressaoTest, NotaPreenchidaImpressaEmPdfComTextosEPosicoes) {
 }
 
 TEST_F(ImpressaoTest, ValorPorExtensoComMaiusculasAcentuadas) {
-    TDadosNota dados = NotaPreenchida();
+    TDadosNota dados = NotaExemplo();
     dados.Valor = "3.000.003";
     ImprimirNota(dados);
     const auto palavras = Palavras(Arquivo(1));
@@ -316,7 +314,8 @@ TEST_F(ImpressaoTest, ValorPorExtensoComMaiusculasAcentuadas) {
 // A cancel there ends the print command silently.
 TEST(EscolhaImpressora, DialogoPadraoCanceladoTerminaEmSilencio) {
     std::vector<std::string> mensagens;
-    DefinirExibidorMensagem([&](const std::string& m) { mensagens.push_back(m); });
+    const TTroca exibidor(DefinirExibidorMensagem,
+                          [&](const std::string& m) { mensagens.push_back(m); });
     int dialogos = 0;
     QTimer espera;
     QObject::connect(&espera, &QTimer::timeout, [&] {
@@ -335,5 +334,4 @@ TEST(EscolhaImpressora, DialogoPadraoCanceladoTerminaEmSilencio) {
     EXPECT_EQ(dialogos, 2);
     EXPECT_FALSE(desenhou);
     EXPECT_TRUE(mensagens.empty());
-    DefinirExibidorMensagem({});
 }

@@ -1,8 +1,9 @@
 // The whole note drawn on images at 600 and 300 dots per inch, its geometry
 // checked against the picture the note must make: frame, value boxes, rules,
 // captions, the dotted strip, the sideways texts and the clipping of long texts.
-#include "uAuxiliarDesenho.h"
-#include "uRegional.h"
+#include "platform/core/uRegional.h"
+#include "tests/comum/uTroca.h"
+#include "tests/printing/uAuxiliarDesenho.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Resolucoes, NotaEmImagemTest, testing::Values(600, 300)
                          [](const auto& info) { return std::to_string(info.param) + "dpi"; });
 
 TEST_P(NotaEmImagemTest, MolduraECaixasDeValor) {
-    const QImage img = NotaEmImagem(dpi, NotaPreenchida());
+    const QImage img = NotaEmImagem(dpi, NotaExemplo());
     if (dpi == 600) {
         VerificarMoldura(img, 189, 71, 4677, 2433);
     } else {
@@ -52,7 +53,7 @@ TEST_P(NotaEmImagemTest, MolduraECaixasDeValor) {
 }
 
 TEST_P(NotaEmImagemTest, RegrasContinuas) {
-    const QImage img = NotaEmImagem(dpi, NotaPreenchida());
+    const QImage img = NotaEmImagem(dpi, NotaExemplo());
     const struct {
         double x, y, comprimento;
     } regras[] = {{37, 18, 100}, {37, 28, 100}, {157, 28, 40}, {37, 59, 100}, {37, 70, 100},
@@ -75,7 +76,7 @@ TEST_P(NotaEmImagemTest, RegrasContinuas) {
 }
 
 TEST_P(NotaEmImagemTest, TextosNasSuasPosicoes) {
-    const QImage img = NotaEmImagem(dpi, NotaPreenchida());
+    const QImage img = NotaEmImagem(dpi, NotaExemplo());
     // Each text alone in its search region; left or right is where its cell
     // starts or ends, top the top of its cell. Ink starts within a glyph's side
     // bearing of the cell edge, and below the cell top by the font's leading
@@ -128,7 +129,7 @@ TEST_P(NotaEmImagemTest, TextosNasSuasPosicoes) {
 }
 
 TEST_P(NotaEmImagemTest, ValorPorExtensoCentradoNaSuaCaixa) {
-    const QImage img = NotaEmImagem(dpi, NotaPreenchida());
+    const QImage img = NotaEmImagem(dpi, NotaExemplo());
     const QRect tinta = TintaMm(img, dpi, 37.1, 38.1, 196.9, 49.9);
     ASSERT_FALSE(tinta.isNull());
     EXPECT_NEAR(Mm((tinta.left() + tinta.right() + 1) / 2.0), 117, 0.3);
@@ -136,7 +137,7 @@ TEST_P(NotaEmImagemTest, ValorPorExtensoCentradoNaSuaCaixa) {
 }
 
 TEST_P(NotaEmImagemTest, FaixaDoAvalistaDeLado) {
-    const QImage img = NotaEmImagem(dpi, NotaPreenchida());
+    const QImage img = NotaEmImagem(dpi, NotaExemplo());
     for (double x : {15.0, 22.0, 29.0}) {
         SCOPED_TRACE(x);
         const int coluna = Px(dpi, x);
@@ -170,7 +171,7 @@ TEST_P(NotaEmImagemTest, FaixaDoAvalistaDeLado) {
 }
 
 TEST_P(NotaEmImagemTest, NomeLongoDoCredorCortadoEm157) {
-    TDadosNota dados = NotaPreenchida();
+    TDadosNota dados = NotaExemplo();
     dados.CredorNome = std::string(80, 'W');
     dados.CredorCpfCnpj.clear();
     const QImage img = NotaEmImagem(dpi, dados);
@@ -181,7 +182,7 @@ TEST_P(NotaEmImagemTest, NomeLongoDoCredorCortadoEm157) {
 }
 
 TEST_P(NotaEmImagemTest, NumeroLongoCortadoNaBordaEsquerdaDaCaixa) {
-    TDadosNota dados = NotaPreenchida();
+    TDadosNota dados = NotaExemplo();
     dados.Numero = "WWWWWWWWWW"; // ten characters, the field's limit
     const QImage img = NotaEmImagem(dpi, dados);
     const QRect tinta = TintaMm(img, dpi, 42.1, 5.1, 61.9, 9.9);
@@ -193,7 +194,7 @@ TEST_P(NotaEmImagemTest, NumeroLongoCortadoNaBordaEsquerdaDaCaixa) {
 }
 
 TEST_P(NotaEmImagemTest, DatasVaziasSaemEmBranco) {
-    TDadosNota dados = NotaPreenchida();
+    TDadosNota dados = NotaExemplo();
     dados.DataEmissao.reset();
     dados.DataVencimento.reset();
     const QImage img = NotaEmImagem(dpi, dados);
@@ -249,10 +250,8 @@ TEST(Nota, TextosDerivados) {
 }
 
 TEST(Nota, MesPorExtensoDasConfiguracoesRegionais) {
-    const TConfiguracaoRegional original = Regional();
-    TConfiguracaoRegional outra = original;
+    TConfiguracaoRegional outra = Regional();
     outra.NomesMeses[11] = "Dezembro";
-    DefinirRegional(outra);
+    const TTroca regional(DefinirRegional, outra);
     EXPECT_EQ(TextoPromessa(QDate(2026, 12, 14)).substr(0, 25), "Em 14 de Dezembro de 2026");
-    DefinirRegional(original);
 }

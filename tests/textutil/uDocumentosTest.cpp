@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "uDocumentos.h"
-#include "uErros.h"
-#include "uTexto.h"
+#include "textutil/uDocumentos.h"
+#include "platform/core/uErros.h"
+#include "textutil/uTexto.h"
 
 using namespace std::string_literals;
 

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "uExtenso.h"
-#include "uTexto.h"
+#include "textutil/uExtenso.h"
+#include "textutil/uTexto.h"
 
 using namespace std::string_literals;
 

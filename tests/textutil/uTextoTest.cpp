@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "uTexto.h"
+#include "textutil/uTexto.h"
 
 using namespace std::string_literals;
 

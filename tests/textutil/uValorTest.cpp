@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "uRegional.h"
-#include "uValor.h"
+#include "platform/core/uRegional.h"
+#include "textutil/uValor.h"
 
 using namespace std::string_literals;
 

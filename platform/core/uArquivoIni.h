@@ -1,0 +1,86 @@
+#pragma once
+// A small INI-style settings file, read whole when the object is made and
+// rewritten whole at every write.
+//
+// Reading: UTF-8, a byte-order mark at the start remembered; lines end at CR,
+// LF or both; each line is trimmed of blanks and control characters and empty
+// lines are dropped. "[name]" starts a section (the name is the text between
+// the brackets, as it stands). Inside a section a line is split at its first
+// "=" into a key and a value, each trimmed. A line whose first character is
+// ";" is a comment. Section and key names match without regard to letter case;
+// when a name occurs twice, the first one counts. A value of two or more
+// characters between matching quotes (" or ') reads without them.
+//
+// Writing: the whole file again, in the order read: the lines before the first
+// section at the top, then every section with its lines, one blank line between
+// two sections; CR LF after every line, the last one included; the byte-order
+// mark only when the file had one. Keys that exist keep their place and letter
+// case; a new key goes to the end of its section, a new section to the end of
+// the file. Comments and lines that carry no setting are written back as read.
+// The new content goes to a temporary file in the same folder that then
+// replaces the old file in one step, so an interrupted write leaves the old
+// file or the new one, never a part of one.
+//
+// Errors are EErro with a message that names the file.
+
+#include "platform/core/uRecursos.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TArquivoIni {
+public:
+    // Reads the file when it exists; a missing file is an empty one and is not
+    // created. Throws EErro when the file exists but cannot be read.
+    explicit TArquivoIni(std::string caminho);
+
+    const std::string& Caminho() const { return caminho_; }
+
+    // The value of the key in the section; padrao when either is absent.
+    std::string LerTexto(std::string_view secao, std::string_view chave,
+                         std::string_view padrao = {}) const;
+
+    // Sets the value (stored exactly, except that a line break becomes a blank
+    // so that it cannot start a line of its own) and rewrites the file at once,
+    // creating its folder when missing. Throws EErro when the folder or the
+    // file cannot be written; the file on disk is then left as it was.
+    void EscreverTexto(std::string_view secao, std::string_view chave, std::string_view valor);
+
+    // Section names in file order, and key names of a section in its order.
+    std::vector<std::string> Secoes() const;
+    std::vector<std::string> Chaves(std::string_view secao) const;
+
+    // The content without the file: Interpretar replaces it with the given
+    // bytes read by the rules above; Texto is what a write puts in the file.
+    void Interpretar(std::string_view bytes);
+    std::string Texto() const;
+
+private:
+    struct TLinha {
+        std::string Chave; // the whole line when it is not a key
+        std::string Valor;
+        bool EhChave = false;
+    };
+    struct TSecao {
+        std::string Nome;
+        std::vector<TLinha> Linhas;
+    };
+
+    // Index of the first section of that name; secoes_.size() when none.
+    std::size_t IndiceSecao(std::string_view nome) const;
+    void Gravar() const;
+
+    std::string caminho_;
+    bool marcaBom_ = false;
+    std::vector<std::string> cabecalho_; // lines before the first section
+    std::vector<TSecao> secoes_;
+};
+
+// The file's error messages (module "uarquivoini"); "%1" is the file's or the
+// folder's path.
+TTabelaRecursos& RecursosArquivoIni();
+inline constexpr TRecursoTexto sErroAbrirArquivo{RecursosArquivoIni, "serroabrirarquivo"};
+inline constexpr TRecursoTexto sErroCriarArquivo{RecursosArquivoIni, "serrocriararquivo"};
+inline constexpr TRecursoTexto sErroCriarPasta{RecursosArquivoIni, "serrocriarpasta"};

@@ -1,0 +1,5 @@
+#include "platform/core/uErros.h"
+
+void Abortar() {
+    throw EAbortar();
+}

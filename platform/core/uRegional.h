@@ -1,0 +1,36 @@
+#pragma once
+// The process's regional settings: read once at start from the system locale,
+// replaceable in tests. Number and date texts for data are made here, never
+// with the C library, whose locale follows the user's once Qt is running.
+
+#include <array>
+#include <string>
+
+class QDate;
+
+struct TConfiguracaoRegional {
+    std::string SeparadorDecimal = ","; // one character, UTF-8
+    std::string SeparadorMilhar = ".";  // one character, UTF-8; may be empty
+    std::string SeparadorData = "/";    // what "/" in a date pattern prints
+    std::string FormatoDataCurta = "dd/mm/yyyy";
+    std::array<std::string, 12> NomesMeses{}; // full month names, UTF-8
+};
+
+// A Brazilian system's settings: "," and ".", "dd/mm/yyyy", Portuguese month
+// names. The process starts with them until LerRegionalDoSistema runs; tests and
+// tools use them to be independent of the machine's locale.
+TConfiguracaoRegional RegionalBrasileira();
+
+const TConfiguracaoRegional& Regional();
+// Answers the settings it replaces.
+TConfiguracaoRegional DefinirRegional(TConfiguracaoRegional configuracao);
+// Reads separators, short date format and month names from QLocale::system().
+void LerRegionalDoSistema();
+void DefinirFormatoDataCurta(const std::string& formato);
+
+// Date pattern with the fields d, dd, m, mm, mmm, mmmm, yy, yyyy; "/" prints the
+// date separator; text between double or single quotes is literal; any other
+// character is copied.
+std::string FormatarData(const QDate& data, const std::string& formato);
+// The date in the short date format.
+std::string DataCurta(const QDate& data);

@@ -1,0 +1,30 @@
+#include "platform/gui/uMensagem.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <utility>
+
+namespace {
+TExibidorMensagem& Exibidor() {
+    static TExibidorMensagem exibidor;
+    return exibidor;
+}
+} // namespace
+
+TExibidorMensagem DefinirExibidorMensagem(TExibidorMensagem exibidor) {
+    return std::exchange(Exibidor(), std::move(exibidor));
+}
+
+void MostrarMensagem(const std::string& texto) {
+    if (Exibidor()) {
+        Exibidor()(texto);
+        return;
+    }
+    QMessageBox caixa(QApplication::activeWindow());
+    caixa.setWindowTitle(QApplication::applicationDisplayName());
+    caixa.setText(QString::fromStdString(texto));
+    caixa.setIcon(QMessageBox::NoIcon);
+    caixa.setStandardButtons(QMessageBox::Ok);
+    caixa.exec();
+}

@@ -1,0 +1,142 @@
+#include "platform/gui/uTela.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QWidget>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+namespace {
+
+QPointer<QWidget>& FormPrincipal() {
+    static QPointer<QWidget> form;
+    return form;
+}
+
+TRetangulo DeQRect(const QRect& r) {
+    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+std::optional<TRetangulo> AreaDaTela(const QScreen* tela) {
+    if (tela == nullptr) {
+        return std::nullopt;
+    }
+    return DeQRect(tela->availableGeometry());
+}
+
+// The screen nearest to a point: the one holding it, else the one whose
+// geometry lies closest.
+const QScreen* TelaPerto(const QPoint& ponto) {
+    const QScreen* melhor = nullptr;
+    long long menor = 0;
+    for (const QScreen* tela : QGuiApplication::screens()) {
+        const QRect g = tela->geometry();
+        const long long dx = ponto.x() < g.left()    ? g.left() - ponto.x()
+                             : ponto.x() > g.right() ? ponto.x() - g.right()
+                                                     : 0;
+        const long long dy = ponto.y() < g.top()      ? g.top() - ponto.y()
+                             : ponto.y() > g.bottom() ? ponto.y() - g.bottom()
+                                                      : 0;
+        const long long d = dx * dx + dy * dy;
+        if (melhor == nullptr || d < menor) {
+            melhor = tela;
+            menor = d;
+        }
+    }
+    return melhor;
+}
+
+std::optional<TRetangulo> AreaDoForm(const QWidget* form) {
+    if (form == nullptr) {
+        return std::nullopt;
+    }
+    if (form->windowHandle() != nullptr) {
+        return AreaDaTela(form->screen());
+    }
+    return AreaDaTela(TelaPerto(form->pos()));
+}
+
+class TSistemaReal final : public TSistemaTela {
+public:
+    TSistemaReal() : metricas_(LerMetricas()), versao_(LerVersao()) {}
+
+    TMetricasMoldura MetricasMoldura() const override { return metricas_; }
+    int VersaoPrincipal() const override { return versao_; }
+
+    std::optional<TRetangulo> AreaDoFormAtivo() const override {
+        return AreaDoForm(QApplication::activeWindow());
+    }
+    std::optional<TRetangulo> AreaDoFormPrincipal() const override {
+        return AreaDoForm(FormPrincipal().data());
+    }
+    std::optional<TRetangulo> AreaPertoDoCursor() const override {
+        if (QGuiApplication::screens().isEmpty()) {
+            return std::nullopt;
+        }
+        return AreaDaTela(TelaPerto(QCursor::pos()));
+    }
+    TRetangulo AreaPrimaria() const override {
+        if (const auto area = AreaDaTela(QGuiApplication::primaryScreen())) {
+            return *area;
+        }
+        return {};
+    }
+
+private:
+    static TMetricasMoldura LerMetricas() {
+#ifdef _WIN32
+        return {static_cast<int16_t>(GetSystemMetrics(SM_CXFRAME)),
+                static_cast<int16_t>(GetSystemMetrics(SM_CYFRAME)),
+                static_cast<int16_t>(GetSystemMetrics(SM_CYCAPTION))};
+#else
+        // Window managers draw the frame outside the area Qt places, and they
+        // report its size only once a window is mapped: the window is placed by
+        // its client area, so no frame is added or taken off.
+        return {};
+#endif
+    }
+
+    static int LerVersao() {
+#ifdef _WIN32
+        OSVERSIONINFOA info{};
+        info.dwOSVersionInfoSize = sizeof info;
+#ifdef _MSC_VER
+#pragma warning(suppress : 4996)
+#endif
+        if (GetVersionExA(&info)) {
+            return static_cast<int>(info.dwMajorVersion);
+        }
+#endif
+        return 0;
+    }
+
+    TMetricasMoldura metricas_;
+    int versao_;
+};
+
+const TSistemaTela*& SistemaInstalado() {
+    static const TSistemaTela* sistema = nullptr;
+    return sistema;
+}
+
+} // namespace
+
+const TSistemaTela& SistemaTela() {
+    // Read once, at first use during start-up, and kept for the whole run.
+    static const TSistemaReal real;
+    const TSistemaTela* instalado = SistemaInstalado();
+    return instalado != nullptr ? *instalado : real;
+}
+
+void DefinirSistemaTela(const TSistemaTela* sistema) {
+    SistemaInstalado() = sistema;
+}
+
+void DefinirFormPrincipal(QWidget* form) {
+    FormPrincipal() = form;
+}

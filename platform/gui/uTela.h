@@ -1,0 +1,38 @@
+#pragma once
+// Screens, work areas and window-frame metrics, as the window centring needs
+// them. Rectangles are Left, Top, Right, Bottom in screen pixels, with Right
+// and Bottom just outside.
+
+#include "platform/gui/uRetangulo.h"
+
+#include <cstdint>
+#include <optional>
+
+class QWidget;
+
+struct TMetricasMoldura {
+    int16_t MolduraX = 0;     // sizing frame at the left and at the right
+    int16_t MolduraY = 0;     // sizing frame at the top and at the bottom
+    int16_t AlturaTitulo = 0; // caption bar
+};
+
+// What the system says about frames, versions and work areas. The real one asks
+// Windows or Qt; tests give their own.
+class TSistemaTela {
+public:
+    virtual ~TSistemaTela() = default;
+    virtual TMetricasMoldura MetricasMoldura() const = 0;
+    // The major version the system reported to the program; 0 where it is not Windows.
+    virtual int VersaoPrincipal() const = 0;
+    virtual std::optional<TRetangulo> AreaDoFormAtivo() const = 0;
+    virtual std::optional<TRetangulo> AreaDoFormPrincipal() const = 0;
+    virtual std::optional<TRetangulo> AreaPertoDoCursor() const = 0;
+    virtual TRetangulo AreaPrimaria() const = 0;
+};
+
+const TSistemaTela& SistemaTela();
+// Tests install their own; nullptr restores the real one.
+void DefinirSistemaTela(const TSistemaTela* sistema);
+
+// The window the application treats as its main window.
+void DefinirFormPrincipal(QWidget* form);

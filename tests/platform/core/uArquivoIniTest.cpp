@@ -1,0 +1,380 @@
+#include "platform/core/uArquivoIni.h"
+#include "platform/core/uErros.h"
+#include "tests/comum/uArquivosTeste.h"
+#include "tests/comum/uNomeCaso.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <optional>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <tuple>
+
+namespace {
+
+const std::string kBom = "\xEF\xBB\xBF";
+
+std::string MensagemAbrir(const std::string& caminho) {
+    return sErroAbrirArquivo.TextoQt().arg(QString::fromStdString(caminho)).toStdString();
+}
+std::string MensagemCriar(const std::string& caminho) {
+    return sErroCriarArquivo.TextoQt().arg(QString::fromStdString(caminho)).toStdString();
+}
+
+// ---- Reading -------------------------------------------------------------
+
+struct TCasoLeitura {
+    const char* Nome;
+    std::string conteudo;
+    const char* secao;
+    const char* chave;
+    std::string esperado;
+};
+
+class Leitura : public testing::TestWithParam<TCasoLeitura> {};
+
+TEST_P(Leitura, PeloArquivo) {
+    const TCasoLeitura& caso = GetParam();
+    TPastaTemporaria pasta;
+    GravarBytes(pasta.Caminho("a.ini"), caso.conteudo);
+    const TArquivoIni ini(pasta.Caminho("a.ini"));
+    EXPECT_EQ(ini.LerTexto(caso.secao, caso.chave, "<padrão>"), caso.esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ArquivoIni, Leitura,
+    testing::Values(
+        TCasoLeitura{"simples", "[Config]\r\nPraca=SANTOS\r\n", "Config", "Praca", "SANTOS"},
+        TCasoLeitura{"caixa_e_brancos", "  [config]  \n\t credor_nome = joão silva \t\n", "Config",
+                     "Credor_Nome", "joão silva"},
+        TCasoLeitura{"caixa_unicode", "[Seção]\nAção=1\n", "SEÇÃO", "AÇÃO", "1"},
+        TCasoLeitura{"igual_no_valor", "[s]\nk = a=b =c\n", "s", "k", "a=b =c"},
+        TCasoLeitura{"aspas_duplas", "[s]\nk=\"  SÃO PAULO \"\n", "s", "k", "  SÃO PAULO "},
+        TCasoLeitura{"aspas_simples", "[s]\nk='x'\n", "s", "k", "x"},
+        TCasoLeitura{"aspas_vazias", "[s]\nk=\"\"\n", "s", "k", ""},
+        TCasoLeitura{"uma_aspa_so", "[s]\nk=\"\n", "s", "k", "\""},
+        TCasoLeitura{"aspas_diferentes", "[s]\nk=\"x'\n", "s", "k", "\"x'"},
+        TCasoLeitura{"aspa_so_no_inicio", "[s]\nk=\"x\" y\n", "s", "k", "\"x\" y"},
+        TCasoLeitura{"valor_vazio", "[s]\nk=\n", "s", "k", ""},
+        TCasoLeitura{"chave_ausente", "[s]\nk=1\n", "s", "outra", "<padrão>"},
+        TCasoLeitura{"secao_ausente", "[s]\nk=1\n", "t", "k", "<padrão>"},
+        TCasoLeitura{"fora_de_secao", "k=1\n[s]\n", "s", "k", "<padrão>"},
+        TCasoLeitura{"nome_entre_colchetes_exato", "[ s ]\nk=1\n", "s", "k", "<padrão>"},
+        TCasoLeitura{"comentario", "[s]\n;k=1\n", "s", ";k", "<padrão>"},
+        TCasoLeitura{"linha_sem_igual", "[s]\nk\n", "s", "k", "<padrão>"},
+        TCasoLeitura{"primeira_ocorrencia", "[s]\nk=1\nK=2\n[S]\nk=3\n", "s", "k", "1"},
+        TCasoLeitura{"fim_de_linha_cr", "[s]\rk=1\rj=2", "s", "j", "2"},
+        TCasoLeitura{"marca_bom", kBom + "[s]\r\nk=1\r\n", "s", "k", "1"},
+        TCasoLeitura{"controles_nas_pontas",
+                     "[s]\n\x01k=\x02"
+                     "1\x1f\n",
+                     "s", "k", "1"}),
+    NomeDoCaso());
+
+TEST(ArquivoIni, ArquivoAusenteEVazioENaoECriado) {
+    TPastaTemporaria pasta;
+    const TArquivoIni ini(pasta.Caminho("a.ini"));
+    EXPECT_EQ(ini.LerTexto("Config", "Praca"), "");
+    EXPECT_TRUE(ini.Secoes().empty());
+    EXPECT_TRUE(pasta.Nomes().empty());
+}
+
+TEST(ArquivoIni, ListaSecoesEChavesNaOrdemDoArquivo) {
+    TArquivoIni ini("");
+    ini.Interpretar("; topo\n[B]\ny=1\n;c\nsem igual\nx=2\n[a]\n[b]\nz=3\n");
+    EXPECT_EQ(ini.Secoes(), (std::vector<std::string>{"B", "a", "b"}));
+    EXPECT_EQ(ini.Chaves("b"), (std::vector<std::string>{"y", "x"}));
+    EXPECT_TRUE(ini.Chaves("c").empty());
+}
+
+// ---- Writing -------------------------------------------------------------
+
+struct TCasoEscrita {
+    const char* Nome;
+    std::optional<std::string> antes; // nullopt: no file
+    std::vector<std::tuple<std::string, std::string, std::string>> escritas;
+    std::string depois;
+};
+
+class Escrita : public testing::TestWithParam<TCasoEscrita> {};
+
+TEST_P(Escrita, ReescreveOArquivoInteiro) {
+    const TCasoEscrita& caso = GetParam();
+    TPastaTemporaria pasta;
+    const std::string caminho = pasta.Caminho("a.ini");
+    if (caso.antes) {
+        GravarBytes(caminho, *caso.antes);
+    }
+    TArquivoIni ini(caminho);
+    for (const auto& [secao, chave, valor] : caso.escritas) {
+        ini.EscreverTexto(secao, chave, valor);
+    }
+    EXPECT_EQ(LerBytes(caminho), caso.depois);
+    EXPECT_EQ(pasta.Nomes(), std::vector<std::string>{"a.ini"}); // no temporary file left
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ArquivoIni, Escrita,
+    testing::Values(
+        TCasoEscrita{"arquivo_novo",
+                     std::nullopt,
+                     {{"Config", "A", "1"}, {"Config", "B", ""}},
+                     "[Config]\r\nA=1\r\nB=\r\n"},
+        TCasoEscrita{"chave_existente_fica_no_lugar_e_na_caixa",
+                     "[config]\ncredor_nome = joão silva\nOutra = 1\n",
+                     {{"Config", "Credor_Nome", "JOÃO SILVA"}},
+                     "[config]\r\ncredor_nome=JOÃO SILVA\r\nOutra=1\r\n"},
+        TCasoEscrita{"chave_nova_no_fim_da_sua_secao",
+                     "[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n",
+                     {{"a", "z", "3"}},
+                     "[A]\r\nx=1\r\nz=3\r\n\r\n[B]\r\ny=2\r\n"},
+        TCasoEscrita{"secao_nova_no_fim",
+                     "[Outro]\r\nx=1\r\n",
+                     {{"Config", "k", "v"}},
+                     "[Outro]\r\nx=1\r\n\r\n[Config]\r\nk=v\r\n"},
+        TCasoEscrita{"linhas_em_branco_e_fins_de_linha",
+                     "\n\n  [A]  \n\n\nx = 1 \n[B]\r\ny=2",
+                     {{"B", "y", "3"}},
+                     "[A]\r\nx=1\r\n\r\n[B]\r\ny=3\r\n"},
+        TCasoEscrita{"comentarios",
+                     "; topo\n;  mais\n\n[A]\n; dentro\nx=1\n; fim de A\n[B]\n",
+                     {{"A", "z", "2"}},
+                     "; topo\r\n;  mais\r\n[A]\r\n; dentro\r\nx=1\r\n; fim de A\r\nz=2\r\n\r\n"
+                     "[B]\r\n"},
+        TCasoEscrita{
+            "so_comentario", "; nada ainda\n", {{"S", "k", "v"}}, "; nada ainda\r\n[S]\r\nk=v\r\n"},
+        TCasoEscrita{
+            "marca_bom_mantida", kBom + "[S]\nk=1\n", {{"S", "k", "2"}}, kBom + "[S]\r\nk=2\r\n"},
+        TCasoEscrita{"marca_bom_depois_de_brancos_continua_texto",
+                     " \r\n" + kBom + "[S]\nk=1\n",
+                     {{"T", "x", "1"}},
+                     kBom + kBom + "[S]\r\nk=1\r\n[T]\r\nx=1\r\n"},
+        TCasoEscrita{"aspas_do_arquivo_mantidas",
+                     "[S]\nk = \"a b\" \nj=1\n",
+                     {{"S", "j", "2"}},
+                     "[S]\r\nk=\"a b\"\r\nj=2\r\n"},
+        TCasoEscrita{"valor_gravado_sem_alteracao",
+                     std::nullopt,
+                     {{"S", "k", "  a = \"b\"  "}},
+                     "[S]\r\nk=  a = \"b\"  \r\n"},
+        TCasoEscrita{"quebra_de_linha_no_valor_vira_branco",
+                     std::nullopt,
+                     {{"S", "k", "a\r\n[S]\nk=b"}},
+                     "[S]\r\nk=a  [S] k=b\r\n"},
+        TCasoEscrita{"linhas_sem_efeito_mantidas",
+                     "solta\n[S]\nsem igual\n=sem chave\n",
+                     {{"S", "k", "1"}},
+                     "solta\r\n[S]\r\nsem igual\r\n=sem chave\r\nk=1\r\n"},
+        TCasoEscrita{"primeira_de_nomes_repetidos",
+                     "[s]\nk=1\nK=2\n[S]\nk=3\n",
+                     {{"S", "K", "9"}},
+                     "[s]\r\nk=9\r\nK=2\r\n\r\n[S]\r\nk=3\r\n"}),
+    NomeDoCaso());
+
+TEST(ArquivoIni, CadaEscritaGravaNaHoraECriaAPasta) {
+    TPastaTemporaria pasta;
+    const std::string caminho = pasta.Caminho("sub/pasta/a.ini");
+    TArquivoIni ini(caminho);
+    ini.EscreverTexto("S", "k", "1");
+    EXPECT_EQ(LerBytes(caminho), "[S]\r\nk=1\r\n");
+    ini.EscreverTexto("S", "j", "2");
+    EXPECT_EQ(LerBytes(caminho), "[S]\r\nk=1\r\nj=2\r\n");
+}
+
+TEST(ArquivoIni, ValorGravadoVoltaAparadoESemAspas) {
+    TPastaTemporaria pasta;
+    TArquivoIni(pasta.Caminho("a.ini")).EscreverTexto("S", "k", "  \"x \"  ");
+    EXPECT_EQ(TArquivoIni(pasta.Caminho("a.ini")).LerTexto("S", "k"), "x ");
+}
+
+TEST(ArquivoIni, PermissoesDoArquivoSaoMantidas) {
+    TPastaTemporaria pasta;
+    const std::string caminho = pasta.Caminho("a.ini");
+    GravarBytes(caminho, "[S]\n");
+    ASSERT_EQ(::chmod(caminho.c_str(), 0600), 0);
+    TArquivoIni(caminho).EscreverTexto("S", "k", "1");
+    struct stat info {};
+    ASSERT_EQ(::stat(caminho.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600U);
+}
+
+// ---- Failures ------------------------------------------------------------
+
+TEST(ArquivoIni, ArquivoIlegivelDaErroAoAbrir) {
+    TPastaTemporaria pasta;
+    // A folder where the file should be: it exists and cannot be read as a file.
+    const std::string pastaNoLugar = pasta.Caminho("pasta.ini");
+    ASSERT_TRUE(QDir().mkdir(QString::fromStdString(pastaNoLugar)));
+    EXPECT_EQ(ErroDe([&] { TArquivoIni{pastaNoLugar}; }), MensagemAbrir(pastaNoLugar));
+
+    // A file without read permission.
+    const std::string semLeitura = pasta.Caminho("a.ini");
+    GravarBytes(semLeitura, "[S]\nk=1\n");
+    ASSERT_EQ(::chmod(semLeitura.c_str(), 0200), 0);
+    TSemPrivilegioArquivos semPrivilegio;
+    if (PodeAbrir(semLeitura, O_RDONLY)) {
+        GTEST_SKIP() << "este sistema lê arquivos sem permissão de leitura";
+    }
+    EXPECT_EQ(ErroDe([&] { TArquivoIni{semLeitura}; }), MensagemAbrir(semLeitura));
+}
+
+TEST(ArquivoIni, ArquivoSomenteLeituraDaErroENaoMuda) {
+    TPastaTemporaria pasta;
+    const std::string caminho = pasta.Caminho("a.ini");
+    const std::string antes = "[S]\nk=1\n";
+    GravarBytes(caminho, antes);
+    ASSERT_EQ(::chmod(caminho.c_str(), 0444), 0);
+    TArquivoIni ini(caminho);
+    {
+        TSemPrivilegioArquivos semPrivilegio;
+        if (PodeAbrir(caminho, O_WRONLY)) {
+            GTEST_SKIP() << "este sistema grava arquivos somente leitura";
+        }
+        EXPECT_EQ(ErroDe([&] { ini.EscreverTexto("S", "k", "2"); }), MensagemCriar(caminho));
+    }
+    EXPECT_EQ(LerBytes(caminho), antes);
+    EXPECT_EQ(pasta.Nomes(), std::vector<std::string>{"a.ini"});
+}
+
+TEST(ArquivoIni, PastaSomenteLeituraDaErroENaoMuda) {
+    TPastaTemporaria pasta;
+    const std::string existente = pasta.Caminho("a.ini");
+    const std::string antes = "[S]\nk=1\n";
+    GravarBytes(existente, antes);
+    const std::string novo = pasta.Caminho("novo.ini");
+    ASSERT_EQ(::chmod(pasta.Caminho().c_str(), 0555), 0);
+    {
+        TSemPrivilegioArquivos semPrivilegio;
+        if (PodeAbrir(pasta.Caminho("teste"), O_WRONLY | O_CREAT)) {
+            ::unlink(pasta.Caminho("teste").c_str());
+            GTEST_SKIP() << "este sistema grava em pastas somente leitura";
+        }
+        TArquivoIni ini(existente);
+        EXPECT_EQ(ErroDe([&] { ini.EscreverTexto("S", "k", "2"); }), MensagemCriar(existente));
+        EXPECT_EQ(ErroDe([&] { TArquivoIni(novo).EscreverTexto("S", "k", "2"); }),
+                  MensagemCriar(novo));
+    }
+    EXPECT_EQ(LerBytes(existente), antes);
+    EXPECT_EQ(pasta.Nomes(), std::vector<std::string>{"a.ini"});
+}
+
+TEST(ArquivoIni, PastaQueNaoPodeSerCriadaDaErro) {
+    TPastaTemporaria pasta;
+    GravarBytes(pasta.Caminho("arquivo"), "x");
+    const std::string caminho = pasta.Caminho("arquivo/a.ini");
+    EXPECT_EQ(ErroDe([&] { TArquivoIni(caminho).EscreverTexto("S", "k", "1"); }),
+              sErroCriarPasta.TextoQt()
+                  .arg(QString::fromStdString(pasta.Caminho("arquivo")))
+                  .toStdString());
+}
+
+// ---- Interrupted writes --------------------------------------------------
+// A child process writes; the parent looks at the file afterwards.
+
+constexpr int kErroEsperado = 10;
+
+// Runs acao in a child process whose files cannot grow past limite bytes, and
+// returns its wait status. With SIGXFSZ ignored a write past the limit fails
+// as on a full disk; with it in force the kernel kills the child right there.
+template <typename F> int EmProcessoFilho(rlim_t limite, bool ignorarSinal, F&& acao) {
+    const pid_t filho = ::fork();
+    if (filho == 0) {
+        const rlimit semCore{0, 0};
+        ::setrlimit(RLIMIT_CORE, &semCore);
+        const rlimit tamanho{limite, limite};
+        ::setrlimit(RLIMIT_FSIZE, &tamanho);
+        std::signal(SIGXFSZ, ignorarSinal ? SIG_IGN : SIG_DFL);
+        acao();
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(filho, &status, 0);
+    return status;
+}
+
+TEST(ArquivoIni, DiscoCheioDaErroEMantemOArquivoAntigo) {
+    TPastaTemporaria pasta;
+    const std::string caminho = pasta.Caminho("a.ini");
+    const std::string antes = "[S]\r\nk=antigo\r\n";
+    GravarBytes(caminho, antes);
+    const int status = EmProcessoFilho(4096, true, [&] {
+        try {
+            TArquivoIni(caminho).EscreverTexto("S", "k", std::string(1 << 20, 'x'));
+        } catch (const EErro& e) {
+            ::_exit(e.what() == MensagemCriar(caminho) ? kErroEsperado : 1);
+        }
+    });
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), kErroEsperado);
+    EXPECT_EQ(LerBytes(caminho), antes);
+    EXPECT_EQ(pasta.Nomes(), std::vector<std::string>{"a.ini"});
+}
+
+TEST(ArquivoIni, ProcessoMortoNoMeioDaEscritaDeixaOArquivoAntigoInteiro) {
+    TPastaTemporaria pasta;
+    const std::string caminho = pasta.Caminho("a.ini");
+    const std::string antes = "[S]\r\nk=antigo\r\n";
+    GravarBytes(caminho, antes);
+    const int status = EmProcessoFilho(4096, false, [&] {
+        TArquivoIni(caminho).EscreverTexto("S", "k", std::string(1 << 20, 'x'));
+    });
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
+    EXPECT_EQ(LerBytes(caminho), antes);
+}
+
+TEST(ArquivoIni, ProcessoMortoAQualquerMomentoDeixaUmArquivoInteiro) {
+    TPastaTemporaria pasta;
+    const std::string caminho = pasta.Caminho("a.ini");
+    const std::string valorA(256 * 1024, 'a');
+    const std::string valorB(512 * 1024, 'b');
+    const std::string arquivoA = "[S]\r\nk=" + valorA + "\r\n";
+    const std::string arquivoB = "[S]\r\nk=" + valorB + "\r\n";
+    GravarBytes(caminho, arquivoA);
+
+    struct TFilho {
+        pid_t pid = -1;
+        ~TFilho() {
+            if (pid > 0) {
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, nullptr, 0);
+            }
+        }
+    };
+    for (int rodada = 0; rodada < 5; ++rodada) {
+        int canal[2];
+        ASSERT_EQ(::pipe(canal), 0);
+        TFilho filho;
+        filho.pid = ::fork();
+        if (filho.pid == 0) {
+            ::close(canal[0]);
+            TArquivoIni ini(caminho);
+            for (int i = 0;; ++i) {
+                ini.EscreverTexto("S", "k", i % 2 == 0 ? valorB : valorA);
+                const char sinal = 1;
+                (void)!::write(canal[1], &sinal, 1);
+            }
+        }
+        ::close(canal[1]);
+        // Let it finish a few writes, then kill it in the middle of the next
+        // ones, each round a little later.
+        char lido[8];
+        for (int vistos = 0; vistos < 1 + rodada;) {
+            const auto n = ::read(canal[0], lido, 1);
+            ASSERT_GT(n, 0);
+            vistos += static_cast<int>(n);
+        }
+        ::usleep(static_cast<useconds_t>(200 * rodada));
+        ::kill(filho.pid, SIGKILL);
+        ::waitpid(filho.pid, nullptr, 0);
+        filho.pid = -1;
+        ::close(canal[0]);
+
+        const std::string depois = LerBytes(caminho);
+        EXPECT_TRUE(depois == arquivoA || depois == arquivoB)
+            << "rodada " << rodada << ": " << depois.size() << " bytes";
+    }
+}
+
+} // namespace

@@ -1,0 +1,226 @@
+// The real start-up: the executable's catalogues over every resource string of
+// the program, and Qt's dialogs reading their texts through them.
+
+#include "platform/core/uArquivoIni.h"
+#include "platform/core/uCatalogoPo.h"
+#include "platform/core/uRecursos.h"
+#include "platform/gui/uMensagem.h"
+#include "platform/gui/uTratadorErros.h"
+#include "printing/uImpressao.h"
+#include "tests/comum/uTroca.h"
+#include "tests/translations/uCrLf.h"
+#include "translations/uTraducoes.h"
+#include "translations/uTradutorQt.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+
+#include <set>
+
+namespace {
+
+// Resource strings whose Portuguese is, on purpose, the English text.
+bool IgualDePropositoAoIngles(const std::string& identificador) {
+    static const std::set<std::string, std::less<>> modulos = {
+        // Key names as printed on the keys; Qt also parses these texts back
+        // into shortcuts.
+        "qshortcut",
+        // Paper sizes are international names.
+        "qpagesize",
+    };
+    static const std::set<std::string, std::less<>> identificadores = {
+        "qplatformtheme.sok",    "qgnometheme.sok",     "qfiledialog.saltleft",
+        "qfiledialog.saltright", "qfiledialog.saltup",  "qpagesetupwidget.sdidotdd",
+        "qpagesetupwidget.smm",  "qprintdialog.s11x1",  "qprintdialog.s164x4",
+        "qprintdialog.s22x1",    "qprintdialog.s42x2",  "qprintdialog.s62x3",
+        "qprintdialog.s93x3",    "qprintwidget.stexto",
+    };
+    const std::string modulo = identificador.substr(0, identificador.find('.'));
+    return modulos.contains(modulo) || identificadores.contains(identificador);
+}
+
+TCatalogoPo CatalogosDoExecutavel() {
+    const TFonteCatalogos fonte = FonteRecursosExecutavel();
+    TCatalogoPo catalogo;
+    for (const std::string& nome : fonte.Nomes()) {
+        catalogo.Ler(fonte.Ler(nome));
+    }
+    catalogo.VerificarFormatos();
+    return catalogo;
+}
+
+// Every module of the program that owns resource strings. Naming them links
+// their tables in, as the program itself does.
+const TAcessoTabela ModulosDoPrograma[] = {RecursosErros, RecursosArquivoIni, RecursosImpressao};
+
+class Inicio : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { IniciarTraducoes(); }
+};
+
+TEST_F(Inicio, EveryModuleOfTheProgramIsRegistered) {
+    const auto tabelas = TabelasRecursos();
+    for (const TAcessoTabela modulo : ModulosDoPrograma) {
+        EXPECT_NE(std::find(tabelas.begin(), tabelas.end(), &modulo()), tabelas.end())
+            << modulo().Modulo();
+    }
+    for (const TContextoQt& contexto : ContextosQt()) {
+        EXPECT_NE(std::find(tabelas.begin(), tabelas.end(), &contexto.Tabela()), tabelas.end())
+            << contexto.Contexto;
+    }
+}
+
+TEST_F(Inicio, CataloguesAreEmbeddedInAscendingNameOrder) {
+    const auto nomes = FonteRecursosExecutavel().Nomes();
+    ASSERT_FALSE(nomes.empty());
+    EXPECT_TRUE(std::is_sorted(nomes.begin(), nomes.end()));
+    for (const std::string& nome : nomes) {
+        EXPECT_EQ(nome.rfind("EXTRANSLATION_", 0), 0U) << nome;
+    }
+}
+
+TEST_F(Inicio, CataloguesAreUtf8WithoutMarkAndEveryLineEndsInCrLf) {
+    const TFonteCatalogos fonte = FonteRecursosExecutavel();
+    for (const std::string& nome : fonte.Nomes()) {
+        SCOPED_TRACE(nome);
+        const std::string bytes = fonte.Ler(nome);
+        ASSERT_GE(bytes.size(), 2U);
+        EXPECT_NE(bytes.rfind("\xEF\xBB\xBF", 0), 0U);
+        EXPECT_EQ(bytes.rfind("msgid \"\"\r\nmsgstr \"\"\r\n", 0), 0U); // header entry
+        EXPECT_TRUE(bytes.ends_with("\r\n"));
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            if (bytes[i] == '\n') {
+                ASSERT_TRUE(i > 0 && bytes[i - 1] == '\r') << "LF alone at byte " << i;
+            } else if (bytes[i] == '\r') {
+                ASSERT_TRUE(i + 1 < bytes.size() && bytes[i + 1] == '\n') << "CR alone at " << i;
+            }
+        }
+        const QByteArray texto(bytes.data(), static_cast<qsizetype>(bytes.size()));
+        EXPECT_EQ(QString::fromUtf8(texto).toUtf8(), texto); // valid UTF-8
+    }
+}
+
+TEST_F(Inicio, EveryResourceStringOfTheShippedModulesHasAGoodTranslation) {
+    const TCatalogoPo catalogo = CatalogosDoExecutavel();
+    std::size_t verificados = 0;
+    for (TTabelaRecursos* tabela : TabelasRecursos()) {
+        if (tabela->Modulo() == "uformprincipal") {
+            continue; // no catalogue covers the main window's texts
+        }
+        for (std::size_t i = 0; i < tabela->Quantidade(); ++i) {
+            const std::string& id = tabela->Identificador(i);
+            SCOPED_TRACE(id);
+            const TEntradaPo* entrada = catalogo.Procurar(id);
+            ASSERT_NE(entrada, nullptr);
+            EXPECT_EQ(entrada->Original, ComQuebrasCrLf(tabela->Padrao(i)));
+            EXPECT_EQ(entrada->Marcas.find("badformat"), std::string::npos);
+            EXPECT_EQ(tabela->Atual(i), TextoCandidato(entrada, tabela->Padrao(i)));
+            if (!IgualDePropositoAoIngles(id)) {
+                EXPECT_NE(tabela->Atual(i), tabela->Padrao(i));
+            }
+            ++verificados;
+        }
+    }
+    EXPECT_GT(verificados, 0U);
+    // And no catalogue carries an entry that no resource string reads.
+    for (const TEntradaPo& entrada : catalogo.Entradas()) {
+        EXPECT_TRUE(TextoRecurso(entrada.Identificador)) << entrada.Identificador;
+    }
+}
+
+TEST_F(Inicio, DefaultErrorHandlerSpeaksPortuguese) {
+    std::vector<std::string> mostradas;
+    {
+        const TTroca exibidor(DefinirExibidorMensagem,
+                              [&](const std::string& texto) { mostradas.push_back(texto); });
+        TratarErro(std::make_exception_ptr(std::bad_alloc()));
+        TratarErro(std::make_exception_ptr(42));
+    }
+    EXPECT_EQ(mostradas, (std::vector<std::string>{"Memória insuficiente.", "Erro desconhecido."}));
+}
+
+TEST_F(Inicio, MessageBoxButtonsReadInPortuguese) {
+    QMessageBox caixa;
+    caixa.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel | QMessageBox::Yes |
+                             QMessageBox::No);
+    EXPECT_EQ(caixa.button(QMessageBox::Ok)->text(), QStringLiteral("OK"));
+    EXPECT_EQ(caixa.button(QMessageBox::Cancel)->text(), QStringLiteral("Cancelar"));
+    EXPECT_EQ(caixa.button(QMessageBox::Yes)->text(), QStringLiteral("&Sim"));
+    EXPECT_EQ(caixa.button(QMessageBox::No)->text(), QStringLiteral("&Não"));
+    // The GNOME theme asks under its own context.
+    EXPECT_EQ(QCoreApplication::translate("QGnomeTheme", "&Cancel"), QStringLiteral("&Cancelar"));
+}
+
+TEST_F(Inicio, LineEditContextMenuReadsInPortuguese) {
+    QLineEdit edicao;
+    edicao.setText(QStringLiteral("abc"));
+    std::unique_ptr<QMenu> menu(edicao.createStandardContextMenu());
+    QStringList textos;
+    for (const QAction* acao : menu->actions()) {
+        if (!acao->isSeparator()) {
+            textos << acao->text().section(QLatin1Char('\t'), 0, 0);
+        }
+    }
+    EXPECT_EQ(textos, (QStringList{QStringLiteral("&Desfazer"), QStringLiteral("&Refazer"),
+                                   QStringLiteral("Recor&tar"), QStringLiteral("&Copiar"),
+                                   QStringLiteral("C&olar"), QStringLiteral("Excluir"),
+                                   QStringLiteral("Selecionar tudo")}));
+}
+
+TEST_F(Inicio, PrintDialogReadsInPortuguese) {
+    QPrinter impressora;
+    QPrintDialog dialogo(&impressora);
+    dialogo.open();
+    QApplication::processEvents();
+    EXPECT_EQ(dialogo.windowTitle(), QStringLiteral("Imprimir"));
+    QStringList botoes;
+    for (const QAbstractButton* botao : dialogo.findChildren<QAbstractButton*>()) {
+        botoes << botao->text();
+    }
+    for (const char* esperado : {"&Imprimir", "Cancelar", "&Opções >>", "P&ropriedades"}) {
+        EXPECT_TRUE(botoes.contains(QString::fromUtf8(esperado))) << esperado;
+    }
+    QStringList rotulos;
+    for (const QLabel* rotulo : dialogo.findChildren<QLabel*>()) {
+        rotulos << rotulo->text();
+    }
+    for (const char* esperado : {"&Nome:", "Local:", "Tipo:", "&Arquivo de saída:", "Cópias:"}) {
+        EXPECT_TRUE(rotulos.contains(QString::fromUtf8(esperado))) << esperado;
+    }
+    dialogo.reject();
+}
+
+TEST_F(Inicio, TranslatorTurnsCatalogueLineBreaksIntoQtOnes) {
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog",
+                                          "%1 already exists.\nDo you want to replace it?"),
+              QString::fromUtf8("%1 já existe.\nDeseja substituí-lo?"));
+    EXPECT_EQ(QCoreApplication::translate("QGuiApplication", "QT_LAYOUT_DIRECTION",
+                                          "Translate this string to the string 'LTR' in "
+                                          "left-to-right languages or to 'RTL' in right-to-left "
+                                          "languages (such as Hebrew and Arabic) to get proper "
+                                          "widget layout."),
+              QStringLiteral("LTR"));
+    EXPECT_EQ(QCoreApplication::translate("QPrintDialog", "not a text of ours"),
+              QStringLiteral("not a text of ours"));
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    // Also when CTest lists the tests, outside the test environment.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication aplicacao(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
