@@ -44,6 +44,9 @@ void DesenharNota(TCanvas& canvas, const TDadosNota& dados) {
     d.Caixa(1, 8, 3, 190, 100);
     d.TextoNaCaixa(TextoRodape(), R, 8, 103, 190, 0, Regular);
 
+    // The note's face at 10 points. The 20 before it never reaches the paper
+    // (nothing is drawn in between); it stays so the canvas sees the same
+    // sequence of settings as the layout has always made.
     canvas.DefinirTamanhoFonte(20);
     canvas.DefinirNomeFonte("Arial Narrow");
     canvas.DefinirTamanhoFonte(10);
@@ -58,7 +61,8 @@ void DesenharNota(TCanvas& canvas, const TDadosNota& dados) {
     d.TextoNaCaixa("Valor", L, 168, 5, 0, 0, Regular);
     d.CaixaComTexto(FormatarValor(TextoParaValor(dados.Valor)), R, 177, 5, 20, 5, Negrito);
 
-    // The promise, the creditor and the amount in words; 8-point type from here on.
+    // The promise, the creditor and the amount in words; the first text on a
+    // rule sets 8-point type, which stays for the rest of the note.
     d.TextoSobreLinha(TextoPromessa(dados.DataVencimento), L, 37, 18, 100, 0, Negrito);
     d.TextoSobreLinha(MaiusculasTexto(dados.CredorNome), L, 37, 28, 100, 0, Negrito);
     d.TextoNaCaixa("CPF/CNPJ", L, 143, 24, 0, 0, Regular);

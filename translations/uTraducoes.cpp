@@ -43,7 +43,7 @@ void DiagnosticoQt(const std::string& linha) {
 void CarregarTraducoes(const TFonteCatalogos& fonte,
                        const std::function<std::vector<TTabelaRecursos*>()>& tabelas,
                        const TDiagnostico& diagnostico) {
-    // Steps 1 and 2: the catalogue resources, in resource-table order.
+    // The catalogue resources, in resource-table order.
     std::vector<std::string> lista;
     for (const std::string& nome : fonte.Nomes()) {
         if (TextoIgual(TextoAntes(nome, "_"), "ExTranslation")) {
@@ -51,7 +51,7 @@ void CarregarTraducoes(const TFonteCatalogos& fonte,
         }
     }
 
-    // Step 3: one buffer, nothing written between two catalogues.
+    // One buffer, nothing written between two catalogues.
     std::vector<std::string> partes;
     partes.reserve(lista.size());
     std::size_t tamanho = 0;
@@ -66,15 +66,12 @@ void CarregarTraducoes(const TFonteCatalogos& fonte,
         std::string().swap(parte);
     }
 
-    // Steps 4 and 5.
+    // Reading and the format check may fail; nothing is translated then.
     TCatalogoPo catalogo;
     catalogo.Ler(buffer);
     catalogo.VerificarFormatos();
 
-    // Step 6: entries are looked up by identifier only; no index by English
-    // text is ever built.
-
-    // Step 7.
+    // From here on a failure is logged, never passed on.
     try {
         AplicarCatalogo(catalogo, tabelas());
     } catch (const std::exception& erro) {
@@ -84,7 +81,6 @@ void CarregarTraducoes(const TFonteCatalogos& fonte,
         diagnostico("Exception while translating:");
         diagnostico("unknown exception");
     }
-    // Step 8: the list, the buffer and the catalogue are released on every way out.
 }
 
 void CarregarTraducoes() {

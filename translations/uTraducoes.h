@@ -33,17 +33,17 @@ TFonteCatalogos FonteRecursosExecutavel(const QString& pasta = QStringLiteral(":
 // Qt's debug log (qWarning).
 void DiagnosticoQt(const std::string& linha);
 
-// The loader, steps 1 to 8:
-//  1-2. list the resource names whose part before "_" is "ExTranslation";
-//  3.   append the bytes of each listed resource, in list order, to one buffer;
-//  4.   read the buffer as one merged catalogue;
-//  5.   check the format arguments of every entry;
-//  6.   (entries are found by identifier only: there is no index by English text);
-//  7.   apply the catalogue to every resource string, table by table; a failure
-//       here is caught: the diagnostic log gets "Exception while translating:"
-//       and the failure's message, the strings not yet visited keep their texts;
-//  8.   everything built is released, also when a step fails.
-// A failure in steps 1 to 5 leaves the call.
+// The loader. Every resource whose name before "_" is "ExTranslation" is a
+// catalogue; their bytes, in the source's order and with nothing between
+// them, are read as one merged catalogue, so a later catalogue's entry wins
+// over an earlier one with the same identifier. Entries are found by
+// identifier only: no index by English text is ever built. A catalogue that
+// cannot be read, or an entry whose format arguments differ from its
+// original's, ends the call with that error before any text changes.
+// Applying the catalogue to the tables never ends the call: a failure there
+// is written to the diagnostic log ("Exception while translating:" and its
+// message) and the strings not yet visited keep their texts. Nothing the
+// loader builds outlives the call, whichever way it ends.
 void CarregarTraducoes(const TFonteCatalogos& fonte,
                        const std::function<std::vector<TTabelaRecursos*>()>& tabelas,
                        const TDiagnostico& diagnostico);
