@@ -1,5 +1,7 @@
 #include "platform/gui/uCanvas.h"
 
+#include "platform/gui/uFontes.h"
+
 #include <algorithm>
 
 #include <QList>
@@ -37,13 +39,15 @@ QList<qreal> Tracos(TEstiloCaneta estilo) {
 } // namespace
 
 TCanvas::TCanvas(QPainter& pintor) : pintor(pintor) {
-    fonte = QFont(QString::fromStdString(nomeFonte));
     fonte.setPointSize(tamanhoFonte);
+    DefinirNomeFonte(nomeFonte);
 }
 
 void TCanvas::DefinirNomeFonte(const std::string& nome) {
     nomeFonte = nome;
-    fonte.setFamily(QString::fromStdString(nome));
+    const TFaceFonte face = FaceDaFonte(QString::fromStdString(nome));
+    fonte.setFamily(face.Familia);
+    fonte.setStretch(face.Largura);
     metricas.reset();
     fonteAplicada = false;
 }

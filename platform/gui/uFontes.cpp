@@ -1,10 +1,41 @@
 #include "platform/gui/uFontes.h"
 
 #include <QFont>
-#include <QString>
+#include <QFontInfo>
+#include <QStringList>
+
+namespace {
+
+const QString kArialNarrow = QStringLiteral("Arial Narrow");
+// Arial Narrow's letters are 82% as wide as Arial's.
+constexpr int kLarguraArialNarrow = 82;
+
+bool TemArialNarrow() {
+    static const bool tem = QFontInfo(QFont(kArialNarrow))
+                                .family()
+                                .contains(QStringLiteral("Narrow"), Qt::CaseInsensitive);
+    return tem;
+}
+
+} // namespace
 
 void PrepararFontes() {
-    // The window is designed for MS Sans Serif; where it is missing, the
+    // The window is designed for MS Sans Serif. Linux lacks it: the
     // metric-compatible Liberation Sans stands in rather than a wider default.
+    // Windows has it only as a bitmap font, which Qt does not draw: its
+    // TrueType successor takes its place.
+#ifdef _WIN32
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma"),
+                                QStringLiteral("Arial")});
+#else
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+#endif
+}
+
+TFaceFonte FaceDaFonte(const QString& familia) {
+    if (familia.compare(kArialNarrow, Qt::CaseInsensitive) == 0 && !TemArialNarrow()) {
+        return {QStringLiteral("Arial"), kLarguraArialNarrow};
+    }
+    return {familia, QFont::AnyStretch};
 }
