@@ -10,8 +10,8 @@ target_include_directories(quiravel_settings INTERFACE
     ${QUIRAVEL_RAIZ} ${QUIRAVEL_GERADOS})
 # Warnings on for every compiler; the sources hold UTF-8 Portuguese.
 target_compile_options(quiravel_settings INTERFACE
-    $<$<CXX_COMPILER_ID:GNU,Clang,AppleClang>:-Wall -Wextra -Wpedantic>
-    $<$<CXX_COMPILER_ID:MSVC>:/W4 /utf-8>)
+    $<$<AND:$<COMPILE_LANGUAGE:CXX>,$<CXX_COMPILER_ID:GNU,Clang,AppleClang>>:-Wall -Wextra -Wpedantic>
+    $<$<AND:$<COMPILE_LANGUAGE:CXX>,$<CXX_COMPILER_ID:MSVC>>:/W4 /utf-8>)
 target_compile_definitions(quiravel_settings INTERFACE
     QT_NO_CAST_FROM_ASCII
     QT_NO_CAST_TO_ASCII

@@ -15,4 +15,6 @@ set(CMAKE_FIND_ROOT_PATH /usr/${_mingw})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+# Packages may also come from outside the MinGW tree: the Qt for Windows in
+# its cache folder, named by CMAKE_PREFIX_PATH (the windows preset).
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE BOTH)
