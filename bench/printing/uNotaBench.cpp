@@ -1,6 +1,7 @@
 // One complete note printed to a PDF file at 1200 dpi, as the print command
 // does it after the dialog: printer set up, job begun, note drawn, job ended.
 #include "platform/gui/uCanvas.h"
+#include "platform/gui/uSemTela.h"
 #include "printing/exemplo/uNotaExemplo.h"
 #include "printing/uImpressao.h"
 #include "printing/uNota.h"
@@ -20,12 +21,8 @@ namespace {
 void BM_NotaImpressaEmPdf(benchmark::State& estado) {
     QTemporaryDir pasta;
     const QString arquivo = pasta.filePath(QStringLiteral("nota.pdf"));
-    DefinirEscolhaImpressora([&](QPrinter& impressora) {
-        impressora.setOutputFormat(QPrinter::PdfFormat);
-        impressora.setOutputFileName(arquivo);
-        impressora.setPageSize(QPageSize(QPageSize::A4));
-        return true;
-    });
+    DefinirEscolhaImpressora(
+        [&](QPrinter& impressora) { return ImpressoraPdf(impressora, arquivo); });
     const TDadosNota dados = NotaExemplo();
     for (auto _ : estado) {
         ImprimirNota(dados);
@@ -55,9 +52,7 @@ BENCHMARK(BM_DesenharNotaEmPdfNaMemoria)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    UsarPlataformaSemTela();
     QApplication aplicacao(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

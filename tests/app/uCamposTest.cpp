@@ -7,6 +7,7 @@
 
 #include "platform/core/uRegional.h"
 #include "platform/gui/uNavegador.h"
+#include "printing/exemplo/uNotaExemplo.h"
 #include "printing/uImpressao.h"
 
 #include <QPlainTextEdit>
@@ -139,10 +140,8 @@ protected:
             if (cancelar) {
                 return false;
             }
-            impressora.setOutputFormat(QPrinter::PdfFormat);
-            impressora.setOutputFileName(
-                pasta.filePath(QStringLiteral("nota%1.pdf").arg(escolhas)));
-            return true;
+            return ImpressoraPdf(impressora,
+                                 pasta.filePath(QStringLiteral("nota%1.pdf").arg(escolhas)));
         }};
 };
 

@@ -4,14 +4,13 @@
 // locale.
 #include "platform/core/uRegional.h"
 #include "platform/gui/uFontes.h"
+#include "platform/gui/uSemTela.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    UsarPlataformaSemTela();
     // The date pickers take the order of their parts from the system.
     qputenv("LC_ALL", "pt_BR.UTF-8");
     QApplication aplicacao(argc, argv);

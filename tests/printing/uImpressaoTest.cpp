@@ -13,9 +13,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QMarginsF>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -149,12 +146,7 @@ protected:
             if (cancelar) {
                 return false;
             }
-            impressora.setOutputFormat(QPrinter::PdfFormat);
-            impressora.setOutputFileName(Arquivo(escolhas));
-            impressora.setPageSize(QPageSize(QPageSize::A4));
-            impressora.setPageMargins(QMarginsF(Margem, Margem, Margem, Margem),
-                                      QPageLayout::Millimeter);
-            return true;
+            return ImpressoraPdf(impressora, Arquivo(escolhas), Margem);
         }};
 };
 

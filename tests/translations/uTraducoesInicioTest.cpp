@@ -5,6 +5,7 @@
 #include "platform/core/uCatalogoPo.h"
 #include "platform/core/uRecursos.h"
 #include "platform/gui/uMensagem.h"
+#include "platform/gui/uSemTela.h"
 #include "platform/gui/uTratadorErros.h"
 #include "printing/uImpressao.h"
 #include "tests/comum/uTroca.h"
@@ -216,10 +217,7 @@ TEST_F(Inicio, TranslatorTurnsCatalogueLineBreaksIntoQtOnes) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    // Also when CTest lists the tests, outside the test environment.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    UsarPlataformaSemTela();
     QApplication aplicacao(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
