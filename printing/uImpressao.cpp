@@ -16,6 +16,9 @@ TTabelaRecursos& RecursosImpressao() {
     static TTabelaRecursos tabela("uimpressao",
                                   {
                                       {"serroiniciarimpressao", "Unable to start printing."},
+                                      {"snenhumaimpressora",
+                                       "No printer is installed. Install a printer in Windows "
+                                       "and print again."},
                                   });
     return tabela;
 }
@@ -49,6 +52,13 @@ bool EscolherImpressoraNoDialogo(QPrinter& impressora) {
     if (!ultima.isEmpty() && !QPrinterInfo::printerInfo(ultima).isNull()) {
         impressora.setPrinterName(ultima);
     }
+#ifdef _WIN32
+    // Windows' own print dialog offers nothing to print to without a printer,
+    // and closes at once as if cancelled: say why instead.
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        throw EErro(sNenhumaImpressora.Texto());
+    }
+#endif
     QPrintDialog dialogo(&impressora, nullptr);
     if (dialogo.exec() != QDialog::Accepted) {
         return false;

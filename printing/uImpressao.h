@@ -14,6 +14,8 @@ struct TDadosNota;
 // The print job's message (module "uimpressao").
 TTabelaRecursos& RecursosImpressao();
 inline constexpr TRecursoTexto sErroIniciarImpressao{RecursosImpressao, "serroiniciarimpressao"};
+// Shown on Windows when the system has no printer to offer.
+inline constexpr TRecursoTexto sNenhumaImpressora{RecursosImpressao, "snenhumaimpressora"};
 
 // The job's title, as the print queue shows it.
 inline constexpr const char* TituloTrabalho = "Velmorant Quiravel";
