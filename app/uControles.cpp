@@ -21,6 +21,33 @@ int ContarCaracteres(const QString& texto) {
     return n;
 }
 
+// A single-line edit shows a line break, a tab or any other control character
+// as a blank; the text itself holds blanks there, so that the printed note and
+// the settings file read what the field shows. CR LF is one line break.
+QString TextoDeUmaLinha(const QString& texto) {
+    auto quebra = [](char16_t c) {
+        return c < u' ' || c == u'\u0085' || c == u'\u2028' || c == u'\u2029';
+    };
+    if (std::none_of(texto.begin(), texto.end(), [&](QChar c) { return quebra(c.unicode()); })) {
+        return texto;
+    }
+    QString linha;
+    linha.reserve(texto.size());
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const char16_t c = texto.at(i).unicode();
+        if (c == u'\r' && i + 1 < texto.size() && texto.at(i + 1) == u'\n') {
+            continue; // the LF gives the blank
+        }
+        linha += quebra(c) ? QChar(u' ') : texto.at(i);
+    }
+    return linha;
+}
+
+// What the edit holds of a text, before the limit: one line, upper case.
+QString FormaDaEdicao(const QString& texto) {
+    return TextoDeUmaLinha(texto).toUpper();
+}
+
 // Upper-cases and limits what the user types or pastes before the edit takes
 // it, so the caret, the selection and the undo history stay natural.
 class TValidadorMaiusculas final : public QValidator {
@@ -28,18 +55,16 @@ public:
     explicit TValidadorMaiusculas(const TEditMaiusculas& edit) : QValidator(nullptr), edit_(edit) {}
 
     State validate(QString& texto, int& posicao) const override {
-        const QString maiusculas = texto.toUpper();
-        if (edit_.LimiteCaracteres() > 0 &&
-            ContarCaracteres(maiusculas) > edit_.LimiteCaracteres()) {
+        const QString forma = FormaDaEdicao(texto);
+        if (edit_.LimiteCaracteres() > 0 && ContarCaracteres(forma) > edit_.LimiteCaracteres()) {
             return Invalid; // the keystroke or paste does not fit: the text stays
         }
-        if (maiusculas != texto) {
-            // The caret stays behind the same characters; upper case may grow
-            // a text ("ß" becomes "SS"), never shrink it.
-            const auto crescimento = maiusculas.size() - texto.size();
+        if (forma != texto) {
+            // The caret stays behind the same characters, however upper case
+            // ("ß" becomes "SS") and line breaks change the length before it.
             posicao = static_cast<int>(
-                std::clamp<qsizetype>(posicao + crescimento, 0, maiusculas.size()));
-            texto = maiusculas;
+                std::clamp<qsizetype>(FormaDaEdicao(texto.left(posicao)).size(), 0, forma.size()));
+            texto = forma;
         }
         return Acceptable;
     }
@@ -79,7 +104,7 @@ void TEditMaiusculas::DefinirLimiteCaracteres(int limite) {
 }
 
 QString TEditMaiusculas::Normalizado(const QString& texto) const {
-    return CortarEmCaracteres(texto.toUpper(), limite_);
+    return CortarEmCaracteres(FormaDaEdicao(texto), limite_);
 }
 
 void TEditMaiusculas::NormalizarTexto() {

@@ -6,8 +6,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-// A single-line edit that keeps its text in full Unicode upper case, whether the
-// text is typed, pasted or set by the program, and that holds at most
+// A single-line edit that keeps its text in full Unicode upper case and on one
+// line (line breaks, tabs and other control characters become blanks), whether
+// the text is typed, pasted or set by the program, and that holds at most
 // LimiteCaracteres() characters (code points, not UTF-16 units; 0 = no limit).
 class TEditMaiusculas : public QLineEdit {
     Q_OBJECT
@@ -19,7 +20,7 @@ public:
     int LimiteCaracteres() const { return limite_; }
     void DefinirLimiteCaracteres(int limite);
 
-    // The text as the edit would hold it: upper case, cut at the limit.
+    // The text as the edit would hold it: one line, upper case, cut at the limit.
     QString Normalizado(const QString& texto) const;
 
 signals:

@@ -9,6 +9,7 @@
 #include "platform/gui/uNavegador.h"
 #include "printing/exemplo/uNotaExemplo.h"
 #include "printing/uImpressao.h"
+#include "printing/uNota.h"
 
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -117,6 +118,65 @@ TEST_F(JanelaTeste, CpfECnpjGanhamAMascaraAoSair) {
     Tecla(Qt::Key_Tab);
     EXPECT_EQ(ui.edtCredor_CPF_CNPJ->text(), QStringLiteral("12.ABC.345/01DE-35"));
     EXPECT_TRUE(mensagens.empty());
+}
+
+// Line breaks, tabs and other control characters pasted into a single-line
+// field become blanks: the field shows blanks there, and the note printed and
+// the settings file saved must read what it shows.
+struct TCasoQuebra {
+    const char* Nome;
+    const char* Colado;   // UTF-8
+    const char* Esperado; // at most 10 characters, so that edtNumero takes it whole
+};
+
+class ColarQuebras : public JanelaTeste, public testing::WithParamInterface<TCasoQuebra> {};
+
+TEST_P(ColarQuebras, ViramBrancosNoCampoNaNotaENoArquivo) {
+    const QString esperado = QString::fromUtf8(GetParam().Esperado);
+    TControlesJanela& ui = Abrir();
+    for (TEditMaiusculas* edicao : ui.Edicoes()) {
+        Focar(edicao);
+        Colar(QString::fromUtf8(GetParam().Colado));
+        EXPECT_EQ(edicao->text(), esperado) << edicao->objectName().toStdString();
+        EXPECT_EQ(edicao->displayText(), edicao->text()) << edicao->objectName().toStdString();
+    }
+    const std::string texto = esperado.toStdString();
+    const TDadosNota nota = form->DadosNota();
+    EXPECT_EQ(nota.Numero, texto);
+    EXPECT_EQ(nota.CredorNome, texto);
+    EXPECT_EQ(nota.PracaPagamento, texto);
+    EXPECT_EQ(nota.EmitenteNome, texto);
+    EXPECT_EQ(nota.EmitenteEndereco, texto);
+    form->close();
+    const TCamposLembrados salvos = CarregarConfig(CaminhoConfig());
+    EXPECT_EQ(salvos.CredorNome, texto);
+    EXPECT_EQ(salvos.Praca, texto);
+    EXPECT_EQ(salvos.EmitenteEndereco, texto);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ColarQuebras,
+    testing::Values(TCasoQuebra{"QuebraDeLinha", "jose\nsilva", "JOSE SILVA"},
+                    // CR LF is one line break, and gives one blank.
+                    TCasoQuebra{"QuebraDoWindows", "jose\r\nsilva", "JOSE SILVA"},
+                    TCasoQuebra{"RetornoSozinho", "jose\rsilva", "JOSE SILVA"},
+                    TCasoQuebra{"Tabulacao", "rua\ta, 12", "RUA A, 12"},
+                    TCasoQuebra{"DuasQuebras", "1\n\n2", "1  2"},
+                    TCasoQuebra{"SeparadoresUnicode", "são\u2028joão\u2029x", "SÃO JOÃO X"},
+                    TCasoQuebra{"OutrosControles", "a\vb\fc\u0085d", "A B C D"}),
+    NomeDoCaso());
+
+TEST_F(JanelaTeste, TextoPostoPeloProgramaTambemFicaNumaLinha) {
+    TControlesJanela& ui = Abrir();
+    // A tab kept in the settings file, for one.
+    ui.edtEmitente_Endereco->setText(QStringLiteral("rua a\t12"));
+    EXPECT_EQ(ui.edtEmitente_Endereco->text(), QStringLiteral("RUA A 12"));
+    Focar(ui.edtCredor_Nome);
+    Digitar(QStringLiteral("ab"));
+    Tecla(Qt::Key_Left);
+    ui.edtCredor_Nome->insert(QStringLiteral("x\r\ny"));
+    EXPECT_EQ(ui.edtCredor_Nome->text(), QStringLiteral("AX YB"));
+    EXPECT_EQ(ui.edtCredor_Nome->cursorPosition(), 4) << "the caret stays behind the insertion";
 }
 
 // The print command with a chooser that counts jobs and prints to PDF files.

@@ -11,6 +11,7 @@
 #include "tests/comum/uTroca.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -67,6 +68,12 @@ struct TControlesJanela {
     TBotaoGlifo* btnSair;
     TRotuloClicavel* lblProp;
 
+    // The window's single-line edits, in tab order.
+    std::vector<TEditMaiusculas*> Edicoes() const {
+        return {edtNumero,      edtValor,         edtCredor_Nome,       edtCredor_CPF_CNPJ,
+                edtPraca_Pagto, edtEmitente_Nome, edtEmitente_CPF_CNPJ, edtEmitente_Endereco};
+    }
+
 private:
     template <typename T> static T* Controle(QWidget& janela, const char* nome) {
         T* controle = janela.findChild<T*>(QString::fromLatin1(nome));
@@ -116,6 +123,13 @@ protected:
 
     static void Tecla(int tecla, Qt::KeyboardModifiers mods = Qt::NoModifier) {
         QTest::keyClick(Foco(), static_cast<Qt::Key>(tecla), mods);
+    }
+
+    // Puts the text on the clipboard and pastes it into the focused control
+    // with the platform's paste keys (Ctrl+V).
+    static void Colar(const QString& texto) {
+        QGuiApplication::clipboard()->setText(texto);
+        QTest::keySequence(Foco(), QKeySequence::Paste);
     }
 
     // Moves the focus as a click in the control would.
