@@ -1,7 +1,13 @@
 #include "app/uControles.h"
 
+#include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QIcon>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -48,8 +54,10 @@ QString FormaDaEdicao(const QString& texto) {
     return TextoDeUmaLinha(texto).toUpper();
 }
 
-// Upper-cases and limits what the user types or pastes before the edit takes
-// it, so the caret, the selection and the undo history stay natural.
+// Refuses a change that would pass the character limit, and brings into the
+// edit's form any text that reaches the edit unconverted (QLineEdit::insert()
+// from the program, say). Such a rewrite keeps the caret but clears the undo
+// history, so every input path of the user converts its text first.
 class TValidadorMaiusculas final : public QValidator {
 public:
     explicit TValidadorMaiusculas(const TEditMaiusculas& edit) : QValidator(nullptr), edit_(edit) {}
@@ -128,6 +136,122 @@ void TEditMaiusculas::NormalizarTexto() {
         }
     } else {
         setCursorPosition(std::min(cursor, tamanho));
+    }
+}
+
+void TEditMaiusculas::Colar(QClipboard::Mode modo) {
+    if (isReadOnly()) {
+        return;
+    }
+    const QString colado = QGuiApplication::clipboard()->text(modo);
+    if (colado.isEmpty() && !hasSelectedText()) {
+        return;
+    }
+    // Apart from the typing before and after it, as QLineEdit's own paste is;
+    // replacing a selection starts a step of its own anyway.
+    if (!hasSelectedText()) {
+        FecharPassoDeDesfazer();
+    }
+    insert(FormaDaEdicao(colado));
+    FecharPassoDeDesfazer();
+}
+
+// QLineEdit undoes a run of typing as one step and ends the run when the caret
+// moves: a move away and back ends it without changing anything else.
+void TEditMaiusculas::FecharPassoDeDesfazer() {
+    if (text().isEmpty()) {
+        return;
+    }
+    const int cursor = cursorPosition();
+    setCursorPosition(cursor > 0 ? cursor - 1 : cursor + 1);
+    setCursorPosition(cursor);
+}
+
+void TEditMaiusculas::keyPressEvent(QKeyEvent* evento) {
+    if (evento->matches(QKeySequence::Paste) && !isReadOnly()) {
+        // Ctrl+Shift+Insert pastes the X11 selection.
+        const bool selecao = QGuiApplication::clipboard()->supportsSelection() &&
+                             evento->key() == Qt::Key_Insert &&
+                             evento->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
+        Colar(selecao ? QClipboard::Selection : QClipboard::Clipboard);
+        evento->accept();
+        return;
+    }
+    // Only the case of a typed text changes: a key's control character stays
+    // what it is, so that the edit still ignores it.
+    const QString maiusculas = evento->text().toUpper();
+    if (maiusculas == evento->text()) {
+        QLineEdit::keyPressEvent(evento);
+        return;
+    }
+    QKeyEvent convertido(evento->type(), evento->key(), evento->modifiers(),
+                         evento->nativeScanCode(), evento->nativeVirtualKey(),
+                         evento->nativeModifiers(), maiusculas, evento->isAutoRepeat(),
+                         static_cast<quint16>(evento->count()), evento->device());
+    QLineEdit::keyPressEvent(&convertido);
+    evento->setAccepted(convertido.isAccepted());
+}
+
+void TEditMaiusculas::inputMethodEvent(QInputMethodEvent* evento) {
+    const QString texto = FormaDaEdicao(evento->commitString());
+    if (texto == evento->commitString()) {
+        QLineEdit::inputMethodEvent(evento);
+        return;
+    }
+    QInputMethodEvent convertido(evento->preeditString(), evento->attributes());
+    convertido.setCommitString(texto, evento->replacementStart(), evento->replacementLength());
+    QLineEdit::inputMethodEvent(&convertido);
+    evento->setAccepted(convertido.isAccepted());
+}
+
+void TEditMaiusculas::contextMenuEvent(QContextMenuEvent* evento) {
+    QMenu* menu = createStandardContextMenu();
+    // The menu's Paste follows the same rules as the paste keys.
+    const QString colar = QLineEdit::tr("&Paste");
+    for (QAction* acao : menu->actions()) {
+        if (acao->text().section(u'\t', 0, 0) == colar) {
+            disconnect(acao, &QAction::triggered, this, nullptr);
+            connect(acao, &QAction::triggered, this, [this] { Colar(); });
+        }
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(evento->globalPos());
+}
+
+void TEditMaiusculas::mouseReleaseEvent(QMouseEvent* evento) {
+    // The middle button pastes the X11 selection.
+    if (evento->button() == Qt::MiddleButton && !isReadOnly() &&
+        QGuiApplication::clipboard()->supportsSelection()) {
+        deselect();
+        Colar(QClipboard::Selection);
+        evento->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(evento);
+}
+
+void TEditMaiusculas::dropEvent(QDropEvent* evento) {
+    // Text dropped from elsewhere is a step of undo of its own, as a paste is.
+    const bool deFora = evento->source() != this && !isReadOnly();
+    if (deFora && !hasSelectedText()) {
+        FecharPassoDeDesfazer();
+    }
+    const QString solto = evento->mimeData()->text();
+    const QString texto = FormaDaEdicao(solto);
+    if (solto.isNull() || texto == solto) {
+        QLineEdit::dropEvent(evento);
+    } else {
+        QMimeData dados;
+        dados.setText(texto);
+        QDropEvent convertido(evento->position(), evento->possibleActions(), &dados,
+                              evento->buttons(), evento->modifiers(), evento->type());
+        convertido.setDropAction(evento->dropAction());
+        QLineEdit::dropEvent(&convertido);
+        evento->setDropAction(convertido.dropAction());
+        evento->setAccepted(convertido.isAccepted());
+    }
+    if (deFora) {
+        FecharPassoDeDesfazer();
     }
 }
 

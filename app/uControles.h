@@ -2,6 +2,7 @@
 // Small controls of the main window: the upper-case edit, the clickable label
 // and picture, and the push button that shows a glyph beside its caption.
 
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,6 +11,9 @@
 // line (line breaks, tabs and other control characters become blanks), whether
 // the text is typed, pasted or set by the program, and that holds at most
 // LimiteCaracteres() characters (code points, not UTF-16 units; 0 = no limit).
+// Keys, pastes (keyboard, context menu, middle button), drops and input
+// methods hand it their text already in that form, so the upper-casing never
+// rewrites the text behind the edit's back and undo keeps its history.
 class TEditMaiusculas : public QLineEdit {
     Q_OBJECT
     Q_PROPERTY(int limiteCaracteres READ LimiteCaracteres WRITE DefinirLimiteCaracteres)
@@ -23,15 +27,25 @@ public:
     // The text as the edit would hold it: one line, upper case, cut at the limit.
     QString Normalizado(const QString& texto) const;
 
+    // Pastes the text of the clipboard (or of the X11 selection) at the caret,
+    // over the selection, as one step of undo.
+    void Colar(QClipboard::Mode modo = QClipboard::Clipboard);
+
 signals:
     // The focus moved to another control of the same window.
     void saiu();
 
 protected:
     void focusOutEvent(QFocusEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+    void inputMethodEvent(QInputMethodEvent* evento) override;
+    void contextMenuEvent(QContextMenuEvent* evento) override;
+    void mouseReleaseEvent(QMouseEvent* evento) override;
+    void dropEvent(QDropEvent* evento) override;
 
 private:
     void NormalizarTexto();
+    void FecharPassoDeDesfazer();
 
     int limite_ = 0;
 };

@@ -11,6 +11,9 @@
 #include "printing/uImpressao.h"
 #include "printing/uNota.h"
 
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -177,6 +180,134 @@ TEST_F(JanelaTeste, TextoPostoPeloProgramaTambemFicaNumaLinha) {
     ui.edtCredor_Nome->insert(QStringLiteral("x\r\ny"));
     EXPECT_EQ(ui.edtCredor_Nome->text(), QStringLiteral("AX YB"));
     EXPECT_EQ(ui.edtCredor_Nome->cursorPosition(), 4) << "the caret stays behind the insertion";
+}
+
+// The menu that the right button opens on the focused control.
+QMenu* MenuDeContexto() {
+    QWidget* alvo = QApplication::focusWidget();
+    const QPoint ponto = alvo->rect().center();
+    QContextMenuEvent evento(QContextMenuEvent::Mouse, ponto, alvo->mapToGlobal(ponto));
+    QApplication::sendEvent(alvo, &evento);
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+// Picks the menu's entry by its caption, as QLineEdit writes it: "&Undo", "&Paste".
+void EscolherNoMenu(QMenu* menu, const QString& legenda) {
+    ASSERT_NE(menu, nullptr);
+    QAction* escolhida = nullptr;
+    for (QAction* acao : menu->actions()) {
+        if (acao->text().section(u'\t', 0, 0) == legenda) {
+            escolhida = acao;
+        }
+    }
+    ASSERT_NE(escolhida, nullptr) << legenda.toStdString();
+    EXPECT_TRUE(escolhida->isEnabled()) << legenda.toStdString();
+    menu->setActiveAction(escolhida);
+    QTest::keyClick(menu, Qt::Key_Return);
+}
+
+void Desfazer() {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+}
+
+// Every way a user puts text into a field upper-cases it without losing the
+// undo history: Ctrl+Z takes back a paste or a drop alone, and a run of typing
+// (from the keyboard or an input method) whole.
+enum class TEntrada { Teclas, CtrlV, ShiftInsert, MenuColar, MetodoDeEntrada, Soltar };
+
+struct TCasoEntrada {
+    const char* Nome;
+    TEntrada Entrada;
+    const char* DepoisDeDesfazer;
+};
+
+class EntradaEmMaiusculas : public JanelaTeste, public testing::WithParamInterface<TCasoEntrada> {
+protected:
+    static void Entrar(TEntrada entrada, const QString& texto) {
+        QWidget* alvo = Foco();
+        switch (entrada) {
+        case TEntrada::Teclas:
+            Digitar(texto);
+            break;
+        case TEntrada::CtrlV:
+            Colar(texto);
+            break;
+        case TEntrada::ShiftInsert:
+            QGuiApplication::clipboard()->setText(texto);
+            Tecla(Qt::Key_Insert, Qt::ShiftModifier);
+            break;
+        case TEntrada::MenuColar:
+            QGuiApplication::clipboard()->setText(texto);
+            EscolherNoMenu(MenuDeContexto(), QLineEdit::tr("&Paste"));
+            break;
+        case TEntrada::MetodoDeEntrada: {
+            QInputMethodEvent evento;
+            evento.setCommitString(texto);
+            QApplication::sendEvent(alvo, &evento);
+            break;
+        }
+        case TEntrada::Soltar: {
+            QMimeData dados;
+            dados.setText(texto);
+            // A drag from another program: it enters the field, then drops.
+            const QPoint ponto(alvo->width() - 4, alvo->height() / 2);
+            QDragEnterEvent entra(ponto, Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(alvo, &entra);
+            ASSERT_TRUE(entra.isAccepted());
+            QDropEvent solta(ponto, Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(alvo, &solta);
+            break;
+        }
+        }
+    }
+};
+
+TEST_P(EntradaEmMaiusculas, ConverteEDesfazVoltaAoTextoAnterior) {
+    TControlesJanela& ui = Abrir();
+    Focar(ui.edtEmitente_Endereco);
+    Digitar(QStringLiteral("rua a, "));
+    Entrar(GetParam().Entrada, QStringLiteral("são joão"));
+    EXPECT_EQ(ui.edtEmitente_Endereco->text(), QStringLiteral("RUA A, SÃO JOÃO"));
+    EXPECT_EQ(ui.edtEmitente_Endereco->cursorPosition(), 15);
+    Desfazer();
+    EXPECT_EQ(ui.edtEmitente_Endereco->text(), QString::fromUtf8(GetParam().DepoisDeDesfazer));
+    QTest::keySequence(Foco(), QKeySequence::Redo);
+    EXPECT_EQ(ui.edtEmitente_Endereco->text(), QStringLiteral("RUA A, SÃO JOÃO"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Caminhos, EntradaEmMaiusculas,
+    testing::Values(TCasoEntrada{"Teclas", TEntrada::Teclas, ""},
+                    TCasoEntrada{"CtrlV", TEntrada::CtrlV, "RUA A, "},
+                    TCasoEntrada{"ShiftInsert", TEntrada::ShiftInsert, "RUA A, "},
+                    TCasoEntrada{"MenuColar", TEntrada::MenuColar, "RUA A, "},
+                    TCasoEntrada{"MetodoDeEntrada", TEntrada::MetodoDeEntrada, ""},
+                    TCasoEntrada{"Soltar", TEntrada::Soltar, "RUA A, "}),
+    NomeDoCaso());
+
+TEST_F(JanelaTeste, DesfazerVoltaPassoAPassoPeloTecladoEPeloMenu) {
+    TControlesJanela& ui = Abrir();
+    Focar(ui.edtCredor_Nome);
+    Digitar(QStringLiteral("joão "));
+    Colar(QStringLiteral("da\nsilva"));
+    Digitar(QStringLiteral("!"));
+    EXPECT_EQ(ui.edtCredor_Nome->text(), QStringLiteral("JOÃO DA SILVA!"));
+    // The paste is a step of its own, between the typing before and after it.
+    Desfazer();
+    EXPECT_EQ(ui.edtCredor_Nome->text(), QStringLiteral("JOÃO DA SILVA"));
+    EscolherNoMenu(MenuDeContexto(), QLineEdit::tr("&Undo"));
+    EXPECT_EQ(ui.edtCredor_Nome->text(), QStringLiteral("JOÃO "));
+    EXPECT_EQ(Foco(), ui.edtCredor_Nome);
+    Desfazer();
+    EXPECT_TRUE(ui.edtCredor_Nome->text().isEmpty());
+    // Over a selection, the paste replaces it, and undo brings it back.
+    Digitar(QStringLiteral("maria souza"));
+    ui.edtCredor_Nome->setSelection(6, 5);
+    Colar(QStringLiteral("lima"));
+    EXPECT_EQ(ui.edtCredor_Nome->text(), QStringLiteral("MARIA LIMA"));
+    Desfazer();
+    EXPECT_EQ(ui.edtCredor_Nome->text(), QStringLiteral("MARIA SOUZA"));
+    EXPECT_TRUE(mensagens.empty());
 }
 
 // The print command with a chooser that counts jobs and prints to PDF files.
