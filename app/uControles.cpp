@@ -139,12 +139,24 @@ void TEditMaiusculas::NormalizarTexto() {
     }
 }
 
+// What fits of a text about to be inserted, in the edit's form: the edit keeps
+// within its limit with that many of its characters replaced.
+QString TEditMaiusculas::ParaInserir(const QString& texto, int caracteresSubstituidos) const {
+    const QString forma = FormaDaEdicao(texto);
+    if (limite_ <= 0) {
+        return forma;
+    }
+    const int espaco = limite_ - ContarCaracteres(text()) + caracteresSubstituidos;
+    return espaco > 0 ? CortarEmCaracteres(forma, espaco) : QString();
+}
+
 void TEditMaiusculas::Colar(QClipboard::Mode modo) {
     if (isReadOnly()) {
         return;
     }
-    const QString colado = QGuiApplication::clipboard()->text(modo);
-    if (colado.isEmpty() && !hasSelectedText()) {
+    const QString texto =
+        ParaInserir(QGuiApplication::clipboard()->text(modo), ContarCaracteres(selectedText()));
+    if (texto.isEmpty() && !hasSelectedText()) {
         return;
     }
     // Apart from the typing before and after it, as QLineEdit's own paste is;
@@ -152,7 +164,7 @@ void TEditMaiusculas::Colar(QClipboard::Mode modo) {
     if (!hasSelectedText()) {
         FecharPassoDeDesfazer();
     }
-    insert(FormaDaEdicao(colado));
+    insert(texto);
     FecharPassoDeDesfazer();
 }
 
@@ -236,8 +248,10 @@ void TEditMaiusculas::dropEvent(QDropEvent* evento) {
     if (deFora && !hasSelectedText()) {
         FecharPassoDeDesfazer();
     }
+    // Dropped text from elsewhere goes in at the drop point, beside what the
+    // edit holds: as much of it as fits. A move inside the edit keeps its count.
     const QString solto = evento->mimeData()->text();
-    const QString texto = FormaDaEdicao(solto);
+    const QString texto = deFora ? ParaInserir(solto, 0) : FormaDaEdicao(solto);
     if (solto.isNull() || texto == solto) {
         QLineEdit::dropEvent(evento);
     } else {

@@ -28,7 +28,8 @@ public:
     QString Normalizado(const QString& texto) const;
 
     // Pastes the text of the clipboard (or of the X11 selection) at the caret,
-    // over the selection, as one step of undo.
+    // over the selection, as one step of undo: as much of it as the limit
+    // leaves room for.
     void Colar(QClipboard::Mode modo = QClipboard::Clipboard);
 
 signals:
@@ -45,6 +46,7 @@ protected:
 
 private:
     void NormalizarTexto();
+    QString ParaInserir(const QString& texto, int caracteresSubstituidos) const;
     void FecharPassoDeDesfazer();
 
     int limite_ = 0;

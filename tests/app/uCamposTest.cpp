@@ -206,6 +206,19 @@ void EscolherNoMenu(QMenu* menu, const QString& legenda) {
     QTest::keyClick(menu, Qt::Key_Return);
 }
 
+// Text dragged from another program enters the control and is dropped at its
+// right end.
+void Soltar(QWidget* alvo, const QString& texto) {
+    QMimeData dados;
+    dados.setText(texto);
+    const QPoint ponto(alvo->width() - 4, alvo->height() / 2);
+    QDragEnterEvent entra(ponto, Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(alvo, &entra);
+    ASSERT_TRUE(entra.isAccepted());
+    QDropEvent solta(ponto, Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(alvo, &solta);
+}
+
 void Desfazer() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
 }
@@ -246,18 +259,9 @@ protected:
             QApplication::sendEvent(alvo, &evento);
             break;
         }
-        case TEntrada::Soltar: {
-            QMimeData dados;
-            dados.setText(texto);
-            // A drag from another program: it enters the field, then drops.
-            const QPoint ponto(alvo->width() - 4, alvo->height() / 2);
-            QDragEnterEvent entra(ponto, Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(alvo, &entra);
-            ASSERT_TRUE(entra.isAccepted());
-            QDropEvent solta(ponto, Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(alvo, &solta);
+        case TEntrada::Soltar:
+            Soltar(alvo, texto);
             break;
-        }
         }
     }
 };
@@ -309,6 +313,67 @@ TEST_F(JanelaTeste, DesfazerVoltaPassoAPassoPeloTecladoEPeloMenu) {
     EXPECT_EQ(ui.edtCredor_Nome->text(), QStringLiteral("MARIA SOUZA"));
     EXPECT_TRUE(mensagens.empty());
 }
+
+// A paste into the number field, which holds ten characters, inserts as much
+// as the room left takes, counted in characters after upper-casing; a
+// selection that the paste replaces makes room.
+struct TCasoColarNoNumero {
+    const char* Nome;
+    const char* Digitado;
+    int InicioSelecao; // -1: no selection, the caret at the end
+    int TamanhoSelecao;
+    const char* Colado;
+    const char* Esperado;
+    const char* AntesDoCursor;
+};
+
+class ColarNoNumero : public JanelaTeste, public testing::WithParamInterface<TCasoColarNoNumero> {};
+
+TEST_P(ColarNoNumero, InsereOQueCabe) {
+    const TCasoColarNoNumero& c = GetParam();
+    TControlesJanela& ui = Abrir();
+    ASSERT_EQ(Foco(), ui.edtNumero);
+    Digitar(QString::fromUtf8(c.Digitado));
+    if (c.InicioSelecao >= 0) {
+        Tecla(Qt::Key_Home);
+        for (int i = 0; i < c.InicioSelecao; ++i) {
+            Tecla(Qt::Key_Right);
+        }
+        for (int i = 0; i < c.TamanhoSelecao; ++i) {
+            Tecla(Qt::Key_Right, Qt::ShiftModifier);
+        }
+    }
+    Colar(QString::fromUtf8(c.Colado));
+    const QString texto = ui.edtNumero->text();
+    EXPECT_EQ(texto, QString::fromUtf8(c.Esperado));
+    EXPECT_EQ(texto.left(ui.edtNumero->cursorPosition()), QString::fromUtf8(c.AntesDoCursor));
+}
+
+TEST_F(JanelaTeste, TextoSoltoNoNumeroEntraAteOLimite) {
+    TControlesJanela& ui = Abrir();
+    Digitar(QStringLiteral("123"));
+    Soltar(ui.edtNumero, QStringLiteral("4567890ab"));
+    EXPECT_EQ(ui.edtNumero->text(), QStringLiteral("1234567890"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ColarNoNumero,
+    testing::Values(
+        TCasoColarNoNumero{"CabeInteiro", "123", -1, 0, "4567", "1234567", "1234567"},
+        TCasoColarNoNumero{"SoOQueCabe", "123", -1, 0, "4567890ab", "1234567890", "1234567890"},
+        TCasoColarNoNumero{"NoMeio", "12345678", 2, 0, "abc", "12AB345678", "12AB"},
+        TCasoColarNoNumero{"CampoCheio", "1234567890", -1, 0, "x", "1234567890", "1234567890"},
+        TCasoColarNoNumero{"SobreASelecao", "12345678", 3, 2, "abcdef", "123ABCD678", "123ABCD"},
+        TCasoColarNoNumero{"AcentosContamUm", "12345678", -1, 0, "ãõé", "12345678ÃÕ", "12345678ÃÕ"},
+        // Outside the Basic Multilingual Plane: one character, two UTF-16 units.
+        TCasoColarNoNumero{"ForaDoPlanoBasico", "123456789", -1, 0, "😀😀", "123456789😀",
+                           "123456789😀"},
+        // Upper case can grow a text: "ß" becomes "SS", two characters.
+        TCasoColarNoNumero{"MaiusculaQueCresce", "1234567", -1, 0, "ßß", "1234567SSS",
+                           "1234567SSS"},
+        TCasoColarNoNumero{"QuebraDeLinhaViraUmBranco", "1234567", -1, 0, "a\r\nbc", "1234567A B",
+                           "1234567A B"}),
+    NomeDoCaso());
 
 // The print command with a chooser that counts jobs and prints to PDF files.
 class ImprimirTeste : public JanelaTeste {

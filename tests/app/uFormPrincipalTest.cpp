@@ -76,11 +76,6 @@ TEST_F(JanelaTeste, NumeroAceitaDezCaracteres) {
     ui.edtNumero->clear();
     Digitar(QStringLiteral("ããããããããããã"));
     EXPECT_EQ(ui.edtNumero->text(), QStringLiteral("ÃÃÃÃÃÃÃÃÃÃ"));
-    // A paste that does not fit leaves the field as it was.
-    ui.edtNumero->clear();
-    Digitar(QStringLiteral("123"));
-    ui.edtNumero->insert(QStringLiteral("4567890AB"));
-    EXPECT_EQ(ui.edtNumero->text(), QStringLiteral("123"));
 }
 
 TEST_F(JanelaTeste, TabPercorreAOrdemSemEntrarNoMemo) {
