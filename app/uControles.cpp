@@ -27,12 +27,17 @@ int ContarCaracteres(const QString& texto) {
     return n;
 }
 
+bool QuebraDeLinha(char16_t c) {
+    return c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == u'\u0085' ||
+           c == u'\u2028' || c == u'\u2029';
+}
+
 // A single-line edit shows a line break, a tab or any other control character
 // as a blank; the text itself holds blanks there, so that the printed note and
 // the settings file read what the field shows. CR LF is one line break.
 QString TextoDeUmaLinha(const QString& texto) {
     auto quebra = [](char16_t c) {
-        return c < u' ' || c == u'\u0085' || c == u'\u2028' || c == u'\u2029';
+        return c < u' ' || QuebraDeLinha(c);
     };
     if (std::none_of(texto.begin(), texto.end(), [&](QChar c) { return quebra(c.unicode()); })) {
         return texto;
@@ -140,9 +145,15 @@ void TEditMaiusculas::NormalizarTexto() {
 }
 
 // What fits of a text about to be inserted, in the edit's form: the edit keeps
-// within its limit with that many of its characters replaced.
+// within its limit with that many of its characters replaced. The line breaks
+// that end the text go: a line or a spreadsheet cell is copied with its line
+// end, which is no part of the name or number the user meant to paste.
 QString TEditMaiusculas::ParaInserir(const QString& texto, int caracteresSubstituidos) const {
-    const QString forma = FormaDaEdicao(texto);
+    qsizetype fim = texto.size();
+    while (fim > 0 && QuebraDeLinha(texto.at(fim - 1).unicode())) {
+        --fim;
+    }
+    const QString forma = FormaDaEdicao(texto.left(fim));
     if (limite_ <= 0) {
         return forma;
     }

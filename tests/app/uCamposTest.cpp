@@ -166,7 +166,11 @@ INSTANTIATE_TEST_SUITE_P(
                     TCasoQuebra{"Tabulacao", "rua\ta, 12", "RUA A, 12"},
                     TCasoQuebra{"DuasQuebras", "1\n\n2", "1  2"},
                     TCasoQuebra{"SeparadoresUnicode", "são\u2028joão\u2029x", "SÃO JOÃO X"},
-                    TCasoQuebra{"OutrosControles", "a\vb\fc\u0085d", "A B C D"}),
+                    TCasoQuebra{"OutrosControles", "a\vb\fc\u0085d", "A B C D"},
+                    // A line or a spreadsheet cell is copied with its line end.
+                    TCasoQuebra{"QuebraNoFim", "jose silva\n", "JOSE SILVA"},
+                    TCasoQuebra{"QuebrasDoWindowsNoFim", "rua a\r\n\r\n", "RUA A"},
+                    TCasoQuebra{"QuebraNoMeioENoFim", "x\ty\n", "X Y"}),
     NomeDoCaso());
 
 TEST_F(JanelaTeste, TextoPostoPeloProgramaTambemFicaNumaLinha) {
@@ -424,6 +428,17 @@ TEST_F(ImprimirTeste, SoODocumentoDoCredorEApontadoQuandoOsDoisSaoInvalidos) {
     QTest::mouseClick(ui.btnImprimir, Qt::LeftButton);
     EXPECT_EQ(mensagens, std::vector<std::string>{"CPF/CNPJ inválido."});
     EXPECT_EQ(escolhas, 0);
+}
+
+TEST_F(ImprimirTeste, DocumentoColadoDeUmaPlanilhaImprime) {
+    TControlesJanela& ui = Abrir();
+    Focar(ui.edtCredor_CPF_CNPJ);
+    Colar(QStringLiteral("111.444.777-35\r\n"));
+    Focar(ui.edtValor);
+    Colar(QStringLiteral("1500\n"));
+    Tecla(Qt::Key_Return);
+    EXPECT_TRUE(mensagens.empty()) << mensagens.front();
+    EXPECT_EQ(Pdfs(), 1);
 }
 
 TEST_F(ImprimirTeste, ValorSemDigitosEReescritoERecusado) {
