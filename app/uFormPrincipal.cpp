@@ -127,9 +127,12 @@ void TformPrincipal::FormCreate() {
     std::exception_ptr erroConfig;
     try {
         // Setting a field applies its own rules: it is upper-cased, not masked.
+        // The caret goes to the start, so a text longer than its field shows
+        // its beginning.
         const TCamposLembrados campos = CarregarConfig(CaminhoConfig());
         for (const TCampoLembrado& c : CamposLembrados(*ui_)) {
             DefinirTexto(c.Edit, campos.*c.Valor);
+            c.Edit->setCursorPosition(0);
         }
     } catch (...) {
         erroConfig = std::current_exception();

@@ -251,6 +251,25 @@ TEST_F(JanelaTeste, CamposLembradosVoltamNaProximaAbertura) {
     EXPECT_TRUE(ui.edtNumero->text().isEmpty());
 }
 
+TEST_F(JanelaTeste, TextosLongosLembradosMostramOComeco) {
+    const std::string longo =
+        "RUA DOS BANDEIRANTES DO SERTAO, 1234, APARTAMENTO 56, BLOCO B, JARDIM DAS "
+        "PALMEIRAS, SAO JOSE DOS CAMPOS";
+    SalvarConfig(CaminhoConfig(), {longo, longo, longo, longo, longo, longo});
+    TControlesJanela& ui = Abrir();
+    for (QLineEdit* e : {ui.edtCredor_Nome, ui.edtCredor_CPF_CNPJ, ui.edtPraca_Pagto,
+                         ui.edtEmitente_Nome, ui.edtEmitente_CPF_CNPJ, ui.edtEmitente_Endereco}) {
+        const std::string nome = e->objectName().toStdString();
+        ASSERT_EQ(e->text().toStdString(), longo) << nome;
+        ASSERT_GT(e->fontMetrics().horizontalAdvance(e->text()), e->width()) << nome;
+        EXPECT_EQ(e->cursorPosition(), 0) << nome;
+        // Painted, the field scrolls its text to the caret: the start shows.
+        e->repaint();
+        EXPECT_LT(e->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), e->width() / 4)
+            << nome;
+    }
+}
+
 TEST_F(JanelaTeste, ErroAoLerAsConfiguracoesAindaMostraAJanela) {
     // A folder where the settings file should be: it exists and cannot be read as a file.
     const QString caminho = QString::fromStdString(CaminhoConfig());
