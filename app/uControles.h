@@ -1,10 +1,12 @@
 #pragma once
-// Small controls of the main window: the upper-case edit, the clickable label
-// and picture, and the push button that shows a glyph beside its caption.
+// Small controls of the main window: the upper-case edit, the memo that shows
+// all of its text, the clickable label and picture, and the push button that
+// shows a glyph beside its caption.
 
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 // A single-line edit that keeps its text in full Unicode upper case and on one
@@ -50,6 +52,27 @@ private:
     void FecharPassoDeDesfazer();
 
     int limite_ = 0;
+};
+
+// A memo whose text is always seen whole. Its words are drawn in the memo's
+// font while every line fits in the box; a text that needs more lines than
+// that is drawn in the largest smaller size at which all of them fit. The
+// memo's own font stays as it is, so the next shorter text gets it back.
+class TMemoAjustado : public QPlainTextEdit {
+    Q_OBJECT
+
+public:
+    explicit TMemoAjustado(QWidget* pai = nullptr);
+
+protected:
+    void resizeEvent(QResizeEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
+
+private:
+    void Ajustar();
+    bool TextoCabe() const;
+
+    bool ajustando_ = false;
 };
 
 // A label that reports clicks and the mouse entering and leaving it.

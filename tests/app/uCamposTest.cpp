@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QTextBlock>
 
 namespace {
 
@@ -33,6 +34,49 @@ TEST_F(JanelaTeste, MemoAcompanhaCadaTeclaDoValor) {
         Digitar(QString(QChar(u'1' + i)));
         EXPECT_EQ(Memo(ui), QString::fromUtf8(esperado[i])) << "depois de " << i + 1 << " teclas";
     }
+}
+
+// Every line of the memo lies whole inside its box; the message counts them.
+testing::AssertionResult LinhasDentroDoMemo(const QPlainTextEdit* memo) {
+    const int altura = memo->viewport()->height();
+    int linhas = 0;
+    for (QTextBlock bloco = memo->document()->begin(); bloco.isValid(); bloco = bloco.next()) {
+        for (int i = 0; i < bloco.layout()->lineCount(); ++i) {
+            QTextCursor cursor(bloco);
+            cursor.setPosition(bloco.position() + bloco.layout()->lineAt(i).textStart());
+            const QRect linha = memo->cursorRect(cursor);
+            if (linha.top() < 0 || linha.bottom() >= altura) {
+                return testing::AssertionFailure()
+                       << "line " << linhas + 1 << " at " << linha.top() << ".." << linha.bottom()
+                       << ", the box is " << altura << " high";
+            }
+            ++linhas;
+        }
+    }
+    return testing::AssertionSuccess() << linhas << " lines";
+}
+
+TEST_F(JanelaTeste, MemoMostraTodasAsLinhasDosMaioresValores) {
+    TControlesJanela& ui = Abrir();
+    const int tamanhoDaJanela = ui.mmoValorExtenso->font().pixelSize();
+    // The largest amount, and the one whose words are the widest.
+    for (const char* valor : {"999999999999,99", "454454454454,54"}) {
+        Focar(ui.edtValor);
+        ui.edtValor->selectAll();
+        Digitar(QString::fromUtf8(valor));
+        ASSERT_TRUE(Memo(ui).endsWith(QStringLiteral(" CENTAVOS"))) << Memo(ui).toStdString();
+        EXPECT_TRUE(LinhasDentroDoMemo(ui.mmoValorExtenso)) << valor;
+        EXPECT_GE(ui.mmoValorExtenso->document()->defaultFont().pixelSize(), 10)
+            << valor << ": still read at a glance";
+        Tecla(Qt::Key_Tab); // re-written in the money form: the same words
+        EXPECT_TRUE(LinhasDentroDoMemo(ui.mmoValorExtenso)) << valor;
+    }
+    // A short amount gets the window's font back.
+    Focar(ui.edtValor);
+    ui.edtValor->selectAll();
+    Digitar(QStringLiteral("1500"));
+    EXPECT_TRUE(LinhasDentroDoMemo(ui.mmoValorExtenso));
+    EXPECT_EQ(ui.mmoValorExtenso->document()->defaultFont().pixelSize(), tamanhoDaJanela);
 }
 
 struct TCasoValor {
