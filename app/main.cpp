@@ -11,7 +11,13 @@ int main(int argc, char* argv[]) {
     // window centring are read once here.
     SistemaTela();
 
-    QApplication app(argc, argv);
+    // The program reads no command line, and Qt reads none for it either: its
+    // own options (-style, -platform, -reverse...) would change the program.
+    // Qt keeps a reference to the count and the list for the program's life.
+    char nomePadrao[] = "Quiravel";
+    int argcQt = 1;
+    char* argvQt[] = {argc > 0 && argv[0] != nullptr ? argv[0] : nomePadrao, nullptr};
+    QApplication app(argcQt, argvQt);
     PrepararFontes();
     LerRegionalDoSistema();
     // The Portuguese catalogues replace the messages of the platform layer and
