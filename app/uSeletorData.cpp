@@ -1,5 +1,7 @@
 #include "app/uSeletorData.h"
 
+#include "platform/core/uRegional.h"
+
 #include <QCalendarWidget>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -19,8 +21,8 @@ constexpr int LarguraBotao = 14;
 
 TSeletorData::TSeletorData(QWidget* pai) : QLineEdit(pai) {
     // Order of the parts and the separator from the system's short date format,
-    // as it stands when the window is built.
-    const QString formato = QLocale::system().dateFormat(QLocale::ShortFormat);
+    // as it stands when the window is built (Brazil's, where the system sets none).
+    const QString formato = LocalDoSistema().dateFormat(QLocale::ShortFormat);
     std::array<TParte, 3> ordem{};
     int n = 0;
     QChar anterior;
@@ -416,7 +418,7 @@ void TSeletorData::AbrirCalendario() {
         calendario_->setWindowFlags(Qt::Popup);
         calendario_->setMinimumDate(DataMinima());
         calendario_->setMaximumDate(DataMaxima());
-        calendario_->setLocale(QLocale::system());
+        calendario_->setLocale(LocalDoSistema());
         calendario_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
         auto escolher = [this](QDate data) {
             calendario_->hide();

@@ -58,12 +58,22 @@ TConfiguracaoRegional DefinirRegional(TConfiguracaoRegional configuracao) {
     return std::exchange(Atual(), std::move(configuracao));
 }
 
-void LerRegionalDoSistema() {
-    const QLocale sistema = QLocale::system();
+QLocale LocalSeguido(const QLocale& sistema) {
+    if (sistema.language() == QLocale::C) {
+        return QLocale(QLocale::Portuguese, QLocale::Brazil);
+    }
+    return sistema;
+}
+
+QLocale LocalDoSistema() {
+    return LocalSeguido(QLocale::system());
+}
+
+TConfiguracaoRegional RegionalDoLocal(const QLocale& local) {
     TConfiguracaoRegional c;
-    c.SeparadorDecimal = sistema.decimalPoint().toStdString();
-    c.SeparadorMilhar = sistema.groupSeparator().toStdString();
-    const QString curta = sistema.dateFormat(QLocale::ShortFormat);
+    c.SeparadorDecimal = local.decimalPoint().toStdString();
+    c.SeparadorMilhar = local.groupSeparator().toStdString();
+    const QString curta = local.dateFormat(QLocale::ShortFormat);
     QChar separador = u'/';
     for (QChar ch : curta) {
         if (!ch.isLetter()) {
@@ -75,9 +85,13 @@ void LerRegionalDoSistema() {
     c.FormatoDataCurta = PadraoDoQt(curta, separador);
     for (int mes = 1; mes <= 12; ++mes) {
         c.NomesMeses[static_cast<size_t>(mes - 1)] =
-            sistema.standaloneMonthName(mes, QLocale::LongFormat).toStdString();
+            local.standaloneMonthName(mes, QLocale::LongFormat).toStdString();
     }
-    Atual() = c;
+    return c;
+}
+
+void LerRegionalDoSistema() {
+    Atual() = RegionalDoLocal(LocalDoSistema());
 }
 
 void DefinirFormatoDataCurta(const std::string& formato) {

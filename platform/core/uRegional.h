@@ -7,6 +7,7 @@
 #include <string>
 
 class QDate;
+class QLocale;
 
 struct TConfiguracaoRegional {
     std::string SeparadorDecimal = ","; // one character, UTF-8
@@ -14,6 +15,8 @@ struct TConfiguracaoRegional {
     std::string SeparadorData = "/";    // what "/" in a date pattern prints
     std::string FormatoDataCurta = "dd/mm/yyyy";
     std::array<std::string, 12> NomesMeses{}; // full month names, UTF-8
+
+    bool operator==(const TConfiguracaoRegional&) const = default;
 };
 
 // A Brazilian system's settings: "," and ".", "dd/mm/yyyy", Portuguese month
@@ -24,7 +27,16 @@ TConfiguracaoRegional RegionalBrasileira();
 const TConfiguracaoRegional& Regional();
 // Answers the settings it replaces.
 TConfiguracaoRegional DefinirRegional(TConfiguracaoRegional configuracao);
-// Reads separators, short date format and month names from QLocale::system().
+// The locale the program follows for the system's one: that locale, or
+// Brazilian Portuguese where the system offers no regional settings (the C or
+// POSIX locale, which is also what Qt reports when LANG and LC_* are unset).
+QLocale LocalSeguido(const QLocale& sistema);
+// LocalSeguido(QLocale::system()): the locale of the regional settings, of the
+// date pickers and of their calendar.
+QLocale LocalDoSistema();
+// Separators, short date format and month names of a locale.
+TConfiguracaoRegional RegionalDoLocal(const QLocale& local);
+// Reads the process's settings from LocalDoSistema().
 void LerRegionalDoSistema();
 void DefinirFormatoDataCurta(const std::string& formato);
 
