@@ -6,10 +6,23 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QString>
 
 #include <algorithm>
+
+#ifdef _WIN32
+#include <QSaveFile>
+#else
+#include <QRandomGenerator>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <optional>
+#endif
 
 TTabelaRecursos& RecursosArquivoIni() {
     static TTabelaRecursos tabela("uarquivoini",
@@ -101,6 +114,212 @@ std::string SemAspas(std::string_view valor) {
     }
     return std::string(valor);
 }
+
+#ifndef _WIN32
+
+// A file descriptor closed with its owner.
+class TDescritor {
+public:
+    explicit TDescritor(int fd = -1) : fd_(fd) {}
+    ~TDescritor() { Fechar(); }
+    TDescritor(const TDescritor&) = delete;
+    TDescritor& operator=(const TDescritor&) = delete;
+    TDescritor& operator=(int fd) {
+        Fechar();
+        fd_ = fd;
+        return *this;
+    }
+
+    int Fd() const { return fd_; }
+    bool Aberto() const { return fd_ >= 0; }
+
+private:
+    void Fechar() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+
+    int fd_;
+};
+
+// The file that a write replaces: the path itself, or the file its symbolic
+// links lead to (the links stay and keep pointing at it).
+struct TDestino {
+    std::filesystem::path Caminho;
+    bool Existe = false;
+    struct stat Info {}; // of the file, when it exists
+};
+
+constexpr int kMaximoLinks = 40; // the kernel's own limit on a chain of links
+
+std::optional<TDestino> Destino(const std::filesystem::path& caminho) {
+    std::filesystem::path atual = caminho;
+    for (int links = 0;; ++links) {
+        TDestino destino{atual, true, {}};
+        if (::lstat(atual.c_str(), &destino.Info) != 0) {
+            if (errno != ENOENT) {
+                return std::nullopt;
+            }
+            destino.Existe = false;
+            return destino;
+        }
+        if (!S_ISLNK(destino.Info.st_mode)) {
+            if (S_ISDIR(destino.Info.st_mode)) {
+                return std::nullopt;
+            }
+            return destino;
+        }
+        std::error_code erro;
+        const std::filesystem::path alvo = std::filesystem::read_symlink(atual, erro);
+        if (erro || links == kMaximoLinks) {
+            return std::nullopt;
+        }
+        atual = alvo.is_absolute() ? alvo : atual.parent_path() / alvo;
+    }
+}
+
+// A name beside the destination that no file has yet, when tried.
+std::filesystem::path NomeTemporario(const std::filesystem::path& destino) {
+    static constexpr char kLetras[] =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::string sufixo = ".";
+    for (int i = 0; i < 6; ++i) {
+        sufixo += kLetras[QRandomGenerator::global()->bounded(int(sizeof kLetras - 1))];
+    }
+    std::filesystem::path nome = destino;
+    nome += sufixo;
+    return nome;
+}
+
+constexpr int kTentativasDeNome = 100;
+
+// The new content, in a file of its own in the destination's folder. Where the
+// system allows it the file has no name until it takes the destination's
+// place, so a process killed while writing leaves nothing behind.
+class TArquivoNovo {
+public:
+    TArquivoNovo(const std::filesystem::path& destino, mode_t modo) {
+        const std::filesystem::path pasta =
+            destino.has_parent_path() ? destino.parent_path() : std::filesystem::path(".");
+#ifdef O_TMPFILE
+        if (::access("/proc/self/fd", X_OK) == 0) {
+            fd_ = ::open(pasta.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, modo);
+            if (fd_.Aberto()) {
+                return;
+            }
+        }
+#endif
+        for (int tentativa = 0; tentativa < kTentativasDeNome; ++tentativa) {
+            const std::filesystem::path nome = NomeTemporario(destino);
+            fd_ = ::open(nome.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modo);
+            if (fd_.Aberto()) {
+                nome_ = nome;
+                return;
+            }
+            if (errno != EEXIST) {
+                return;
+            }
+        }
+    }
+    ~TArquivoNovo() {
+        if (!nome_.empty()) {
+            ::unlink(nome_.c_str());
+        }
+    }
+    TArquivoNovo(const TArquivoNovo&) = delete;
+    TArquivoNovo& operator=(const TArquivoNovo&) = delete;
+
+    int Fd() const {
+        return fd_.Fd();
+    }
+    bool Aberto() const {
+        return fd_.Aberto();
+    }
+
+    // Puts the file in the destination's place in one step.
+    bool Substituir(const std::filesystem::path& destino) {
+        if (nome_.empty()) {
+            // A file without a name gets one beside the destination first.
+            const std::string proprio = "/proc/self/fd/" + std::to_string(Fd());
+            for (int tentativa = 0; nome_.empty(); ++tentativa) {
+                const std::filesystem::path nome = NomeTemporario(destino);
+                if (::linkat(AT_FDCWD, proprio.c_str(), AT_FDCWD, nome.c_str(),
+                             AT_SYMLINK_FOLLOW) == 0) {
+                    nome_ = nome;
+                } else if (errno != EEXIST || tentativa + 1 == kTentativasDeNome) {
+                    return false;
+                }
+            }
+        }
+        if (::rename(nome_.c_str(), destino.c_str()) != 0) {
+            return false;
+        }
+        nome_.clear();
+        return true;
+    }
+
+private:
+    TDescritor fd_;
+    std::filesystem::path nome_; // empty while the file has no name
+};
+
+bool GravarTudo(int fd, const QByteArray& bytes) {
+    const char* dados = bytes.constData();
+    auto resta = static_cast<std::size_t>(bytes.size());
+    while (resta > 0) {
+        const ssize_t n = ::write(fd, dados, resta);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        dados += n;
+        resta -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// The replacement belongs to whom the old file belonged, with its group and
+// mode. Only root may give a file away: anyone else keeps at least the group
+// when it is one of theirs, and the replacement is then theirs.
+bool HerdarDonoEModo(int fd, const struct stat& antigo) {
+    if (::fchown(fd, antigo.st_uid, antigo.st_gid) != 0) {
+        [[maybe_unused]] const int grupo = ::fchown(fd, static_cast<uid_t>(-1), antigo.st_gid);
+    }
+    // After the owner: a change of owner may clear the set-id bits.
+    return ::fchmod(fd, antigo.st_mode & 07777) == 0;
+}
+
+// Writes bytes to a new file beside the destination and puts it in its place
+// in one step; false, with the old file as it was, when any step fails.
+bool SubstituirArquivo(const std::string& caminho, const QByteArray& bytes) {
+    const std::optional<TDestino> destino = Destino(caminho);
+    if (!destino) {
+        return false;
+    }
+    struct stat antigo {};
+    TDescritor atual;
+    if (destino->Existe) {
+        // The rename would replace even a read-only file, which must stay as
+        // it is: try to open it for writing first (appending changes nothing).
+        // It must still be the file examined, and no link put in its place.
+        atual = ::open(destino->Caminho.c_str(),
+                       O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (!atual.Aberto() || ::fstat(atual.Fd(), &antigo) != 0 ||
+            antigo.st_dev != destino->Info.st_dev || antigo.st_ino != destino->Info.st_ino) {
+            return false;
+        }
+    }
+    // Until it gets the old file's mode the new one is for this process alone.
+    TArquivoNovo novo(destino->Caminho, destino->Existe ? 0600 : 0666);
+    return novo.Aberto() && GravarTudo(novo.Fd(), bytes) && ::fsync(novo.Fd()) == 0 &&
+           (!destino->Existe || HerdarDonoEModo(novo.Fd(), antigo)) &&
+           novo.Substituir(destino->Caminho);
+}
+
+#endif
 
 } // namespace
 
@@ -254,6 +473,8 @@ void TArquivoIni::Gravar() const {
     if (!QDir().mkpath(pasta)) {
         throw ErroCriarPasta(pasta);
     }
+    const QByteArray bytes = QByteArray::fromStdString(Texto());
+#ifdef _WIN32
     // The new file replaces the old one by a rename, which the folder would
     // allow even for a read-only file: a file that cannot be written must stay
     // as it is, so try it first (opening for append changes nothing).
@@ -263,9 +484,13 @@ void TArquivoIni::Gravar() const {
             throw ErroCriar(caminho_);
         }
     }
-    const QByteArray bytes = QByteArray::fromStdString(Texto());
     QSaveFile novo(nome);
     if (!novo.open(QIODevice::WriteOnly) || novo.write(bytes) != bytes.size() || !novo.commit()) {
         throw ErroCriar(caminho_); // the temporary file goes with `novo`
     }
+#else
+    if (!SubstituirArquivo(caminho_, bytes)) {
+        throw ErroCriar(caminho_);
+    }
+#endif
 }

@@ -19,7 +19,8 @@
 // the file. Comments and lines that carry no setting are written back as read.
 // The new content goes to a temporary file in the same folder that then
 // replaces the old file in one step, so an interrupted write leaves the old
-// file or the new one, never a part of one.
+// file or the new one, never a part of one. The replacement keeps the old
+// file's owner, group and mode; a new file gets the process's own.
 //
 // Errors are EErro with a message that names the file.
 

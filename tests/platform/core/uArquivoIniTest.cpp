@@ -188,15 +188,57 @@ TEST(ArquivoIni, ValorGravadoVoltaAparadoESemAspas) {
     EXPECT_EQ(TArquivoIni(pasta.Caminho("a.ini")).LerTexto("S", "k"), "x ");
 }
 
-TEST(ArquivoIni, PermissoesDoArquivoSaoMantidas) {
+// ---- Owner, group and mode -------------------------------------------------
+// Made real as root, who may give files away; elsewhere the cases skip.
+
+struct TCasoDono {
+    const char* Nome;
+    uid_t dono;
+    gid_t grupo;
+    mode_t modo;
+};
+
+class DonoEModo : public testing::TestWithParam<TCasoDono> {};
+
+TEST_P(DonoEModo, SobrevivemAGravacao) {
+    const TCasoDono& caso = GetParam();
     TPastaTemporaria pasta;
     const std::string caminho = pasta.Caminho("a.ini");
-    GravarBytes(caminho, "[S]\n");
-    ASSERT_EQ(::chmod(caminho.c_str(), 0600), 0);
-    TArquivoIni(caminho).EscreverTexto("S", "k", "1");
+    GravarBytes(caminho, "[S]\r\nk=1\r\n");
+    if (::chown(caminho.c_str(), caso.dono, caso.grupo) != 0) {
+        GTEST_SKIP() << "só root dá um arquivo a outro dono";
+    }
+    ASSERT_EQ(::chmod(caminho.c_str(), caso.modo), 0);
+    TArquivoIni(caminho).EscreverTexto("S", "k", "2");
+    EXPECT_EQ(LerBytes(caminho), "[S]\r\nk=2\r\n");
     struct stat info {};
     ASSERT_EQ(::stat(caminho.c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0600U);
+    EXPECT_EQ(info.st_uid, caso.dono);
+    EXPECT_EQ(info.st_gid, caso.grupo);
+    EXPECT_EQ(info.st_mode & 07777, caso.modo);
+    EXPECT_EQ(pasta.Nomes(), std::vector<std::string>{"a.ini"});
+}
+
+INSTANTIATE_TEST_SUITE_P(ArquivoIni, DonoEModo,
+                         testing::Values(TCasoDono{"de_um_usuario_so_dele", 1000, 1000, 0600},
+                                         TCasoDono{"do_root_com_grupo_de_outro", 0, 4321, 0640},
+                                         TCasoDono{"dono_e_grupo_de_outros", 4321, 1234, 0664},
+                                         TCasoDono{"somente_leitura", 1000, 1000, 0444},
+                                         TCasoDono{"bit_setgid", 1000, 1000, 02660}),
+                         NomeDoCaso());
+
+TEST(ArquivoIni, ArquivoNovoTemOModoDaMascaraDoProcesso) {
+    for (const auto& [mascara, modo] : {std::pair<mode_t, mode_t>{022, 0644}, {027, 0640}}) {
+        TPastaTemporaria pasta;
+        const std::string caminho = pasta.Caminho("a.ini");
+        const mode_t anterior = ::umask(mascara);
+        TArquivoIni(caminho).EscreverTexto("S", "k", "1");
+        ::umask(anterior);
+        struct stat info {};
+        ASSERT_EQ(::stat(caminho.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, modo) << "máscara " << std::oct << mascara;
+        EXPECT_EQ(info.st_uid, ::geteuid());
+    }
 }
 
 // ---- Failures ------------------------------------------------------------
