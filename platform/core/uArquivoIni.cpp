@@ -22,6 +22,8 @@
 #include <cerrno>
 #include <filesystem>
 #include <optional>
+#include <utility>
+#include <vector>
 #endif
 
 TTabelaRecursos& RecursosArquivoIni() {
@@ -122,7 +124,7 @@ class TDescritor {
 public:
     explicit TDescritor(int fd = -1) : fd_(fd) {}
     ~TDescritor() { Fechar(); }
-    TDescritor(const TDescritor&) = delete;
+    TDescritor(TDescritor&& outro) noexcept : fd_(std::exchange(outro.fd_, -1)) {}
     TDescritor& operator=(const TDescritor&) = delete;
     TDescritor& operator=(int fd) {
         Fechar();
@@ -143,52 +145,93 @@ private:
     int fd_;
 };
 
-// The file that a write replaces: the path itself, or the file its symbolic
-// links lead to (the links stay and keep pointing at it).
+// The file that a write replaces, held by its folder so that every later step
+// acts on the folder examined even if a path on the way changes meanwhile.
 struct TDestino {
-    std::filesystem::path Caminho;
+    TDescritor Pasta;
+    std::string Nome;
     bool Existe = false;
     struct stat Info {}; // of the file, when it exists
 };
 
-constexpr int kMaximoLinks = 40; // the kernel's own limit on a chain of links
+constexpr std::size_t kMaximoLinks = 40; // the kernel's own limit on a chain of links
 
-std::optional<TDestino> Destino(const std::filesystem::path& caminho) {
-    std::filesystem::path atual = caminho;
-    for (int links = 0;; ++links) {
-        TDestino destino{atual, true, {}};
-        if (::lstat(atual.c_str(), &destino.Info) != 0) {
-            if (errno != ENOENT) {
-                return std::nullopt;
-            }
-            destino.Existe = false;
-            return destino;
-        }
-        if (!S_ISLNK(destino.Info.st_mode)) {
-            if (S_ISDIR(destino.Info.st_mode)) {
-                return std::nullopt;
-            }
-            return destino;
-        }
-        std::error_code erro;
-        const std::filesystem::path alvo = std::filesystem::read_symlink(atual, erro);
-        if (erro || links == kMaximoLinks) {
+#ifdef O_PATH
+constexpr int kAbrirPasta = O_PATH | O_DIRECTORY | O_CLOEXEC;
+#else
+constexpr int kAbrirPasta = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+#endif
+
+std::optional<std::filesystem::path> LerLink(int pasta, const std::string& nome,
+                                             std::size_t tamanho) {
+    std::string alvo(std::max<std::size_t>(tamanho, 64) + 1, '\0');
+    for (;;) {
+        const ssize_t n = ::readlinkat(pasta, nome.c_str(), alvo.data(), alvo.size());
+        if (n < 0) {
             return std::nullopt;
         }
-        atual = alvo.is_absolute() ? alvo : atual.parent_path() / alvo;
+        if (static_cast<std::size_t>(n) < alvo.size()) {
+            alvo.resize(static_cast<std::size_t>(n));
+            return std::filesystem::path(alvo);
+        }
+        alvo.resize(alvo.size() * 2);
+    }
+}
+
+// Where a write may go: the path itself when it is a regular file or absent,
+// or the regular file its symbolic links lead to when every link on the way
+// belongs to that file's owner. That is the rule the kernel applies to links
+// in shared folders: a link that someone else planted to a file not theirs is
+// not followed, even when root runs the program. Anything else (a folder, a
+// device, a link that leads nowhere or round in a circle) is refused.
+std::optional<TDestino> Destino(const std::filesystem::path& caminho) {
+    std::filesystem::path atual = caminho;
+    std::vector<uid_t> donosDosLinks;
+    for (;;) {
+        TDestino destino;
+        destino.Pasta =
+            ::open(atual.has_parent_path() ? atual.parent_path().c_str() : ".", kAbrirPasta);
+        destino.Nome = atual.filename();
+        if (!destino.Pasta.Aberto() || ::fstatat(destino.Pasta.Fd(), destino.Nome.c_str(),
+                                                 &destino.Info, AT_SYMLINK_NOFOLLOW) != 0) {
+            // Only the file itself may be missing: a link leads to a file that exists.
+            if (destino.Pasta.Aberto() && errno == ENOENT && donosDosLinks.empty()) {
+                destino.Existe = false;
+                return destino;
+            }
+            return std::nullopt;
+        }
+        destino.Existe = true;
+        if (!S_ISLNK(destino.Info.st_mode)) {
+            const bool doDono =
+                std::all_of(donosDosLinks.begin(), donosDosLinks.end(),
+                            [&](uid_t dono) { return dono == destino.Info.st_uid; });
+            if (S_ISREG(destino.Info.st_mode) && doDono) {
+                return destino;
+            }
+            return std::nullopt;
+        }
+        if (donosDosLinks.size() == kMaximoLinks) {
+            return std::nullopt;
+        }
+        donosDosLinks.push_back(destino.Info.st_uid);
+        const std::optional<std::filesystem::path> alvo = LerLink(
+            destino.Pasta.Fd(), destino.Nome, static_cast<std::size_t>(destino.Info.st_size));
+        if (!alvo) {
+            return std::nullopt;
+        }
+        atual = alvo->is_absolute() ? *alvo : atual.parent_path() / *alvo;
     }
 }
 
 // A name beside the destination that no file has yet, when tried.
-std::filesystem::path NomeTemporario(const std::filesystem::path& destino) {
+std::string NomeTemporario(const std::string& destino) {
     static constexpr char kLetras[] =
         "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    std::string sufixo = ".";
+    std::string nome = destino + ".";
     for (int i = 0; i < 6; ++i) {
-        sufixo += kLetras[QRandomGenerator::global()->bounded(int(sizeof kLetras - 1))];
+        nome += kLetras[QRandomGenerator::global()->bounded(int(sizeof kLetras - 1))];
     }
-    std::filesystem::path nome = destino;
-    nome += sufixo;
     return nome;
 }
 
@@ -199,20 +242,19 @@ constexpr int kTentativasDeNome = 100;
 // place, so a process killed while writing leaves nothing behind.
 class TArquivoNovo {
 public:
-    TArquivoNovo(const std::filesystem::path& destino, mode_t modo) {
-        const std::filesystem::path pasta =
-            destino.has_parent_path() ? destino.parent_path() : std::filesystem::path(".");
+    TArquivoNovo(const TDestino& destino, mode_t modo) : destino_(destino) {
 #ifdef O_TMPFILE
         if (::access("/proc/self/fd", X_OK) == 0) {
-            fd_ = ::open(pasta.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, modo);
+            fd_ = ::openat(destino_.Pasta.Fd(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, modo);
             if (fd_.Aberto()) {
                 return;
             }
         }
 #endif
         for (int tentativa = 0; tentativa < kTentativasDeNome; ++tentativa) {
-            const std::filesystem::path nome = NomeTemporario(destino);
-            fd_ = ::open(nome.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modo);
+            const std::string nome = NomeTemporario(destino_.Nome);
+            fd_ = ::openat(destino_.Pasta.Fd(), nome.c_str(),
+                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modo);
             if (fd_.Aberto()) {
                 nome_ = nome;
                 return;
@@ -224,7 +266,7 @@ public:
     }
     ~TArquivoNovo() {
         if (!nome_.empty()) {
-            ::unlink(nome_.c_str());
+            ::unlinkat(destino_.Pasta.Fd(), nome_.c_str(), 0);
         }
     }
     TArquivoNovo(const TArquivoNovo&) = delete;
@@ -237,22 +279,26 @@ public:
         return fd_.Aberto();
     }
 
-    // Puts the file in the destination's place in one step.
-    bool Substituir(const std::filesystem::path& destino) {
-        if (nome_.empty()) {
-            // A file without a name gets one beside the destination first.
-            const std::string proprio = "/proc/self/fd/" + std::to_string(Fd());
-            for (int tentativa = 0; nome_.empty(); ++tentativa) {
-                const std::filesystem::path nome = NomeTemporario(destino);
-                if (::linkat(AT_FDCWD, proprio.c_str(), AT_FDCWD, nome.c_str(),
-                             AT_SYMLINK_FOLLOW) == 0) {
-                    nome_ = nome;
-                } else if (errno != EEXIST || tentativa + 1 == kTentativasDeNome) {
-                    return false;
-                }
+    // Gives a file without a name one beside the destination. Done before the
+    // file is given away: the kernel may refuse a link to another's file.
+    bool DarNome() {
+        const std::string proprio = "/proc/self/fd/" + std::to_string(Fd());
+        for (int tentativa = 0; nome_.empty(); ++tentativa) {
+            const std::string nome = NomeTemporario(destino_.Nome);
+            if (::linkat(AT_FDCWD, proprio.c_str(), destino_.Pasta.Fd(), nome.c_str(),
+                         AT_SYMLINK_FOLLOW) == 0) {
+                nome_ = nome;
+            } else if (errno != EEXIST || tentativa + 1 == kTentativasDeNome) {
+                return false;
             }
         }
-        if (::rename(nome_.c_str(), destino.c_str()) != 0) {
+        return true;
+    }
+
+    // Puts the named file in the destination's place in one step.
+    bool Substituir() {
+        if (::renameat(destino_.Pasta.Fd(), nome_.c_str(), destino_.Pasta.Fd(),
+                       destino_.Nome.c_str()) != 0) {
             return false;
         }
         nome_.clear();
@@ -260,8 +306,9 @@ public:
     }
 
 private:
+    const TDestino& destino_;
     TDescritor fd_;
-    std::filesystem::path nome_; // empty while the file has no name
+    std::string nome_; // empty while the file has no name
 };
 
 bool GravarTudo(int fd, const QByteArray& bytes) {
@@ -293,7 +340,8 @@ bool HerdarDonoEModo(int fd, const struct stat& antigo) {
 }
 
 // Writes bytes to a new file beside the destination and puts it in its place
-// in one step; false, with the old file as it was, when any step fails.
+// in one step; false, with every file as it was, when the destination is
+// refused or any step fails.
 bool SubstituirArquivo(const std::string& caminho, const QByteArray& bytes) {
     const std::optional<TDestino> destino = Destino(caminho);
     if (!destino) {
@@ -305,18 +353,18 @@ bool SubstituirArquivo(const std::string& caminho, const QByteArray& bytes) {
         // The rename would replace even a read-only file, which must stay as
         // it is: try to open it for writing first (appending changes nothing).
         // It must still be the file examined, and no link put in its place.
-        atual = ::open(destino->Caminho.c_str(),
-                       O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        atual = ::openat(destino->Pasta.Fd(), destino->Nome.c_str(),
+                         O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (!atual.Aberto() || ::fstat(atual.Fd(), &antigo) != 0 ||
             antigo.st_dev != destino->Info.st_dev || antigo.st_ino != destino->Info.st_ino) {
             return false;
         }
     }
     // Until it gets the old file's mode the new one is for this process alone.
-    TArquivoNovo novo(destino->Caminho, destino->Existe ? 0600 : 0666);
+    TArquivoNovo novo(*destino, destino->Existe ? 0600 : 0666);
     return novo.Aberto() && GravarTudo(novo.Fd(), bytes) && ::fsync(novo.Fd()) == 0 &&
-           (!destino->Existe || HerdarDonoEModo(novo.Fd(), antigo)) &&
-           novo.Substituir(destino->Caminho);
+           novo.DarNome() && (!destino->Existe || HerdarDonoEModo(novo.Fd(), antigo)) &&
+           novo.Substituir();
 }
 
 #endif

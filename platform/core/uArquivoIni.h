@@ -19,8 +19,12 @@
 // the file. Comments and lines that carry no setting are written back as read.
 // The new content goes to a temporary file in the same folder that then
 // replaces the old file in one step, so an interrupted write leaves the old
-// file or the new one, never a part of one. The replacement keeps the old
-// file's owner, group and mode; a new file gets the process's own.
+// file or the new one, never a part of one. On POSIX systems the replacement
+// keeps the old file's owner, group and mode (a new file gets the process's
+// own), and a symbolic link is followed only to a regular file of the link's
+// owner (of every link's, along a chain), so a link planted by someone else
+// never leads a write to another's file; a link refused that way, a link that
+// leads nowhere, a folder or a device in the file's place make the write fail.
 //
 // Errors are EErro with a message that names the file.
 
@@ -46,7 +50,8 @@ public:
     // Sets the value (stored exactly, except that a line break becomes a blank
     // so that it cannot start a line of its own) and rewrites the file at once,
     // creating its folder when missing. Throws EErro when the folder or the
-    // file cannot be written; the file on disk is then left as it was.
+    // file cannot be written or the file's place is refused (see above); every
+    // file on disk is then left as it was.
     void EscreverTexto(std::string_view secao, std::string_view chave, std::string_view valor);
 
     // Section names in file order, and key names of a section in its order.

@@ -241,6 +241,134 @@ TEST(ArquivoIni, ArquivoNovoTemOModoDaMascaraDoProcesso) {
     }
 }
 
+// ---- Symbolic links ---------------------------------------------------------
+// A save follows a link only to a regular file that belongs to the link's own
+// owner. As root the cases give links and files to another user; elsewhere
+// they skip. The object is made before the links are planted, as when someone
+// plants them while the program runs: the save alone decides.
+
+constexpr uid_t kOutroUsuario = 4321;
+
+struct TLinkDoCaso {
+    std::string nome;
+    std::string alvo;
+    uid_t dono;
+};
+
+struct TCasoLink {
+    const char* Nome;
+    std::vector<TLinkDoCaso> links; // the first one is a.ini, the file saved
+    std::string arquivo;            // where a file is made ("" none); a folder in its path too
+    uid_t donoArquivo = 0;
+    bool segue = false;
+    bool fifo = false;      // the file is a named pipe
+    bool absolutos = false; // the links name their targets by absolute paths
+};
+
+// Every entry of the folder with all that a save could change in it: inode,
+// owner, mode, and the link's target or the file's bytes.
+std::vector<std::string> Retrato(const TPastaTemporaria& pasta) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> entradas;
+    for (const auto& entrada : fs::recursive_directory_iterator(pasta.Caminho())) {
+        struct stat info {};
+        ::lstat(entrada.path().c_str(), &info);
+        std::string texto = entrada.path().string() + " " + std::to_string(info.st_ino) + " " +
+                            std::to_string(info.st_uid) + ":" + std::to_string(info.st_gid) + " " +
+                            std::to_string(info.st_mode);
+        if (S_ISLNK(info.st_mode)) {
+            texto += " -> " + fs::read_symlink(entrada.path()).string();
+        } else if (S_ISREG(info.st_mode)) {
+            texto += " = " + LerBytes(entrada.path().string());
+        }
+        entradas.push_back(texto);
+    }
+    std::sort(entradas.begin(), entradas.end());
+    return entradas;
+}
+
+class Links : public testing::TestWithParam<TCasoLink> {};
+
+TEST_P(Links, SoSegueAteUmArquivoDoDonoDoLink) {
+    const TCasoLink& caso = GetParam();
+    TPastaTemporaria pasta;
+    const std::string caminho = pasta.Caminho("a.ini");
+    TArquivoIni ini(caminho);
+    const std::string antes = "[S]\r\nk=1\r\n";
+    if (!caso.arquivo.empty()) {
+        const std::string arquivo = pasta.Caminho(caso.arquivo);
+        std::filesystem::create_directories(std::filesystem::path(arquivo).parent_path());
+        if (caso.fifo) {
+            ASSERT_EQ(::mkfifo(arquivo.c_str(), 0644), 0);
+        } else {
+            GravarBytes(arquivo, antes);
+        }
+        if (::lchown(arquivo.c_str(), caso.donoArquivo, caso.donoArquivo) != 0) {
+            GTEST_SKIP() << "só root dá um arquivo a outro dono";
+        }
+    }
+    for (const TLinkDoCaso& link : caso.links) {
+        const std::string alvo = caso.absolutos ? pasta.Caminho(link.alvo) : link.alvo;
+        const std::string nome = pasta.Caminho(link.nome);
+        ASSERT_EQ(::symlink(alvo.c_str(), nome.c_str()), 0) << nome;
+        if (::lchown(nome.c_str(), link.dono, link.dono) != 0) {
+            GTEST_SKIP() << "só root dá um link a outro dono";
+        }
+    }
+    const std::vector<std::string> retrato = Retrato(pasta);
+
+    if (!caso.segue) {
+        EXPECT_EQ(ErroDe([&] { ini.EscreverTexto("S", "k", "2"); }), MensagemCriar(caminho));
+        EXPECT_EQ(Retrato(pasta), retrato);
+        return;
+    }
+    ini.EscreverTexto("S", "k", "2");
+    const std::string arquivo = pasta.Caminho(caso.arquivo);
+    EXPECT_EQ(LerBytes(arquivo), "[S]\r\nk=2\r\n");
+    struct stat info {};
+    ASSERT_EQ(::lstat(arquivo.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISREG(info.st_mode));
+    EXPECT_EQ(info.st_uid, caso.donoArquivo);
+    for (const TLinkDoCaso& link : caso.links) {
+        EXPECT_EQ(std::filesystem::read_symlink(pasta.Caminho(link.nome)).string(),
+                  caso.absolutos ? pasta.Caminho(link.alvo) : link.alvo);
+    }
+    EXPECT_EQ(Retrato(pasta).size(), retrato.size()); // no temporary file left
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ArquivoIni, Links,
+    testing::Values(
+        TCasoLink{"link_e_arquivo_do_mesmo_usuario",
+                  {{"a.ini", "real.ini", kOutroUsuario}},
+                  "real.ini",
+                  kOutroUsuario,
+                  true},
+        TCasoLink{"link_e_arquivo_do_root", {{"a.ini", "real.ini", 0}}, "real.ini", 0, true},
+        TCasoLink{"caminho_absoluto", {{"a.ini", "real.ini", 0}}, "real.ini", 0, true, false, true},
+        TCasoLink{"para_outra_pasta", {{"a.ini", "sub/real.ini", 0}}, "sub/real.ini", 0, true},
+        TCasoLink{"cadeia_do_mesmo_usuario",
+                  {{"a.ini", "b", kOutroUsuario}, {"b", "sub/real.ini", kOutroUsuario}},
+                  "sub/real.ini",
+                  kOutroUsuario,
+                  true},
+        TCasoLink{"de_outro_usuario_para_arquivo_do_root",
+                  {{"a.ini", "real.ini", kOutroUsuario}},
+                  "real.ini",
+                  0},
+        TCasoLink{"do_root_para_arquivo_de_outro_usuario",
+                  {{"a.ini", "real.ini", 0}},
+                  "real.ini",
+                  kOutroUsuario},
+        TCasoLink{"cadeia_com_um_link_de_outro_usuario",
+                  {{"a.ini", "b", kOutroUsuario}, {"b", "real.ini", 0}},
+                  "real.ini",
+                  kOutroUsuario},
+        TCasoLink{"quebrado", {{"a.ini", "nada.ini", 0}}, ""},
+        TCasoLink{"em_circulo", {{"a.ini", "b", 0}, {"b", "a.ini", 0}}, ""},
+        TCasoLink{"para_um_pipe", {{"a.ini", "real.ini", 0}}, "real.ini", 0, false, true}),
+    NomeDoCaso());
+
 // ---- Failures ------------------------------------------------------------
 
 TEST(ArquivoIni, ArquivoIlegivelDaErroAoAbrir) {
