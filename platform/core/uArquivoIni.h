@@ -26,7 +26,9 @@
 // never leads a write to another's file; a link refused that way, a link that
 // leads nowhere, a folder or a device in the file's place make the write fail.
 //
-// Errors are EErro with a message that names the file.
+// Errors are EErro with a message that names the file and the step that
+// failed: reading what stands in its place ("open"), writing the new file
+// ("create") or making its folder.
 
 #include "platform/core/uRecursos.h"
 

@@ -1,12 +1,14 @@
 #include "app/uConfig.h"
 #include "platform/core/uAplicacao.h"
 #include "platform/core/uArquivoIni.h"
-#include "tests/comum/uArquivosTeste.h"
 #include "platform/core/uErros.h"
+#include "tests/comum/uArquivosTeste.h"
+#include "tests/comum/uNomeCaso.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -127,5 +129,105 @@ TEST(Config, PastaSomenteLeituraCarregaMasSalvarDaErro) {
               sErroCriarArquivo.TextoQt().arg(QString::fromStdString(caminho)).toStdString());
     EXPECT_EQ(LerBytes(caminho), kArquivoDosCampos);
 }
+
+// A save that fails says which step failed: reading what is in the file's
+// place ("open"), writing the new file ("create") or making its folder. The
+// folder and everything in it stay as they were.
+
+enum class TPasso { Abrir, Criar, CriarPasta };
+
+struct TCasoFalha {
+    const char* Nome;
+    const char* arquivo;                       // under the folder
+    void (*preparar)(const TPastaTemporaria&); // what stands in the way
+    bool semPrivilegio = false;                // permission bits bind root too
+    TPasso passo = TPasso::Criar;
+};
+
+class SalvarQueFalha : public testing::TestWithParam<TCasoFalha> {};
+
+TEST_P(SalvarQueFalha, NomeiaOQueFalhou) {
+    const TCasoFalha& caso = GetParam();
+    TPastaTemporaria pasta;
+    caso.preparar(pasta);
+    if (IsSkipped()) {
+        return;
+    }
+    const std::string caminho = pasta.Caminho(caso.arquivo);
+    const std::vector<std::string> retrato = Retrato(pasta);
+    std::string mensagem;
+    {
+        std::optional<TSemPrivilegioArquivos> semPrivilegio;
+        if (caso.semPrivilegio) {
+            semPrivilegio.emplace();
+            if (!PermissoesValem()) {
+                GTEST_SKIP() << "as permissões não valem para este processo";
+            }
+        }
+        mensagem = ErroDe([&] { SalvarConfig(caminho, kCampos); });
+    }
+    const QString alvo = QString::fromStdString(
+        caso.passo == TPasso::CriarPasta ? pasta.Caminho("arquivo") : caminho);
+    const TRecursoTexto& texto = caso.passo == TPasso::Abrir   ? sErroAbrirArquivo
+                                 : caso.passo == TPasso::Criar ? sErroCriarArquivo
+                                                               : sErroCriarPasta;
+    EXPECT_EQ(mensagem, texto.TextoQt().arg(alvo).toStdString());
+    EXPECT_EQ(Retrato(pasta), retrato);
+}
+
+void DarDono(const std::string& caminho, uid_t dono) {
+    if (::lchown(caminho.c_str(), dono, dono) != 0) {
+        GTEST_SKIP() << "só root dá um arquivo a outro dono";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Config, SalvarQueFalha,
+    testing::Values(
+        TCasoFalha{"pasta_no_lugar_do_arquivo", "quiravel.ini",
+                   [](const TPastaTemporaria& p) {
+                       std::filesystem::create_directory(p.Caminho("quiravel.ini"));
+                   },
+                   false, TPasso::Abrir},
+        TCasoFalha{"link_para_uma_pasta", "quiravel.ini",
+                   [](const TPastaTemporaria& p) {
+                       std::filesystem::create_directory(p.Caminho("sub"));
+                       std::filesystem::create_directory_symlink("sub", p.Caminho("quiravel.ini"));
+                   },
+                   false, TPasso::Abrir},
+        TCasoFalha{"arquivo_sem_permissao_de_leitura", "quiravel.ini",
+                   [](const TPastaTemporaria& p) {
+                       GravarBytes(p.Caminho("quiravel.ini"), kArquivoDosCampos);
+                       ::chmod(p.Caminho("quiravel.ini").c_str(), 0200);
+                   },
+                   true, TPasso::Abrir},
+        TCasoFalha{"arquivo_somente_leitura", "quiravel.ini",
+                   [](const TPastaTemporaria& p) {
+                       GravarBytes(p.Caminho("quiravel.ini"), kArquivoDosCampos);
+                       ::chmod(p.Caminho("quiravel.ini").c_str(), 0444);
+                   },
+                   true, TPasso::Criar},
+        TCasoFalha{"pasta_somente_leitura", "quiravel.ini",
+                   [](const TPastaTemporaria& p) {
+                       GravarBytes(p.Caminho("quiravel.ini"), kArquivoDosCampos);
+                       ::chmod(p.Caminho().c_str(), 0555);
+                   },
+                   true, TPasso::Criar},
+        TCasoFalha{"link_de_outro_usuario_para_arquivo_do_root", "quiravel.ini",
+                   [](const TPastaTemporaria& p) {
+                       GravarBytes(p.Caminho("senhas"), "root:x:0:0:root:/root:/bin/bash\n");
+                       std::filesystem::create_symlink("senhas", p.Caminho("quiravel.ini"));
+                       DarDono(p.Caminho("quiravel.ini"), 4321);
+                   },
+                   false, TPasso::Criar},
+        TCasoFalha{"link_que_nao_leva_a_nada", "quiravel.ini",
+                   [](const TPastaTemporaria& p) {
+                       std::filesystem::create_symlink("nada.ini", p.Caminho("quiravel.ini"));
+                   },
+                   false, TPasso::Criar},
+        TCasoFalha{"arquivo_no_caminho_da_pasta", "arquivo/quiravel.ini",
+                   [](const TPastaTemporaria& p) { GravarBytes(p.Caminho("arquivo"), "x"); }, false,
+                   TPasso::CriarPasta}),
+    NomeDoCaso());
 
 } // namespace

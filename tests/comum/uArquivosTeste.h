@@ -120,3 +120,36 @@ inline bool Existe(const std::string& caminho) {
     struct stat info {};
     return ::lstat(caminho.c_str(), &info) == 0;
 }
+
+// Every entry under the folder with all that a write could change in it:
+// inode, owner, group, mode, and a link's target or a file's bytes. Two equal
+// pictures mean nothing there was touched.
+inline std::vector<std::string> Retrato(const TPastaTemporaria& pasta) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> entradas;
+    for (const auto& entrada : fs::recursive_directory_iterator(pasta.Caminho())) {
+        struct stat info {};
+        ::lstat(entrada.path().c_str(), &info);
+        std::string texto = entrada.path().string() + " " + std::to_string(info.st_ino) + " " +
+                            std::to_string(info.st_uid) + ":" + std::to_string(info.st_gid) + " " +
+                            std::to_string(info.st_mode);
+        if (S_ISLNK(info.st_mode)) {
+            texto += " -> " + fs::read_symlink(entrada.path()).string();
+        } else if (S_ISREG(info.st_mode)) {
+            texto += " = " + LerBytes(entrada.path().string());
+        }
+        entradas.push_back(texto);
+    }
+    std::sort(entradas.begin(), entradas.end());
+    return entradas;
+}
+
+// Whether permission bits bind this thread now (under TSemPrivilegioArquivos
+// as root, or as an ordinary user): a file with mode 0000 cannot be read.
+inline bool PermissoesValem() {
+    TPastaTemporaria pasta;
+    const std::string sonda = pasta.Caminho("sonda");
+    GravarBytes(sonda, "x");
+    ::chmod(sonda.c_str(), 0);
+    return !PodeAbrir(sonda, O_RDONLY);
+}

@@ -265,28 +265,6 @@ struct TCasoLink {
     bool absolutos = false; // the links name their targets by absolute paths
 };
 
-// Every entry of the folder with all that a save could change in it: inode,
-// owner, mode, and the link's target or the file's bytes.
-std::vector<std::string> Retrato(const TPastaTemporaria& pasta) {
-    namespace fs = std::filesystem;
-    std::vector<std::string> entradas;
-    for (const auto& entrada : fs::recursive_directory_iterator(pasta.Caminho())) {
-        struct stat info {};
-        ::lstat(entrada.path().c_str(), &info);
-        std::string texto = entrada.path().string() + " " + std::to_string(info.st_ino) + " " +
-                            std::to_string(info.st_uid) + ":" + std::to_string(info.st_gid) + " " +
-                            std::to_string(info.st_mode);
-        if (S_ISLNK(info.st_mode)) {
-            texto += " -> " + fs::read_symlink(entrada.path()).string();
-        } else if (S_ISREG(info.st_mode)) {
-            texto += " = " + LerBytes(entrada.path().string());
-        }
-        entradas.push_back(texto);
-    }
-    std::sort(entradas.begin(), entradas.end());
-    return entradas;
-}
-
 class Links : public testing::TestWithParam<TCasoLink> {};
 
 TEST_P(Links, SoSegueAteUmArquivoDoDonoDoLink) {
