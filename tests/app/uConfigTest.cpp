@@ -130,6 +130,29 @@ TEST(Config, PastaSomenteLeituraCarregaMasSalvarDaErro) {
     EXPECT_EQ(LerBytes(caminho), kArquivoDosCampos);
 }
 
+TEST(Config, SalvarPorUmLinkDoDonoDoArquivoGravaOArquivoEMantemOLink) {
+    // The user keeps the file elsewhere and links it beside the program.
+    TPastaTemporaria pasta;
+    const std::string real = pasta.Caminho("dados/quiravel.ini");
+    std::filesystem::create_directory(pasta.Caminho("dados"));
+    GravarBytes(real, "[Outro]\r\nx=1\r\n");
+    const std::string caminho = pasta.Caminho("quiravel.ini");
+    std::filesystem::create_symlink("dados/quiravel.ini", caminho);
+    if (::lchown(real.c_str(), 1000, 1000) != 0 || ::lchown(caminho.c_str(), 1000, 1000) != 0) {
+        GTEST_SKIP() << "só root dá um arquivo a outro dono";
+    }
+    SalvarConfig(caminho, kCampos);
+    EXPECT_EQ(std::filesystem::read_symlink(caminho), "dados/quiravel.ini");
+    EXPECT_EQ(LerBytes(real), "[Outro]\r\nx=1\r\n\r\n" + kArquivoDosCampos);
+    EXPECT_EQ(CarregarConfig(caminho), kCampos);
+    struct stat info {};
+    ASSERT_EQ(::stat(real.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, 1000U);
+    EXPECT_EQ(pasta.Nomes(), (std::vector<std::string>{"dados", "quiravel.ini"}));
+    const auto dados = std::filesystem::directory_iterator(pasta.Caminho("dados"));
+    EXPECT_EQ(std::distance(begin(dados), end(dados)), 1); // no temporary file left
+}
+
 // A save that fails says which step failed: reading what is in the file's
 // place ("open"), writing the new file ("create") or making its folder. The
 // folder and everything in it stay as they were.
