@@ -16,6 +16,7 @@
 #include <QValidator>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -105,6 +106,9 @@ QString CortarEmCaracteres(const QString& texto, int limite) {
 } // namespace
 
 TEditMaiusculas::TEditMaiusculas(QWidget* pai) : QLineEdit(pai) {
+    // The edit's only limit is its own, in characters: QLineEdit would cut
+    // any text, typed or set, at 32,767 UTF-16 units without a word.
+    setMaxLength(std::numeric_limits<int>::max());
     auto* validador = new TValidadorMaiusculas(*this);
     validador->setParent(this);
     setValidator(validador);

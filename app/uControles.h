@@ -12,7 +12,8 @@
 // A single-line edit that keeps its text in full Unicode upper case and on one
 // line (line breaks, tabs and other control characters become blanks), whether
 // the text is typed, pasted or set by the program, and that holds at most
-// LimiteCaracteres() characters (code points, not UTF-16 units; 0 = no limit).
+// LimiteCaracteres() characters (code points, not UTF-16 units; 0 = no limit,
+// not even QLineEdit's own default of 32,767 units).
 // Keys, pastes (keyboard, context menu, middle button), drops and input
 // methods hand it their text already in that form, so the upper-casing never
 // rewrites the text behind the edit's back and undo keeps its history.

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 
+#include <array>
 #include <fstream>
 #include <sstream>
 
@@ -267,6 +268,46 @@ TEST_F(JanelaTeste, TextosLongosLembradosMostramOComeco) {
         e->repaint();
         EXPECT_LT(e->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), e->width() / 4)
             << nome;
+    }
+}
+
+TEST_F(JanelaTeste, TextosLembradosAlemDoLimiteDoQtVoltamEVaoInteiros) {
+    // Each value passes the 32,767 UTF-16 units where a QLineEdit stops by
+    // default, with accents and a character outside the BMP in it.
+    const QString trecho = QStringLiteral(" são paulo \U0001D11E");
+    const std::array<const char*, 6> chaves{
+        "Credor_Nome",   "Credor_CPF_CNPJ",   "Praca",
+        "Emitente_Nome", "Emitente_CPF_CNPJ", "Emitente_Endereco"};
+    std::array<QString, 6> valores;
+    std::string arquivo = "[Config]\r\n";
+    for (std::size_t i = 0; i < chaves.size(); ++i) {
+        valores[i] = QString::fromLatin1(chaves[i]) + trecho.repeated(3000);
+        ASSERT_GT(valores[i].size(), 32767);
+        arquivo += std::string(chaves[i]) + "=" + valores[i].toStdString() + "\r\n";
+    }
+    { std::ofstream(CaminhoConfig(), std::ios::binary) << arquivo; }
+
+    TControlesJanela& ui = Abrir();
+    const std::array<TEditMaiusculas*, 6> campos{ui.edtCredor_Nome,       ui.edtCredor_CPF_CNPJ,
+                                                 ui.edtPraca_Pagto,       ui.edtEmitente_Nome,
+                                                 ui.edtEmitente_CPF_CNPJ, ui.edtEmitente_Endereco};
+    for (std::size_t i = 0; i < campos.size(); ++i) {
+        EXPECT_EQ(campos[i]->text().size(), valores[i].size()) << chaves[i];
+        EXPECT_TRUE(campos[i]->text() == valores[i].toUpper()) << chaves[i];
+    }
+    // Typing goes on past the default limit too.
+    Focar(ui.edtEmitente_Endereco);
+    ui.edtEmitente_Endereco->end(false);
+    Digitar(QStringLiteral("x"));
+    valores[5] += QStringLiteral("X");
+    EXPECT_TRUE(ui.edtEmitente_Endereco->text() == valores[5].toUpper());
+
+    form->close();
+    const std::string gravado = LerArquivo(CaminhoConfig());
+    for (std::size_t i = 0; i < chaves.size(); ++i) {
+        const std::string linha =
+            std::string(chaves[i]) + "=" + valores[i].toUpper().toStdString() + "\r\n";
+        EXPECT_NE(gravado.find(linha), std::string::npos) << chaves[i];
     }
 }
 
