@@ -371,7 +371,7 @@ bool SubstituirArquivo(const std::string& caminho, const QByteArray& bytes) {
 
 } // namespace
 
-TArquivoIni::TArquivoIni(std::string caminho) : caminho_(std::move(caminho)) {
+TArquivoIni::TArquivoIni(std::string caminho) : caminho_(std::move(caminho)), comArquivo_(true) {
     const QString nome = QString::fromStdString(caminho_);
     if (!QFileInfo::exists(nome)) {
         return;
@@ -490,7 +490,9 @@ void TArquivoIni::EscreverTexto(std::string_view secao, std::string_view chave,
     } else {
         linhas.push_back({SemQuebraDeLinha(chave), SemQuebraDeLinha(valor), true});
     }
-    Gravar();
+    if (comArquivo_) {
+        Gravar();
+    }
 }
 
 std::vector<std::string> TArquivoIni::Secoes() const {

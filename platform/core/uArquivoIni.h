@@ -43,6 +43,10 @@ public:
     // created. Throws EErro when the file exists but cannot be read.
     explicit TArquivoIni(std::string caminho);
 
+    // The same rules without a file: the content starts empty or comes from
+    // Interpretar, and a write changes only the content.
+    TArquivoIni() = default;
+
     const std::string& Caminho() const { return caminho_; }
 
     // The value of the key in the section; padrao when either is absent.
@@ -50,10 +54,10 @@ public:
                          std::string_view padrao = {}) const;
 
     // Sets the value (stored exactly, except that a line break becomes a blank
-    // so that it cannot start a line of its own) and rewrites the file at once,
-    // creating its folder when missing. Throws EErro when the folder or the
-    // file cannot be written or the file's place is refused (see above); every
-    // file on disk is then left as it was.
+    // so that it cannot start a line of its own) and rewrites the file, if the
+    // object has one, at once, creating its folder when missing. Throws EErro
+    // when the folder or the file cannot be written or the file's place is
+    // refused (see above); every file on disk is then left as it was.
     void EscreverTexto(std::string_view secao, std::string_view chave, std::string_view valor);
 
     // Section names in file order, and key names of a section in its order.
@@ -81,6 +85,7 @@ private:
     void Gravar() const;
 
     std::string caminho_;
+    bool comArquivo_ = false;
     bool marcaBom_ = false;
     std::vector<std::string> cabecalho_; // lines before the first section
     std::vector<TSecao> secoes_;

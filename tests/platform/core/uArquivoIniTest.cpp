@@ -81,7 +81,7 @@ TEST(ArquivoIni, ArquivoAusenteEVazioENaoECriado) {
 }
 
 TEST(ArquivoIni, ListaSecoesEChavesNaOrdemDoArquivo) {
-    TArquivoIni ini("");
+    TArquivoIni ini;
     ini.Interpretar("; topo\n[B]\ny=1\n;c\nsem igual\nx=2\n[a]\n[b]\nz=3\n");
     EXPECT_EQ(ini.Secoes(), (std::vector<std::string>{"B", "a", "b"}));
     EXPECT_EQ(ini.Chaves("b"), (std::vector<std::string>{"y", "x"}));
@@ -112,6 +112,18 @@ TEST_P(Escrita, ReescreveOArquivoInteiro) {
     }
     EXPECT_EQ(LerBytes(caminho), caso.depois);
     EXPECT_EQ(pasta.Nomes(), std::vector<std::string>{"a.ini"}); // no temporary file left
+}
+
+TEST_P(Escrita, SemArquivoDaOMesmoTexto) {
+    const TCasoEscrita& caso = GetParam();
+    TArquivoIni ini;
+    if (caso.antes) {
+        ini.Interpretar(*caso.antes);
+    }
+    for (const auto& [secao, chave, valor] : caso.escritas) {
+        ini.EscreverTexto(secao, chave, valor);
+    }
+    EXPECT_EQ(ini.Texto(), caso.depois);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -180,6 +192,17 @@ TEST(ArquivoIni, CadaEscritaGravaNaHoraECriaAPasta) {
     EXPECT_EQ(LerBytes(caminho), "[S]\r\nk=1\r\n");
     ini.EscreverTexto("S", "j", "2");
     EXPECT_EQ(LerBytes(caminho), "[S]\r\nk=1\r\nj=2\r\n");
+}
+
+TEST(ArquivoIni, SemArquivoNadaEGravado) {
+    TPastaTemporaria pasta;
+    const auto atual = std::filesystem::current_path();
+    std::filesystem::current_path(pasta.Caminho());
+    TArquivoIni ini;
+    ini.EscreverTexto("S", "k", "1");
+    std::filesystem::current_path(atual);
+    EXPECT_EQ(ini.Texto(), "[S]\r\nk=1\r\n");
+    EXPECT_TRUE(pasta.Nomes().empty());
 }
 
 TEST(ArquivoIni, ValorGravadoVoltaAparadoESemAspas) {
