@@ -516,6 +516,18 @@ std::vector<std::string> TArquivoIni::Chaves(std::string_view secao) const {
     return nomes;
 }
 
+std::vector<TArquivoIni::TConfiguracao> TArquivoIni::Configuracoes() const {
+    std::vector<TConfiguracao> configuracoes;
+    for (std::size_t s = 0; s < secoes_.size(); ++s) {
+        for (const TLinha& linha : secoes_[s].Linhas) {
+            if (linha.EhChave) {
+                configuracoes.push_back({s, linha.Chave, SemAspas(linha.Valor)});
+            }
+        }
+    }
+    return configuracoes;
+}
+
 void TArquivoIni::Gravar() const {
     const QString nome = QString::fromStdString(caminho_);
     const QFileInfo info(nome);

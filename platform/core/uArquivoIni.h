@@ -64,6 +64,17 @@ public:
     std::vector<std::string> Secoes() const;
     std::vector<std::string> Chaves(std::string_view secao) const;
 
+    // Every key line in file order, with the index of its section in Secoes()
+    // and its value by the reading rules; a name that occurs twice is listed
+    // twice. Two contents with the same sections and settings read the same.
+    struct TConfiguracao {
+        std::size_t Secao = 0;
+        std::string Chave;
+        std::string Valor;
+        bool operator==(const TConfiguracao&) const = default;
+    };
+    std::vector<TConfiguracao> Configuracoes() const;
+
     // The content without the file: Interpretar replaces it with the given
     // bytes read by the rules above; Texto is what a write puts in the file.
     void Interpretar(std::string_view bytes);

@@ -86,6 +86,10 @@ TEST(ArquivoIni, ListaSecoesEChavesNaOrdemDoArquivo) {
     EXPECT_EQ(ini.Secoes(), (std::vector<std::string>{"B", "a", "b"}));
     EXPECT_EQ(ini.Chaves("b"), (std::vector<std::string>{"y", "x"}));
     EXPECT_TRUE(ini.Chaves("c").empty());
+    using TC = TArquivoIni::TConfiguracao;
+    EXPECT_EQ(ini.Configuracoes(), (std::vector<TC>{{0, "y", "1"}, {0, "x", "2"}, {2, "z", "3"}}));
+    ini.Interpretar("[s]\nk = \"a\" \nK='b'\n[S]\nk=\n");
+    EXPECT_EQ(ini.Configuracoes(), (std::vector<TC>{{0, "k", "a"}, {0, "K", "b"}, {1, "k", ""}}));
 }
 
 // ---- Writing -------------------------------------------------------------
