@@ -1,8 +1,15 @@
-// Fuzz target of the settings file: any bytes are written to a real file and
-// read; what a write would put in the file must read back to the same
-// settings; then a real write of one remembered field through the file must
-// leave every other setting as it was and read back to the value written,
-// trimmed and without enclosing quotes.
+// Fuzz target of the settings file, in memory. Any bytes are read by the
+// file's rules; what a write would put in the file must read back to the same
+// settings and give the same text again. A write of one remembered field must
+// then change that setting alone: its value where it stood, or a new key at
+// the end of the first "Config" section, or a new section at the end, and read
+// back trimmed and without enclosing quotes. Settings are compared in file
+// order, in one pass, rather than looked up one by one.
+//
+// The file adds only moving those bytes to and from the disk: one input in
+// 256, chosen by its bytes so that a failure repeats, also goes through a real
+// file, which must read as the bytes did and, after the same write, hold
+// exactly the text written in memory.
 
 #include "platform/core/uArquivoIni.h"
 
@@ -19,6 +26,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -98,59 +106,100 @@ bool MesmoNome(std::string_view a, std::string_view b) {
     return ta.toUtf8() == qa && tb.toUtf8() == qb && ta.compare(tb, Qt::CaseInsensitive) == 0;
 }
 
-// b has the sections and keys of a in the same order and the same values,
-// except the one setting the program wrote, which must read as `valor`.
-void CompararConfiguracoes(const TArquivoIni& a, const TArquivoIni& b,
-                           std::string_view secaoGravada = {}, std::string_view chaveGravada = {},
-                           const std::string& valor = {}) {
-    Exigir(a.Secoes() == b.Secoes(), "mesmas seções");
-    for (const std::string& secao : a.Secoes()) {
-        Exigir(a.Chaves(secao) == b.Chaves(secao), "mesmas chaves");
-        for (const std::string& chave : a.Chaves(secao)) {
-            if (!secaoGravada.empty() && MesmoNome(secao, secaoGravada) &&
-                MesmoNome(chave, chaveGravada)) {
-                Exigir(b.LerTexto(secao, chave) == valor, "valor gravado");
-            } else {
-                Exigir(a.LerTexto(secao, chave) == b.LerTexto(secao, chave), "mesmo valor");
-            }
+using TConfiguracoes = std::vector<TArquivoIni::TConfiguracao>;
+
+// The sections and settings of a content.
+struct TConteudo {
+    std::vector<std::string> Secoes;
+    TConfiguracoes Configuracoes;
+    bool operator==(const TConteudo&) const = default;
+};
+
+TConteudo Conteudo(const TArquivoIni& ini) {
+    return {ini.Secoes(), ini.Configuracoes()};
+}
+
+// The content after writing `lido` (the value as it reads back) to the key
+// in section "Config": the first section of that name and its first key of
+// that name take it; a missing key goes after the section's last setting; a
+// missing section goes at the end.
+TConteudo DepoisDaEscrita(TConteudo conteudo, const std::string& chave, const std::string& lido) {
+    std::size_t secao = 0;
+    while (secao < conteudo.Secoes.size() && !MesmoNome(conteudo.Secoes[secao], "Config")) {
+        ++secao;
+    }
+    if (secao == conteudo.Secoes.size()) {
+        conteudo.Secoes.emplace_back("Config");
+        conteudo.Configuracoes.push_back({secao, chave, lido});
+        return conteudo;
+    }
+    TConfiguracoes& configuracoes = conteudo.Configuracoes;
+    auto fimDaSecao = configuracoes.begin();
+    for (auto c = configuracoes.begin(); c != configuracoes.end(); ++c) {
+        if (c->Secao == secao && MesmoNome(c->Chave, chave)) {
+            c->Valor = lido;
+            return conteudo;
+        }
+        if (c->Secao <= secao) {
+            fimDaSecao = c + 1;
         }
     }
+    configuracoes.insert(fimDaSecao, {secao, chave, lido});
+    return conteudo;
 }
 
 constexpr std::array<const char*, 6> kChaves{
     "Credor_Nome",   "Credor_CPF_CNPJ",   "Praca",
     "Emitente_Nome", "Emitente_CPF_CNPJ", "Emitente_Endereco"};
 
+// The same content and text through a real file as in memory.
+void PeloArquivo(std::string_view bytes, const TConteudo& antes, const char* chave,
+                 const std::string& valor, const std::string& textoGravado) {
+    const std::string caminho = Pasta() + "/quiravel.ini";
+    GravarBytes(caminho, bytes);
+    TArquivoIni arquivo(caminho);
+    Exigir(Conteudo(arquivo) == antes, "o arquivo lê como os bytes");
+    arquivo.EscreverTexto("Config", chave, valor);
+    Exigir(LerBytes(caminho) == textoGravado, "o arquivo tem o texto gravado");
+}
+
+// FNV-1a: which inputs also go through a real file, the same ones every run.
+std::uint32_t Resumo(std::string_view bytes) {
+    std::uint32_t h = 2166136261U;
+    for (const char c : bytes) {
+        h = (h ^ static_cast<unsigned char>(c)) * 16777619U;
+    }
+    return h;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho) {
     const std::string_view bytes(reinterpret_cast<const char*>(dados), tamanho);
-    const std::string caminho = Pasta() + "/quiravel.ini";
-    GravarBytes(caminho, bytes);
+    TArquivoIni ini;
+    ini.Interpretar(bytes);
+    const TConteudo antes = Conteudo(ini);
+    const std::string texto = ini.Texto();
 
-    TArquivoIni lido(caminho);
-    TArquivoIni copia("");
-    copia.Interpretar(lido.Texto());
-    CompararConfiguracoes(lido, copia);
-    Exigir(copia.Texto() == lido.Texto(), "texto estável");
+    TArquivoIni copia;
+    copia.Interpretar(texto);
+    Exigir(Conteudo(copia) == antes, "o texto lê como os bytes");
+    Exigir(copia.Texto() == texto, "texto estável");
 
     // The last part of the input is the value of one of the six fields.
     const std::string valor(bytes.substr(tamanho - tamanho / 3));
     const char* chave = kChaves[tamanho % kChaves.size()];
-    lido.EscreverTexto("Config", chave, valor);
-    Exigir(LerBytes(caminho) == lido.Texto(), "o arquivo tem o texto gravado");
+    ini.EscreverTexto("Config", chave, valor);
+    const std::string textoGravado = ini.Texto();
 
-    const TArquivoIni relido(caminho);
-    CompararConfiguracoes(lido, relido, "Config", chave, Esperado(valor));
+    TArquivoIni relido;
+    relido.Interpretar(textoGravado);
+    Exigir(Conteudo(relido) == DepoisDaEscrita(antes, chave, Esperado(valor)),
+           "só a configuração gravada mudou");
     Exigir(relido.LerTexto("Config", chave) == Esperado(valor), "valor gravado encontrado");
-    // Settings already in the file, other than the one written, are unchanged.
-    for (const std::string& secao : copia.Secoes()) {
-        for (const std::string& outra : copia.Chaves(secao)) {
-            if (!(MesmoNome(secao, "Config") && MesmoNome(outra, chave))) {
-                Exigir(relido.LerTexto(secao, outra) == copia.LerTexto(secao, outra),
-                       "outras configurações mantidas");
-            }
-        }
+
+    if (Resumo(bytes) % 256 == 0) {
+        PeloArquivo(bytes, antes, chave, valor, textoGravado);
     }
     return 0;
 }
