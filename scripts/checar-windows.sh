@@ -3,68 +3,136 @@
 # display, each start in a fresh folder:
 #   - it imports Windows' own DLLs alone (nothing to install beside it);
 #   - the caption is "<file name> <version>" for Quiravel.exe and for a copy
-#     named NOTAS.exe;
-#   - closing the window leaves quiravel.ini beside the program, with CR LF
-#     line ends.
-# Usage: scripts/checar-windows.sh <Quiravel.exe>
+#     named NOTAS.exe; the client area is 600 x 521, centred on the screen;
+#   - an amount typed shows its words, accents intact, in the memo;
+#   - an issuer typed is saved at close in quiravel.ini beside the program,
+#     with CR LF line ends, and the next start shows it again;
+#   - Enter with valid fields and no printer installed says so in a message.
+# Texts are read back as a user would: selected, copied, and read from the
+# clipboard. Usage: scripts/checar-windows.sh <Quiravel.exe> [picture.png]
+# With a picture named, the window is saved there once the amount is typed.
 set -euo pipefail
 exe=$(realpath "$1")
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 versao=$(sed -n 's/^project(Quiravel VERSION \([0-9.]*\).*/\1/p' "$raiz/CMakeLists.txt")
 source "$raiz/scripts/xvfb.sh"
 
+falha() {
+    echo "FALHOU: $*" >&2
+    exit 1
+}
+
 # Imports: every DLL named must be one Windows ships.
 estranhas=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p' |
-    grep -viE '^(kernel32|user32|gdi32|advapi32|shell32|ole32|oleaut32|comdlg32|comctl32|winspool\.drv|version|imm32|winmm|uxtheme|dwmapi|shlwapi|mpr|netapi32|userenv|ws2_32|opengl32|d3d9|d3d11|d3d12|dxgi|dwrite|d2d1|setupapi|wtsapi32|authz|crypt32|rpcrt4|cfgmgr32|msvcrt|ntdll|bcrypt|secur32|api-ms-win-[a-z0-9-]+)\.dll$|^winspool\.drv$' ||
+    grep -viE '^(kernel32|user32|gdi32|advapi32|shell32|ole32|oleaut32|comdlg32|comctl32|version|imm32|winmm|uxtheme|dwmapi|shlwapi|mpr|netapi32|userenv|ws2_32|opengl32|d3d9|d3d11|d3d12|dxgi|dwrite|d2d1|setupapi|wtsapi32|authz|crypt32|rpcrt4|cfgmgr32|shcore|msvcrt|ntdll|bcrypt|secur32|api-ms-win-[a-z0-9-]+)\.dll$|^winspool\.drv$' ||
     true)
-if [ -n "$estranhas" ]; then
-    echo "Quiravel.exe importa DLLs que o Windows não traz: $estranhas" >&2
-    exit 1
-fi
+[ -z "$estranhas" ] || falha "Quiravel.exe importa DLLs que o Windows não traz: $estranhas"
 echo "importações: só DLLs do Windows"
 
 pasta=$(mktemp -d)
 programa=""
 xvfb_pid=""
-trap 'kill $programa $xvfb_pid 2>/dev/null || true; DISPLAY=${tela:-} wineserver -k 2>/dev/null || true; rm -rf "$pasta"' EXIT
+trap 'kill $programa $xvfb_pid 2>/dev/null || true; wineserver -k 2>/dev/null || true; rm -rf "$pasta"' EXIT
 export WINEPREFIX=${QUIRAVEL_WINEPREFIX:-${QUIRAVEL_CACHE:-$HOME/.cache/quiravel}/wine}
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 iniciar_xvfb 1280x800x24
-[ -d "$WINEPREFIX" ] || DISPLAY=$tela wineboot -i >/dev/null 2>&1
+export DISPLAY=$tela
+[ -d "$WINEPREFIX" ] || wineboot -i >/dev/null 2>&1
+wineserver -w
 
-# Starts <name>.exe from its own folder and prints its window's id.
+# Starts <name>.exe from its folder; sets janela to its window's id.
 iniciar() {
     local nome=$1
-    (cd "$pasta/$nome" && DISPLAY=$tela wine "$nome.exe" >/dev/null 2>&1) &
+    (cd "$pasta/$nome" && exec wine "$nome.exe" >/dev/null 2>&1) &
     programa=$!
-    esperar_janela "^$nome " 120
+    janela=$(esperar_janela "^$nome $versao\$" 120)
+    xdotool windowfocus --sync "$janela" >/dev/null 2>&1 || true
 }
 
 fechar() {
-    local janela=$1
-    DISPLAY=$tela xdotool windowactivate --sync "$janela" key --clearmodifiers alt+F4
+    xdotool windowfocus --sync "$janela" key --clearmodifiers alt+F4
     wait "$programa" 2>/dev/null || true
-    DISPLAY=$tela wineserver -w
+    wineserver -w
 }
 
-for nome in Quiravel NOTAS; do
-    mkdir -p "$pasta/$nome"
-    cp "$exe" "$pasta/$nome/$nome.exe"
-    janela=$(iniciar "$nome")
-    legenda=$(DISPLAY=$tela xdotool getwindowname "$janela")
-    if [ "$legenda" != "$nome $versao" ]; then
-        echo "legenda de $nome.exe: esperava \"$nome $versao\", achei \"$legenda\"" >&2
-        exit 1
-    fi
-    echo "legenda de $nome.exe: \"$legenda\""
-    fechar "$janela"
-done
+# Clicks at (x, y) of the window's client area.
+clicar() {
+    xdotool mousemove --window "$janela" "$1" "$2" click 1
+}
 
-# The remembered fields, saved at close beside the program.
-ini=$pasta/Quiravel/quiravel.ini
-[ -f "$ini" ] || { echo "quiravel.ini não foi gravado ao lado do programa" >&2; exit 1; }
-if grep -q $'[^\r]$' "$ini"; then
-    echo "quiravel.ini tem linhas sem CR LF" >&2
-    exit 1
+# What the control under (x, y) holds, selected and copied as a user does.
+copiar_de() {
+    clicar "$1" "$2"
+    xdotool key --clearmodifiers ctrl+a ctrl+c
+    xclip -o -selection clipboard 2>/dev/null || true
+}
+
+digitar() {
+    xdotool type --delay 30 "$1"
+}
+
+novo() {
+    mkdir -p "$pasta/$1"
+    cp "$exe" "$pasta/$1/$1.exe"
+}
+
+# Caption, size and place, for the program and for a copy under another name.
+novo NOTAS
+iniciar NOTAS
+echo "legenda de NOTAS.exe: \"$(xdotool getwindowname "$janela")\""
+fechar
+
+novo Quiravel
+iniciar Quiravel
+echo "legenda de Quiravel.exe: \"$(xdotool getwindowname "$janela")\""
+eval "$(xdotool getwindowgeometry --shell "$janela")"
+[ "$WIDTH" = 600 ] && [ "$HEIGHT" = 521 ] || falha "área da janela ${WIDTH}x$HEIGHT, esperava 600x521"
+echo "janela: 600 x 521 em ($X, $Y)"
+[ $((X * 2 + WIDTH)) -ge 1270 ] && [ $((X * 2 + WIDTH)) -le 1290 ] || falha "janela fora do centro (x = $X)"
+
+# The amount in words.
+clicar 480 122
+digitar 3000003
+memo=$(copiar_de 300 280)
+[ "$memo" = "TRÊS MILHÕES E TRÊS REAIS" ] || falha "extenso: \"$memo\""
+echo "extenso: \"$memo\""
+if [ -n "${2:-}" ]; then
+    xwd -silent -id "$janela" | convert xwd:- "$2"
+    echo "figura da janela: $2"
 fi
-echo "quiravel.ini gravado ao lado do programa, com CR LF"
+
+# Documents, issuer, and Enter with no printer installed.
+clicar 480 172
+digitar 11144477735
+clicar 200 342
+digitar "Jose da Silva"
+clicar 480 342
+digitar 11222333000181
+xdotool key Return
+caixa=$(esperar_janela "^Quiravel\$" 60)
+# The box copies its text with Ctrl+C once it has the keyboard.
+mensagem=""
+for _ in $(seq 50); do
+    xdotool windowfocus --sync "$caixa" key --clearmodifiers ctrl+c 2>/dev/null || true
+    mensagem=$(xclip -o -selection clipboard 2>/dev/null || true)
+    case $mensagem in *Nenhuma*) break ;; esac
+    sleep 0.2
+done
+case $mensagem in
+*"Nenhuma impressora está instalada"*) echo "sem impressora: a mensagem aparece" ;;
+*) falha "sem impressora: esperava a mensagem, achei \"$mensagem\"" ;;
+esac
+xdotool key Return
+fechar
+
+# Saved beside the program with CR LF, and back at the next start.
+ini=$pasta/Quiravel/quiravel.ini
+[ -f "$ini" ] || falha "quiravel.ini não foi gravado ao lado do programa"
+! grep -q $'[^\r]$' "$ini" || falha "quiravel.ini tem linhas sem CR LF"
+grep -q $'^Emitente_Nome=JOSE DA SILVA\r$' "$ini" || falha "quiravel.ini sem o emitente: $(cat -A "$ini")"
+iniciar Quiravel
+emitente=$(copiar_de 200 342)
+[ "$emitente" = "JOSE DA SILVA" ] || falha "emitente na nova partida: \"$emitente\""
+echo "emitente guardado e de volta: \"$emitente\""
+fechar
+echo "Verificações no Wine: todas passaram"

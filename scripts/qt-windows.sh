@@ -12,11 +12,6 @@ version=6.4.2
 prefix=$cache/qt-$version-win64-static
 stamp=$prefix/.quiravel-complete
 
-if [ -f "$stamp" ]; then
-    echo "$prefix"
-    exit 0
-fi
-
 "$here/setup.sh" >&2
 "$here/setup.sh" "$here/packages-windows.txt" >&2
 # The very source of the Linux Qt the host tools come from.
@@ -53,22 +48,35 @@ fi
 # OpenGL stays as Qt configures it for Windows (desktop, loaded dynamically:
 # opengl32.dll is part of Windows); turning it off breaks Qt 6.4.2's Windows
 # platform plugin. Debian's source has no Wintab header, so tablet events are
-# off.
+# off. Fonts and printing go through GDI: Qt 6.4.2 builds its DirectWrite font
+# engine only together with Direct2D, which the program does not use.
+opcoes=(
+    -DCMAKE_BUILD_TYPE=Release
+    -DBUILD_SHARED_LIBS=OFF
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+    -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF
+    -DFEATURE_testlib=OFF -DFEATURE_concurrent=OFF
+    -DFEATURE_direct2d=OFF -DFEATURE_directwrite=OFF -DFEATURE_directwrite3=OFF
+    -DFEATURE_tabletevent=OFF
+    -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF
+    -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF
+    -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF
+)
+# The stamp holds the options the cached build was made with: other options
+# build again (incrementally, in the same work folder).
+receita="$debian_version ${opcoes[*]}"
+if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$receita" ]; then
+    echo "$prefix"
+    exit 0
+fi
+rm -f "$stamp"
 cmake -G Ninja -S "$src" -B "$work/build" \
     -DCMAKE_TOOLCHAIN_FILE="$here/../cmake/mingw-w64-x86_64.cmake" \
-    -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_PREFIX="$prefix" \
     -DQT_HOST_PATH=/usr \
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    -DBUILD_SHARED_LIBS=OFF \
-    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
-    -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF \
-    -DFEATURE_testlib=OFF -DFEATURE_concurrent=OFF \
-    -DFEATURE_direct2d=OFF -DFEATURE_tabletevent=OFF \
-    -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF \
-    -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF \
-    -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF >&2
+    "${opcoes[@]}" >&2
 cmake --build "$work/build" >&2
 cmake --install "$work/build" >&2
-touch "$stamp"
+echo "$receita" >"$stamp"
 echo "$prefix"
