@@ -1,0 +1,62 @@
+#pragma once
+// A run of installment notes ("carnê"): one note per installment, numbered k/N,
+// the due dates each computed from the first one, and the amount split in whole
+// centavos. Pure rules over TDadosNota; the drawing and the print job are in
+// uCarneImpressao.
+
+#include "printing/uNota.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QDate>
+
+inline constexpr int MinimoParcelas = 2;
+inline constexpr int MaximoParcelas = 120;
+
+enum class TIntervalo : uint8_t {
+    Mensal,    // same day of the month, or the month's last day when it has fewer
+    Quinzenal, // every 15 days
+    Semanal,   // every 7 days
+};
+
+struct TOpcoesCarne {
+    int Parcelas = MinimoParcelas;
+    TIntervalo Intervalo = TIntervalo::Mensal;
+    bool ValorTotal = true; // the window's amount is the total to split, else each installment's
+    int NotasPorPagina = 2; // 1 or 2
+};
+
+// The amount as the single note prints it (rounded to the centavo), in centavos;
+// empty when it has more digits than a 64-bit count holds.
+std::optional<int64_t> CentavosDoValor(const std::string& texto);
+// "#,##0.00" of an amount in centavos with the regional separators: 123456 -> "1.234,56".
+std::string TextoCentavos(int64_t centavos);
+
+// total ÷ parcelas to each installment and the centavos left over one each to
+// the first ones: the sum is always the total. parcelas > 0.
+std::vector<int64_t> DividirCentavos(int64_t total, int parcelas);
+
+// Due date of installment k (1 for the first), counted from the first one's:
+// months are calendar months, clamped to the month's last day without drifting.
+QDate VencimentoParcela(const QDate& primeiro, TIntervalo intervalo, int k);
+
+// "<numero>-k/N", or "k/N" when the note has no number.
+std::string NumeroParcela(const std::string& numero, int k, int parcelas);
+
+// The notes of the run made from the window's note, whose due date is the
+// first installment's. An EErro when the note has no due date or an
+// installment would be under 0,01.
+std::vector<TDadosNota> NotasCarne(const TDadosNota& nota, const TOpcoesCarne& opcoes);
+
+// Pages of the run: parcelas ÷ notasPorPagina, rounded up.
+int PaginasCarne(int parcelas, int notasPorPagina);
+
+// One line that sums the run up: "3 parcelas: 1ª R$ 33,34; 2ª e 3ª R$ 33,33 —
+// de 14/01/2027 a 14/03/2027 — 2 páginas". The notes as NotasCarne makes them.
+std::string ResumoCarne(const std::vector<TDadosNota>& notas, int notasPorPagina);
+
+// Whether a due date of the run is on or before the issue date.
+bool VencimentoNaoPosterior(const std::vector<TDadosNota>& notas);
