@@ -1,0 +1,59 @@
+#include "printing/uCarneImpressao.h"
+
+#include "platform/gui/uCanvas.h"
+#include "printing/uDesenhoMm.h"
+#include "printing/uImpressao.h"
+
+#include <QPagedPaintDevice>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+// The dashed line across the whole width of the page at the canvas's height y.
+void LinhaDeCorte(TCanvas& canvas, int32_t y) {
+    const TDesenhoMm d(canvas);
+    canvas.DefinirLarguraCaneta(std::max(1, PixelMaisProximo(d.PixelsPorMmY, EspessuraCorteMm)));
+    canvas.DefinirEstiloCaneta(TEstiloCaneta::Tracejado);
+    canvas.MoverPara(0, y);
+    canvas.LinhaPara(canvas.Pintor().device()->width(), y);
+}
+
+} // namespace
+
+void DesenharPaginaCarne(QPainter& pintor, const std::vector<TDadosNota>& notas, size_t primeira,
+                         int notasPorPagina) {
+    const size_t ultima = std::min(notas.size(), primeira + static_cast<size_t>(notasPorPagina));
+    int32_t origem = 0;
+    for (size_t i = primeira; i < ultima; ++i) {
+        if (i > primeira) {
+            TCanvas corte(pintor);
+            const TDesenhoMm d(corte);
+            origem += PixelMaisProximo(d.PixelsPorMmY, DistanciaNotasMm);
+            LinhaDeCorte(corte, origem);
+        }
+        // Whole pixels: the second note is the first one moved, pixel for pixel.
+        pintor.save();
+        pintor.translate(0, origem);
+        TCanvas canvas(pintor);
+        DesenharNota(canvas, notas[i]);
+        pintor.restore();
+    }
+}
+
+void DesenharCarne(QPainter& pintor, const std::vector<TDadosNota>& notas, int notasPorPagina) {
+    auto* paginas = dynamic_cast<QPagedPaintDevice*>(pintor.device());
+    for (size_t primeira = 0; primeira < notas.size();
+         primeira += static_cast<size_t>(notasPorPagina)) {
+        if (primeira > 0 && paginas) {
+            paginas->newPage();
+        }
+        DesenharPaginaCarne(pintor, notas, primeira, notasPorPagina);
+    }
+}
+
+void ImprimirCarne(const std::vector<TDadosNota>& notas, int notasPorPagina) {
+    ImprimirTrabalho(
+        [&](TCanvas& canvas) { DesenharCarne(canvas.Pintor(), notas, notasPorPagina); });
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The installment run on paper: each note drawn exactly as a single note is,
+// one or two to a page, all in one print job.
+
+#include "printing/uNota.h"
+
+#include <vector>
+
+class QPainter;
+
+// From the first note's origin to the second's on a page, in millimetres: half
+// an A4 sheet, where the dashed cut line runs.
+inline constexpr double DistanciaNotasMm = 148;
+// Width of the cut line's pen, in millimetres.
+inline constexpr double EspessuraCorteMm = 0.2;
+
+// One page: up to notasPorPagina notes from notas[primeira], the first at the
+// painter's origin, the second DistanciaNotasMm below with the cut line between
+// them. Each note gets a canvas of its own, so it starts from the same font,
+// pen and brush as a single note does.
+void DesenharPaginaCarne(QPainter& pintor, const std::vector<TDadosNota>& notas, size_t primeira,
+                         int notasPorPagina);
+
+// Every page of the run on the painter's paged device (a printer or a PDF
+// writer), a new page after each but the last.
+void DesenharCarne(QPainter& pintor, const std::vector<TDadosNota>& notas, int notasPorPagina);
+
+// The run in one print job (ImprimirTrabalho): the same chooser, title and
+// clean-up as a single note; a cancel prints nothing.
+void ImprimirCarne(const std::vector<TDadosNota>& notas, int notasPorPagina);
