@@ -4,6 +4,7 @@
 
 #include "app/uCentralizar.h"
 #include "app/uConfig.h"
+#include "app/uDialogoCarne.h"
 #include "platform/core/uAplicacao.h"
 #include "platform/core/uRegional.h"
 #include "platform/gui/uMensagem.h"
@@ -96,6 +97,7 @@ TformPrincipal::TformPrincipal(QWidget* pai)
 
     ui_->btnImprimir->DefinirGlifo(QImage(QStringLiteral(":/figuras/imprimir.bmp")));
     ui_->btnSair->DefinirGlifo(QImage(QStringLiteral(":/figuras/sair.bmp")));
+    ui_->btnCarne->DefinirGlifo(QImage(QStringLiteral(":/figuras/carne.bmp")));
 
     // Every handler runs inside the default error handler: no error crosses the event loop.
     auto ligar = [this](auto* origem, auto sinal, void (TformPrincipal::*manipulador)()) {
@@ -104,6 +106,7 @@ TformPrincipal::TformPrincipal(QWidget* pai)
     };
     ligar(ui_->btnImprimir, &QPushButton::clicked, &TformPrincipal::btnImprimirClick);
     ligar(ui_->btnSair, &QPushButton::clicked, &TformPrincipal::btnSairClick);
+    ligar(ui_->btnCarne, &QPushButton::clicked, &TformPrincipal::btnCarneClick);
     ligar(ui_->edtValor, &QLineEdit::textChanged, &TformPrincipal::edtValorChange);
     ligar(ui_->edtValor, &TEditMaiusculas::saiu, &TformPrincipal::edtValorExit);
     ligar(ui_->edtCredor_CPF_CNPJ, &TEditMaiusculas::saiu, &TformPrincipal::edtCredor_CPF_CNPJExit);
@@ -165,22 +168,41 @@ void TformPrincipal::btnSairClick() {
 }
 
 void TformPrincipal::btnImprimirClick() {
+    if (ConferirParaImprimir()) {
+        ImprimirNota(DadosNota());
+    }
+}
+
+void TformPrincipal::btnCarneClick() {
+    if (!ConferirParaImprimir()) {
+        return;
+    }
+    if (!ui_->dtpData_Vencimento->Data()) {
+        MostrarMensagem("Informe o vencimento da primeira parcela.");
+        ui_->dtpData_Vencimento->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    TDialogoCarne dialogo(DadosNota(), TOpcoesCarne{}, this);
+    dialogo.exec();
+}
+
+bool TformPrincipal::ConferirParaImprimir() {
     // The documents first, creditor before issuer; an empty field passes.
     for (TEditMaiusculas* documento : {ui_->edtCredor_CPF_CNPJ, ui_->edtEmitente_CPF_CNPJ}) {
         const std::string texto = Texto(documento);
         if (!texto.empty() && !CpfCnpjValido(texto)) {
             MostrarMensagem("CPF/CNPJ inválido.");
             documento->setFocus(Qt::OtherFocusReason);
-            return;
+            return false;
         }
     }
     edtValorExit();
     if (!(TextoParaValor(Texto(ui_->edtValor)) > 0)) {
         MostrarMensagem("Valor inválido: " + Texto(ui_->edtValor));
         ui_->edtValor->setFocus(Qt::OtherFocusReason);
-        return;
+        return false;
     }
-    ImprimirNota(DadosNota());
+    return true;
 }
 
 TDadosNota TformPrincipal::DadosNota() const {

@@ -1,6 +1,6 @@
 #pragma once
 // The main window: every datum of one promissory note, the amount in words,
-// and the commands Imprimir and Sair.
+// and the commands Imprimir, Sair and Carnê (a run of installment notes).
 
 #include "platform/core/uRecursos.h"
 
@@ -35,6 +35,7 @@ public:
     void FormClose();
     void btnSairClick();
     void btnImprimirClick();
+    void btnCarneClick();
     void edtValorChange();
     void edtValorExit();
     void edtCredor_CPF_CNPJExit();
@@ -55,6 +56,8 @@ protected:
 
 private:
     void EmpilharNasBordas();
+    // The print command's checks, each with its message and focus; true when all pass.
+    bool ConferirParaImprimir();
 
     std::unique_ptr<Ui::TformPrincipal> ui_;
     bool exibido_ = false;

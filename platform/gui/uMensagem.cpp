@@ -10,6 +10,11 @@ TExibidorMensagem& Exibidor() {
     static TExibidorMensagem exibidor;
     return exibidor;
 }
+
+TConfirmador& Confirmador() {
+    static TConfirmador confirmador;
+    return confirmador;
+}
 } // namespace
 
 TExibidorMensagem DefinirExibidorMensagem(TExibidorMensagem exibidor) {
@@ -27,4 +32,21 @@ void MostrarMensagem(const std::string& texto) {
     caixa.setIcon(QMessageBox::NoIcon);
     caixa.setStandardButtons(QMessageBox::Ok);
     caixa.exec();
+}
+
+TConfirmador DefinirConfirmador(TConfirmador confirmador) {
+    return std::exchange(Confirmador(), std::move(confirmador));
+}
+
+bool Confirmar(const std::string& texto) {
+    if (Confirmador()) {
+        return Confirmador()(texto);
+    }
+    QMessageBox caixa(QApplication::activeWindow());
+    caixa.setWindowTitle(QApplication::applicationDisplayName());
+    caixa.setText(QString::fromStdString(texto));
+    caixa.setIcon(QMessageBox::Question);
+    caixa.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    caixa.setDefaultButton(QMessageBox::No);
+    return caixa.exec() == QMessageBox::Yes;
 }

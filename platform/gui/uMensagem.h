@@ -10,3 +10,12 @@ void MostrarMensagem(const std::string& texto);
 // Answers the one it replaces.
 using TExibidorMensagem = std::function<void(const std::string&)>;
 TExibidorMensagem DefinirExibidorMensagem(TExibidorMensagem exibidor);
+
+// A question with the buttons Yes and No, modal on the active window, No the
+// default; true when the user answers Yes.
+bool Confirmar(const std::string& texto);
+
+// Tests replace the question by an answer of their own; an empty function
+// restores the box. Answers the one it replaces.
+using TConfirmador = std::function<bool(const std::string&)>;
+TConfirmador DefinirConfirmador(TConfirmador confirmador);

@@ -88,6 +88,20 @@ QImage Porta() {
     return DeMapa(m, cores);
 }
 
+// Two slips of a booklet, one above the other, with the dashed cut between them.
+QImage Carne() {
+    static const char* const m[16] = {
+        "................", ".kkkkkkkkkkkkkk.", ".kwwwwwwwwwwwwk.", ".kwbbbbbwwgggwk.",
+        ".kwwwwwwwwwwwwk.", ".kwbbbbbbbbbbwk.", ".kkkkkkkkkkkkkk.", "................",
+        ".k.k.k.k.k.k.k..", "................", ".kkkkkkkkkkkkkk.", ".kwwwwwwwwwwwwk.",
+        ".kwbbbbbwwgggwk.", ".kwwwwwwwwwwwwk.", ".kwbbbbbbbbbbwk.", ".kkkkkkkkkkkkkk."};
+    const QHash<char, QColor> cores = {{'w', QColor(255, 255, 255)},
+                                       {'k', QColor(0, 0, 0)},
+                                       {'b', QColor(0, 0, 128)},
+                                       {'g', QColor(0, 128, 0)}};
+    return DeMapa(m, cores);
+}
+
 QImage Faixa() {
     QImage img(600, 70, QImage::Format_RGB32);
     QPainter p(&img);
@@ -162,6 +176,7 @@ int main(int argc, char* argv[]) {
     bool ok = Salvar(Faixa(), d.filePath(QStringLiteral("faixa.bmp")), "BMP");
     ok = Salvar(Glifo(Impressora()), d.filePath(QStringLiteral("imprimir.bmp")), "BMP") && ok;
     ok = Salvar(Glifo(Porta()), d.filePath(QStringLiteral("sair.bmp")), "BMP") && ok;
+    ok = Salvar(Glifo(Carne()), d.filePath(QStringLiteral("carne.bmp")), "BMP") && ok;
     ok = Salvar(Icone(), d.filePath(QStringLiteral("quiravel.png")), "PNG") && ok;
     ok = Salvar(Icone(), d.filePath(QStringLiteral("quiravel.ico")), "ICO") && ok;
     return ok ? 0 : 1;

@@ -92,7 +92,8 @@ TEST_F(JanelaTeste, TabPercorreAOrdemSemEntrarNoMemo) {
                                          ui.edtEmitente_CPF_CNPJ,
                                          ui.edtEmitente_Endereco,
                                          ui.btnImprimir,
-                                         ui.btnSair};
+                                         ui.btnSair,
+                                         ui.btnCarne};
     for (size_t volta = 0; volta < 2; ++volta) {
         for (size_t i = 0; i < ordem.size(); ++i) {
             EXPECT_EQ(Foco(), ordem[i]) << "volta " << volta << ", passo " << i << ": "
@@ -103,7 +104,7 @@ TEST_F(JanelaTeste, TabPercorreAOrdemSemEntrarNoMemo) {
     EXPECT_EQ(Foco(), ui.edtNumero);
     // And backwards.
     Tecla(Qt::Key_Backtab);
-    EXPECT_EQ(Foco(), ui.btnSair);
+    EXPECT_EQ(Foco(), ui.btnCarne);
 }
 
 TEST_F(JanelaTeste, SetaNoSeletorVazioPoeAData) {

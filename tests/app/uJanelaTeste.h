@@ -50,6 +50,7 @@ struct TControlesJanela {
           edtEmitente_Endereco(Controle<TEditMaiusculas>(janela, "edtEmitente_Endereco")),
           btnImprimir(Controle<TBotaoGlifo>(janela, "btnImprimir")),
           btnSair(Controle<TBotaoGlifo>(janela, "btnSair")),
+          btnCarne(Controle<TBotaoGlifo>(janela, "btnCarne")),
           lblProp(Controle<TRotuloClicavel>(janela, "lblProp")) {}
 
     TRotuloClicavel* Image1;
@@ -66,6 +67,7 @@ struct TControlesJanela {
     TEditMaiusculas* edtEmitente_Endereco;
     TBotaoGlifo* btnImprimir;
     TBotaoGlifo* btnSair;
+    TBotaoGlifo* btnCarne;
     TRotuloClicavel* lblProp;
 
     // The window's single-line edits, in tab order.

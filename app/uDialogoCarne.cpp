@@ -1,0 +1,141 @@
+#include "app/uDialogoCarne.h"
+
+#include "platform/core/uErros.h"
+#include "platform/gui/uMensagem.h"
+#include "platform/gui/uTratadorErros.h"
+#include "printing/uCarneImpressao.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr const char* AvisoVencimento = "Atenção: vencimento não posterior à emissão.";
+
+} // namespace
+
+TDialogoCarne::TDialogoCarne(const TDadosNota& nota, const TOpcoesCarne& opcoes, QWidget* pai)
+    : QDialog(pai), nota_(nota) {
+    setWindowTitle(QStringLiteral("Carnê de notas promissórias"));
+    setObjectName(QStringLiteral("TDialogoCarne"));
+
+    spnParcelas_ = new QSpinBox(this);
+    spnParcelas_->setObjectName(QStringLiteral("spnParcelas"));
+    spnParcelas_->setRange(MinimoParcelas, MaximoParcelas);
+
+    cbxIntervalo_ = new QComboBox(this);
+    cbxIntervalo_->setObjectName(QStringLiteral("cbxIntervalo"));
+    // In the order of TIntervalo.
+    cbxIntervalo_->addItems({QStringLiteral("Mensal"), QStringLiteral("Quinzenal (15 dias)"),
+                             QStringLiteral("Semanal (7 dias)")});
+
+    rbTotal_ = new QRadioButton(QStringLiteral("o &total, a dividir entre as parcelas"), this);
+    rbTotal_->setObjectName(QStringLiteral("rbTotal"));
+    rbCadaParcela_ = new QRadioButton(QStringLiteral("o valor de &cada parcela"), this);
+    rbCadaParcela_->setObjectName(QStringLiteral("rbCadaParcela"));
+    auto* grupoValor = new QButtonGroup(this);
+    grupoValor->addButton(rbTotal_);
+    grupoValor->addButton(rbCadaParcela_);
+    auto* valor = new QVBoxLayout;
+    valor->addWidget(rbTotal_);
+    valor->addWidget(rbCadaParcela_);
+
+    cbxNotasPorPagina_ = new QComboBox(this);
+    cbxNotasPorPagina_->setObjectName(QStringLiteral("cbxNotasPorPagina"));
+    cbxNotasPorPagina_->addItems({QStringLiteral("1"), QStringLiteral("2")});
+
+    auto* campos = new QFormLayout;
+    campos->addRow(QStringLiteral("&Parcelas:"), spnParcelas_);
+    campos->addRow(QStringLiteral("&Intervalo:"), cbxIntervalo_);
+    campos->addRow(QStringLiteral("O valor da janela é:"), valor);
+    campos->addRow(QStringLiteral("&Notas por página:"), cbxNotasPorPagina_);
+
+    lblResumo_ = new QLabel(this);
+    lblResumo_->setObjectName(QStringLiteral("lblResumo"));
+    lblResumo_->setWordWrap(true);
+    lblAviso_ = new QLabel(QString::fromUtf8(AvisoVencimento), this);
+    lblAviso_->setObjectName(QStringLiteral("lblAviso"));
+    lblAviso_->setWordWrap(true);
+    QPalette vermelho = lblAviso_->palette();
+    vermelho.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    lblAviso_->setPalette(vermelho);
+
+    btnImprimir_ = new QPushButton(QStringLiteral("&Imprimir"), this);
+    btnImprimir_->setObjectName(QStringLiteral("btnImprimir"));
+    btnImprimir_->setDefault(true);
+    btnCancelar_ = new QPushButton(QStringLiteral("Cancelar"), this);
+    btnCancelar_->setObjectName(QStringLiteral("btnCancelar"));
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    botoes->addWidget(btnImprimir_);
+    botoes->addWidget(btnCancelar_);
+
+    auto* leiaute = new QVBoxLayout(this);
+    leiaute->addLayout(campos);
+    leiaute->addWidget(lblResumo_);
+    leiaute->addWidget(lblAviso_);
+    leiaute->addLayout(botoes);
+    setMinimumWidth(480);
+
+    spnParcelas_->setValue(opcoes.Parcelas);
+    cbxIntervalo_->setCurrentIndex(static_cast<int>(opcoes.Intervalo));
+    (opcoes.ValorTotal ? rbTotal_ : rbCadaParcela_)->setChecked(true);
+    cbxNotasPorPagina_->setCurrentIndex(opcoes.NotasPorPagina == 1 ? 0 : 1);
+    AtualizarResumo();
+
+    connect(spnParcelas_, &QSpinBox::valueChanged, this, [this] { AtualizarResumo(); });
+    connect(cbxIntervalo_, &QComboBox::currentIndexChanged, this, [this] { AtualizarResumo(); });
+    connect(grupoValor, &QButtonGroup::buttonToggled, this, [this] { AtualizarResumo(); });
+    connect(cbxNotasPorPagina_, &QComboBox::currentIndexChanged, this,
+            [this] { AtualizarResumo(); });
+    connect(btnImprimir_, &QPushButton::clicked, this,
+            [this] { Protegido([this] { btnImprimirClick(); }); });
+    connect(btnCancelar_, &QPushButton::clicked, this, &QDialog::reject);
+
+    spnParcelas_->setFocus(Qt::OtherFocusReason);
+}
+
+TOpcoesCarne TDialogoCarne::Opcoes() const {
+    TOpcoesCarne opcoes;
+    opcoes.Parcelas = spnParcelas_->value();
+    opcoes.Intervalo = static_cast<TIntervalo>(cbxIntervalo_->currentIndex());
+    opcoes.ValorTotal = rbTotal_->isChecked();
+    opcoes.NotasPorPagina = cbxNotasPorPagina_->currentIndex() + 1;
+    return opcoes;
+}
+
+std::vector<TDadosNota> TDialogoCarne::Notas() const {
+    return NotasCarne(nota_, Opcoes());
+}
+
+void TDialogoCarne::AtualizarResumo() {
+    try {
+        const std::vector<TDadosNota> notas = Notas();
+        lblResumo_->setText(QString::fromStdString(ResumoCarne(notas, Opcoes().NotasPorPagina)));
+        lblAviso_->setText(QString::fromUtf8(AvisoVencimento));
+        lblAviso_->setVisible(VencimentoNaoPosterior(notas));
+    } catch (const EErro& erro) {
+        // What Imprimir would refuse, said where the summary stands.
+        lblResumo_->clear();
+        lblAviso_->setText(QString::fromUtf8(erro.what()));
+        lblAviso_->setVisible(true);
+    }
+}
+
+void TDialogoCarne::btnImprimirClick() {
+    const std::vector<TDadosNota> notas = Notas();
+    if (VencimentoNaoPosterior(notas) &&
+        !Confirmar("O vencimento não é posterior à emissão. Imprimir o carnê assim mesmo?")) {
+        return;
+    }
+    // A cancel in the print dialog ends here, silently, and leaves this dialog open.
+    ImprimirCarne(notas, Opcoes().NotasPorPagina);
+    accept();
+}

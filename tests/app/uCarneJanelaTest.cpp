@@ -1,0 +1,219 @@
+// The Carnê command as a user drives it: the button in the window, the print
+// command's checks before the dialog, and the dialog itself, offscreen.
+#include "app/uDialogoCarne.h"
+#include "printing/exemplo/uNotaExemplo.h"
+#include "printing/uImpressao.h"
+#include "tests/app/uJanelaTeste.h"
+#include "tests/comum/uNomeCaso.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+// Runs passo on the Carnê dialog once it is up (the window's exec() waits for
+// it), with every choice of printer writing a PDF file and every confirmation
+// answered by responder.
+class CarneTeste : public JanelaTeste {
+protected:
+    void SetUp() override {
+        JanelaTeste::SetUp();
+        ASSERT_TRUE(pasta.isValid());
+    }
+
+    // Fills the window with a valid note due on vencimento, then clicks Carnê and
+    // hands the dialog to passo; answers whether a dialog came up.
+    bool AbrirDialogo(const std::function<void(TDialogoCarne&)>& passo) {
+        // Polled, as the dialog comes up only once the click has gone through the
+        // window's checks; the dialog is closed after passo whatever it did.
+        bool abriu = false;
+        QTimer espera;
+        QObject::connect(&espera, &QTimer::timeout, [&] {
+            auto* dialogo = qobject_cast<TDialogoCarne*>(QApplication::activeModalWidget());
+            if (dialogo == nullptr || abriu) {
+                return;
+            }
+            abriu = true;
+            espera.stop();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(dialogo));
+            passo(*dialogo);
+            if (dialogo->isVisible()) {
+                dialogo->reject();
+            }
+        });
+        espera.start(10);
+        QTest::mouseClick(controles->btnCarne, Qt::LeftButton);
+        return abriu;
+    }
+
+    TControlesJanela& Preencher(const QString& valor, std::optional<QDate> vencimento) {
+        TControlesJanela& ui = Abrir();
+        ui.edtNumero->setText(QStringLiteral("77"));
+        ui.dtpData_Emissao->DefinirData(QDate(2026, 12, 14));
+        ui.dtpData_Vencimento->DefinirData(vencimento);
+        ui.edtValor->setText(valor);
+        return ui;
+    }
+
+    template <typename T> static T* Campo(QWidget& dialogo, const char* nome) {
+        T* campo = dialogo.findChild<T*>(QString::fromLatin1(nome));
+        EXPECT_NE(campo, nullptr) << nome;
+        return campo;
+    }
+
+    int Pdfs() const {
+        return static_cast<int>(QDir(pasta.path()).entryList({QStringLiteral("*.pdf")}).size());
+    }
+
+    QTemporaryDir pasta;
+    int escolhas = 0;
+    std::vector<std::string> perguntas;
+    bool resposta = true;
+    const TTroca<TEscolhaImpressora> escolha{
+        DefinirEscolhaImpressora, [this](QPrinter& impressora) {
+            ++escolhas;
+            return ImpressoraPdf(impressora,
+                                 pasta.filePath(QStringLiteral("carne%1.pdf").arg(escolhas)));
+        }};
+    const TTroca<TConfirmador> confirmador{DefinirConfirmador, [this](const std::string& texto) {
+                                               perguntas.push_back(texto);
+                                               return resposta;
+                                           }};
+};
+
+TEST_F(CarneTeste, BotaoNoPainelDepoisDoSairSemTomarOPadrao) {
+    TControlesJanela& ui = Abrir();
+    EXPECT_EQ(ui.btnCarne->parentWidget()->objectName(), QStringLiteral("Panel1"));
+    EXPECT_EQ(ui.btnCarne->geometry(), QRect(30, 13, 100, 25));
+    EXPECT_EQ(ui.btnCarne->text(), QStringLiteral("&Carnê…"));
+    EXPECT_TRUE(ui.btnImprimir->isDefault());
+    EXPECT_FALSE(ui.btnCarne->isDefault());
+    Focar(ui.btnSair);
+    Tecla(Qt::Key_Tab);
+    EXPECT_EQ(Foco(), ui.btnCarne);
+    Tecla(Qt::Key_Tab);
+    EXPECT_EQ(Foco(), ui.edtNumero);
+}
+
+// The checks of the print command, in its order, then the due date; none opens the dialog.
+struct TCasoConferencia {
+    std::string Nome;
+    const char* CredorDocumento;
+    const char* Valor;
+    bool ComVencimento;
+    std::string Mensagem;
+    const char* Foco;
+};
+
+class ConferenciaCarne : public CarneTeste, public testing::WithParamInterface<TCasoConferencia> {};
+
+TEST_P(ConferenciaCarne, MensagemEFocoSemAbrirODialogo) {
+    const TCasoConferencia& c = GetParam();
+    TControlesJanela& ui =
+        Preencher(QString::fromUtf8(c.Valor),
+                  c.ComVencimento ? std::optional(QDate(2027, 1, 14)) : std::nullopt);
+    ui.edtCredor_CPF_CNPJ->setText(QString::fromUtf8(c.CredorDocumento));
+    EXPECT_FALSE(AbrirDialogo([](TDialogoCarne&) {}));
+    EXPECT_EQ(mensagens, std::vector<std::string>{c.Mensagem});
+    EXPECT_EQ(Foco()->objectName().toStdString(), c.Foco);
+    EXPECT_EQ(escolhas, 0);
+}
+
+const TCasoConferencia casosConferencia[] = {
+    {"Documento_invalido", "111.444.777-36", "abc", false, "CPF/CNPJ inválido.",
+     "edtCredor_CPF_CNPJ"},
+    {"Valor_invalido", "", "abc", false, "Valor inválido: 0,00", "edtValor"},
+    {"Sem_vencimento", "", "100", false, "Informe o vencimento da primeira parcela.",
+     "dtpData_Vencimento"},
+};
+INSTANTIATE_TEST_SUITE_P(Casos, ConferenciaCarne, testing::ValuesIn(casosConferencia),
+                         NomeDoCaso());
+
+TEST_F(CarneTeste, DialogoComPadroesResumoEEnterImprime) {
+    Preencher(QStringLiteral("100"), QDate(2027, 1, 14));
+    EXPECT_TRUE(AbrirDialogo([&](TDialogoCarne& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Carnê de notas promissórias"));
+        EXPECT_EQ(d.parentWidget(), form.get());
+        auto* parcelas = Campo<QSpinBox>(d, "spnParcelas");
+        EXPECT_EQ(QApplication::focusWidget(), parcelas);
+        EXPECT_EQ(parcelas->value(), 2);
+        EXPECT_EQ(parcelas->minimum(), 2);
+        EXPECT_EQ(parcelas->maximum(), 120);
+        EXPECT_EQ(Campo<QComboBox>(d, "cbxIntervalo")->currentText(), QStringLiteral("Mensal"));
+        EXPECT_TRUE(Campo<QRadioButton>(d, "rbTotal")->isChecked());
+        EXPECT_EQ(Campo<QComboBox>(d, "cbxNotasPorPagina")->currentText(), QStringLiteral("2"));
+        auto* resumo = Campo<QLabel>(d, "lblResumo");
+        EXPECT_EQ(resumo->text(),
+                  QStringLiteral("2 parcelas de R$ 50,00 — de 14/01/2027 a 14/02/2027 — 1 página"));
+        EXPECT_FALSE(Campo<QLabel>(d, "lblAviso")->isVisible());
+
+        // Typed over the selected count, the summary follows.
+        parcelas->selectAll();
+        Digitar(QStringLiteral("3"));
+        EXPECT_EQ(resumo->text(), QStringLiteral("3 parcelas: 1ª R$ 33,34; 2ª e 3ª R$ 33,33 — "
+                                                 "de 14/01/2027 a 14/03/2027 — 2 páginas"));
+        Tecla(Qt::Key_Return);
+        EXPECT_FALSE(d.isVisible());
+    }));
+    EXPECT_TRUE(mensagens.empty()) << mensagens.front();
+    EXPECT_TRUE(perguntas.empty());
+    EXPECT_EQ(escolhas, 1);
+    EXPECT_EQ(Pdfs(), 1);
+}
+
+TEST_F(CarneTeste, EscapeFechaSemImprimir) {
+    Preencher(QStringLiteral("100"), QDate(2027, 1, 14));
+    EXPECT_TRUE(AbrirDialogo([&](TDialogoCarne& d) {
+        Tecla(Qt::Key_Escape);
+        EXPECT_FALSE(d.isVisible());
+    }));
+    EXPECT_EQ(escolhas, 0);
+    EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(CarneTeste, VencimentoNaEmissaoAvisaEPerguntaUmaVez) {
+    Preencher(QStringLiteral("100"), QDate(2026, 12, 14)); // issued the same day
+    EXPECT_TRUE(AbrirDialogo([&](TDialogoCarne& d) {
+        auto* aviso = Campo<QLabel>(d, "lblAviso");
+        EXPECT_TRUE(aviso->isVisible());
+        EXPECT_TRUE(aviso->text().contains(QStringLiteral("vencimento não posterior à emissão")));
+        EXPECT_EQ(aviso->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        // No: back to the dialog, nothing printed.
+        resposta = false;
+        Tecla(Qt::Key_Return);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(escolhas, 0);
+        // Yes: printed.
+        resposta = true;
+        Tecla(Qt::Key_Return);
+        EXPECT_FALSE(d.isVisible());
+    }));
+    EXPECT_EQ(perguntas.size(), 2u);
+    EXPECT_EQ(escolhas, 1);
+}
+
+TEST_F(CarneTeste, ParcelaAbaixoDeUmCentavoERecusada) {
+    Preencher(QStringLiteral("0,05"), QDate(2027, 1, 14));
+    EXPECT_TRUE(AbrirDialogo([&](TDialogoCarne& d) {
+        auto* parcelas = Campo<QSpinBox>(d, "spnParcelas");
+        parcelas->selectAll();
+        Digitar(QStringLiteral("10"));
+        const QString recusa =
+            QStringLiteral("O total de R$ 0,05 não dá R$ 0,01 a cada uma das 10 parcelas.");
+        EXPECT_EQ(Campo<QLabel>(d, "lblAviso")->text(), recusa);
+        Tecla(Qt::Key_Return);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(mensagens, std::vector<std::string>{recusa.toStdString()});
+    }));
+    EXPECT_EQ(escolhas, 0);
+}
+
+} // namespace
