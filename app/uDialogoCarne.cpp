@@ -1,19 +1,26 @@
 #include "app/uDialogoCarne.h"
 
+#include "app/uConfigCarne.h"
 #include "platform/core/uErros.h"
 #include "platform/gui/uMensagem.h"
 #include "platform/gui/uTratadorErros.h"
 #include "printing/uCarneImpressao.h"
+#include "printing/uImpressao.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -21,8 +28,23 @@ constexpr const char* AvisoVencimento = "Atenção: vencimento não posterior à
 
 } // namespace
 
-TDialogoCarne::TDialogoCarne(const TDadosNota& nota, const TOpcoesCarne& opcoes, QWidget* pai)
-    : QDialog(pai), nota_(nota) {
+namespace {
+
+// The choices last used; the defaults when the file cannot be read (its
+// failure was shown when the window opened).
+TOpcoesCarne OpcoesLembradas(const std::string& caminhoIni) {
+    try {
+        return CarregarOpcoesCarne(caminhoIni);
+    } catch (const EErro&) {
+        return {};
+    }
+}
+
+} // namespace
+
+TDialogoCarne::TDialogoCarne(const TDadosNota& nota, std::string caminhoIni, QWidget* pai)
+    : QDialog(pai), nota_(nota), caminhoIni_(std::move(caminhoIni)) {
+    const TOpcoesCarne opcoes = OpcoesLembradas(caminhoIni_);
     setWindowTitle(QStringLiteral("Carnê de notas promissórias"));
     setObjectName(QStringLiteral("TDialogoCarne"));
 
@@ -67,6 +89,8 @@ TDialogoCarne::TDialogoCarne(const TDadosNota& nota, const TOpcoesCarne& opcoes,
     vermelho.setColor(QPalette::WindowText, QColor(255, 0, 0));
     lblAviso_->setPalette(vermelho);
 
+    btnVisualizar_ = new QPushButton(QStringLiteral("&Visualizar"), this);
+    btnVisualizar_->setObjectName(QStringLiteral("btnVisualizar"));
     btnImprimir_ = new QPushButton(QStringLiteral("&Imprimir"), this);
     btnImprimir_->setObjectName(QStringLiteral("btnImprimir"));
     btnImprimir_->setDefault(true);
@@ -74,6 +98,7 @@ TDialogoCarne::TDialogoCarne(const TDadosNota& nota, const TOpcoesCarne& opcoes,
     btnCancelar_->setObjectName(QStringLiteral("btnCancelar"));
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();
+    botoes->addWidget(btnVisualizar_);
     botoes->addWidget(btnImprimir_);
     botoes->addWidget(btnCancelar_);
 
@@ -97,6 +122,8 @@ TDialogoCarne::TDialogoCarne(const TDadosNota& nota, const TOpcoesCarne& opcoes,
             [this] { AtualizarResumo(); });
     connect(btnImprimir_, &QPushButton::clicked, this,
             [this] { Protegido([this] { btnImprimirClick(); }); });
+    connect(btnVisualizar_, &QPushButton::clicked, this,
+            [this] { Protegido([this] { btnVisualizarClick(); }); });
     connect(btnCancelar_, &QPushButton::clicked, this, &QDialog::reject);
 
     spnParcelas_->setFocus(Qt::OtherFocusReason);
@@ -129,7 +156,12 @@ void TDialogoCarne::AtualizarResumo() {
     }
 }
 
+void TDialogoCarne::LembrarOpcoes() const {
+    Protegido([this] { SalvarOpcoesCarne(caminhoIni_, Opcoes()); });
+}
+
 void TDialogoCarne::btnImprimirClick() {
+    LembrarOpcoes();
     const std::vector<TDadosNota> notas = Notas();
     if (VencimentoNaoPosterior(notas) &&
         !Confirmar("O vencimento não é posterior à emissão. Imprimir o carnê assim mesmo?")) {
@@ -138,4 +170,25 @@ void TDialogoCarne::btnImprimirClick() {
     // A cancel in the print dialog ends here, silently, and leaves this dialog open.
     ImprimirCarne(notas, Opcoes().NotasPorPagina);
     accept();
+}
+
+void TDialogoCarne::btnVisualizarClick() {
+    LembrarOpcoes();
+    const std::vector<TDadosNota> notas = Notas();
+    const int porPagina = Opcoes().NotasPorPagina;
+    QPrinter impressora(QPrinter::HighResolution);
+    impressora.setDocName(QString::fromUtf8(TituloTrabalho));
+    QPrintPreviewDialog previa(&impressora, this);
+    previa.setWindowTitle(QStringLiteral("Visualizar carnê"));
+    // Drawn for the screen and again for the printer the user chooses there.
+    connect(&previa, &QPrintPreviewDialog::paintRequested, &previa, [&](QPrinter* destino) {
+        Protegido([&] {
+            QPainter pintor;
+            if (!pintor.begin(destino)) {
+                throw EErro(sErroIniciarImpressao.Texto());
+            }
+            DesenharCarne(pintor, notas, porPagina);
+        });
+    });
+    previa.exec();
 }

@@ -2,13 +2,15 @@
 // The installment run's dialog ("Carnê de notas promissórias"): how many
 // installments, how far apart, what the window's amount stands for and how
 // many notes go on a page, with a live summary of the run; Imprimir prints
-// the whole run in one job.
+// the whole run in one job, Visualizar shows its pages first. The choices start from those last
+// used, and are kept in the settings file once Imprimir or Visualizar is clicked.
 
 #include "printing/uCarne.h"
 #include "printing/uNota.h"
 
 #include <QDialog>
 
+#include <string>
 #include <vector>
 
 class QButtonGroup;
@@ -23,19 +25,26 @@ class TDialogoCarne : public QDialog {
 
 public:
     // nota: the window's note, whose due date is the first installment's.
-    TDialogoCarne(const TDadosNota& nota, const TOpcoesCarne& opcoes, QWidget* pai);
+    // caminhoIni: the settings file the choices are kept in.
+    TDialogoCarne(const TDadosNota& nota, std::string caminhoIni, QWidget* pai);
 
     TOpcoesCarne Opcoes() const;
 
     // Handlers, public so that the commands can be driven as the user does.
     void btnImprimirClick();
+    // A preview of every page of the run, from which the user can print it.
+    void btnVisualizarClick();
     void AtualizarResumo();
 
 private:
     // The run as the fields stand; an EErro when it cannot be made.
     std::vector<TDadosNota> Notas() const;
 
+    // Keeps the choices; a failure is shown and the command goes on.
+    void LembrarOpcoes() const;
+
     TDadosNota nota_;
+    std::string caminhoIni_;
     QSpinBox* spnParcelas_;
     QComboBox* cbxIntervalo_;
     QRadioButton* rbTotal_;
@@ -43,6 +52,7 @@ private:
     QComboBox* cbxNotasPorPagina_;
     QLabel* lblResumo_;
     QLabel* lblAviso_;
+    QPushButton* btnVisualizar_;
     QPushButton* btnImprimir_;
     QPushButton* btnCancelar_;
 };

@@ -182,7 +182,7 @@ void TformPrincipal::btnCarneClick() {
         ui_->dtpData_Vencimento->setFocus(Qt::OtherFocusReason);
         return;
     }
-    TDialogoCarne dialogo(DadosNota(), TOpcoesCarne{}, this);
+    TDialogoCarne dialogo(DadosNota(), CaminhoConfig(), this);
     dialogo.exec();
 }
 

@@ -1,6 +1,8 @@
 // The Carnê command as a user drives it: the button in the window, the print
 // command's checks before the dialog, and the dialog itself, offscreen.
+#include "app/uConfigCarne.h"
 #include "app/uDialogoCarne.h"
+#include "platform/core/uArquivoIni.h"
 #include "printing/exemplo/uNotaExemplo.h"
 #include "printing/uImpressao.h"
 #include "tests/app/uJanelaTeste.h"
@@ -9,7 +11,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -214,6 +219,86 @@ TEST_F(CarneTeste, ParcelaAbaixoDeUmCentavoERecusada) {
         EXPECT_EQ(mensagens, std::vector<std::string>{recusa.toStdString()});
     }));
     EXPECT_EQ(escolhas, 0);
+}
+
+TEST_F(CarneTeste, EscolhasLembradasSoDepoisDeUsarODialogo) {
+    Preencher(QStringLiteral("100"), QDate(2027, 1, 14));
+    // Opened and cancelled: the settings file is not created.
+    EXPECT_TRUE(AbrirDialogo([&](TDialogoCarne&) { Tecla(Qt::Key_Escape); }));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(CaminhoConfig())));
+
+    EXPECT_TRUE(AbrirDialogo([&](TDialogoCarne& d) {
+        auto* parcelas = Campo<QSpinBox>(d, "spnParcelas");
+        parcelas->selectAll();
+        Digitar(QStringLiteral("12"));
+        Campo<QComboBox>(d, "cbxIntervalo")->setCurrentIndex(1);
+        auto* cada = Campo<QRadioButton>(d, "rbCadaParcela");
+        QTest::mouseClick(cada, Qt::LeftButton, {}, QPoint(5, cada->height() / 2)); // the circle
+        Campo<QComboBox>(d, "cbxNotasPorPagina")->setCurrentIndex(0);
+        Focar(parcelas);
+        Tecla(Qt::Key_Return);
+    }));
+    EXPECT_EQ(escolhas, 1);
+    const TArquivoIni ini(CaminhoConfig());
+    EXPECT_EQ(ini.Secoes(), std::vector<std::string>{"Carne"}); // "Config" left alone
+    EXPECT_EQ(ini.Chaves("Carne"),
+              (std::vector<std::string>{"Parcelas", "Intervalo", "Valor", "NotasPorPagina"}));
+    EXPECT_EQ(ini.LerTexto("Carne", "Parcelas"), "12");
+    EXPECT_EQ(ini.LerTexto("Carne", "Intervalo"), "Quinzenal");
+    EXPECT_EQ(ini.LerTexto("Carne", "Valor"), "Parcela");
+    EXPECT_EQ(ini.LerTexto("Carne", "NotasPorPagina"), "1");
+
+    // The next time the dialog opens with them.
+    EXPECT_TRUE(AbrirDialogo([&](TDialogoCarne& d) {
+        EXPECT_EQ(Campo<QSpinBox>(d, "spnParcelas")->value(), 12);
+        EXPECT_EQ(Campo<QComboBox>(d, "cbxIntervalo")->currentIndex(), 1);
+        EXPECT_TRUE(Campo<QRadioButton>(d, "rbCadaParcela")->isChecked());
+        EXPECT_EQ(Campo<QComboBox>(d, "cbxNotasPorPagina")->currentIndex(), 0);
+    }));
+}
+
+// Values that are not the dialog's own read as that choice's default.
+TEST_F(CarneTeste, EscolhasForaDaFaixaVoltamAoPadrao) {
+    {
+        TArquivoIni ini(CaminhoConfig());
+        ini.Interpretar("[Carne]\nParcelas=121\nIntervalo=Anual\nValor=x\nNotasPorPagina=3\n");
+        QFile arquivo(QString::fromStdString(CaminhoConfig()));
+        ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+        arquivo.write(QByteArray::fromStdString(ini.Texto()));
+    }
+    const TOpcoesCarne opcoes = CarregarOpcoesCarne(CaminhoConfig());
+    EXPECT_EQ(opcoes.Parcelas, 2);
+    EXPECT_EQ(opcoes.Intervalo, TIntervalo::Mensal);
+    EXPECT_TRUE(opcoes.ValorTotal);
+    EXPECT_EQ(opcoes.NotasPorPagina, 2);
+}
+
+TEST_F(CarneTeste, VisualizarMostraTodasAsPaginas) {
+    Preencher(QStringLiteral("100"), QDate(2027, 1, 14));
+    int paginas = 0;
+    EXPECT_TRUE(AbrirDialogo([&](TDialogoCarne& d) {
+        auto* parcelas = Campo<QSpinBox>(d, "spnParcelas");
+        parcelas->selectAll();
+        Digitar(QStringLiteral("5"));
+        QTimer espera;
+        QObject::connect(&espera, &QTimer::timeout, [&] {
+            auto* previa = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+            if (previa == nullptr) {
+                return;
+            }
+            espera.stop();
+            auto* widget = previa->findChild<QPrintPreviewWidget*>();
+            ASSERT_NE(widget, nullptr);
+            paginas = widget->pageCount();
+            previa->reject();
+        });
+        espera.start(10);
+        QTest::mouseClick(Campo<QPushButton>(d, "btnVisualizar"), Qt::LeftButton);
+        EXPECT_TRUE(d.isVisible()); // back to the dialog
+    }));
+    EXPECT_EQ(paginas, 3);
+    EXPECT_EQ(escolhas, 0);
+    EXPECT_TRUE(mensagens.empty()) << mensagens.front();
 }
 
 } // namespace
