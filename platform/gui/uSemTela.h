@@ -4,10 +4,11 @@
 // QT_QPA_PLATFORM names another (xcb under Xvfb, say). Called before the
 // QApplication exists, also when CTest only lists the tests.
 
+#include <QByteArray>
 #include <QtGlobal>
 
 inline void UsarPlataformaSemTela() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     }
 }
