@@ -1,0 +1,29 @@
+// Prints the sample note as a run of two installments, both on one A4 page,
+// to a PDF file through the same print job as the program; the printable area
+// starts 5 mm from the corner.
+// Usage: carne_exemplo <file.pdf>
+#include "platform/core/uRegional.h"
+#include "platform/gui/uSemTela.h"
+#include "printing/exemplo/uNotaExemplo.h"
+#include "printing/uCarne.h"
+#include "printing/uCarneImpressao.h"
+#include "printing/uImpressao.h"
+
+#include <QApplication>
+#include <QPrinter>
+
+int main(int argc, char** argv) {
+    UsarPlataformaSemTela();
+    QApplication aplicacao(argc, argv);
+    if (argc != 2) {
+        return 2;
+    }
+    DefinirRegional(RegionalBrasileira());
+
+    const QString arquivo = QString::fromLocal8Bit(argv[1]);
+    DefinirEscolhaImpressora(
+        [&](QPrinter& impressora) { return ImpressoraPdf(impressora, arquivo, 5); });
+    const TOpcoesCarne opcoes{}; // two monthly installments, two to a page
+    ImprimirCarne(NotasCarne(NotaExemplo(), opcoes), opcoes.NotasPorPagina);
+    return 0;
+}
