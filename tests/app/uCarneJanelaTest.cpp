@@ -289,6 +289,7 @@ TEST_F(CarneTeste, VisualizarMostraTodasAsPaginas) {
             espera.stop();
             auto* widget = previa->findChild<QPrintPreviewWidget*>();
             ASSERT_NE(widget, nullptr);
+            widget->updatePreview(); // draws the pages now, not at the next paint
             paginas = widget->pageCount();
             previa->reject();
         });
