@@ -9,8 +9,7 @@ constexpr TTextoQt TextosQAbstractFileIconProvider[] = {
 };
 
 TTabelaRecursos& TabelaQAbstractFileIconProvider() {
-    static TTabelaRecursos tabela("qabstractfileiconprovider",
-                                  DefinicoesTextosQt(TextosQAbstractFileIconProvider));
+    static TTabelaRecursos tabela("qabstractfileiconprovider", DefinicoesTextosQt(TextosQAbstractFileIconProvider));
     return tabela;
 }
 const TRegistroRecursos registroQAbstractFileIconProvider(TabelaQAbstractFileIconProvider);
@@ -60,8 +59,7 @@ TTabelaRecursos& TabelaQCupsJobWidget() {
 const TRegistroRecursos registroQCupsJobWidget(TabelaQCupsJobWidget);
 
 constexpr TTextoQt TextosQFileDialog[] = {
-    {"s1filenotfoundpleaseverifythecorrectfilen",
-     "%1\nFile not found.\nPlease verify the correct file name was given.", ""},
+    {"s1filenotfoundpleaseverifythecorrectfilen", "%1\nFile not found.\nPlease verify the correct file name was given.", ""},
     {"s1alreadyexistsdoyouwanttoreplaceit", "%1 already exists.\nDo you want to replace it?", ""},
     {"schoose", "&Choose", ""},
     {"sdelete", "&Delete", ""},
@@ -108,8 +106,11 @@ TTabelaRecursos& TabelaQFileDialog() {
 const TRegistroRecursos registroQFileDialog(TabelaQFileDialog);
 
 constexpr TTextoQt TextosQFileSystemModel[] = {
-    {"scomputer", "Computer", ""}, {"sdatemodified", "Date Modified", ""},   {"sname", "Name", ""},
-    {"ssize", "Size", ""},         {"stype", "Type", "All other platforms"},
+    {"scomputer", "Computer", ""},
+    {"sdatemodified", "Date Modified", ""},
+    {"sname", "Name", ""},
+    {"ssize", "Size", ""},
+    {"stype", "Type", "All other platforms"},
 };
 
 TTabelaRecursos& TabelaQFileSystemModel() {
@@ -133,9 +134,7 @@ TTabelaRecursos& TabelaQGnomeTheme() {
 const TRegistroRecursos registroQGnomeTheme(TabelaQGnomeTheme);
 
 constexpr TTextoQt TextosQGuiApplication[] = {
-    {"sqtlayoutdirection", "QT_LAYOUT_DIRECTION",
-     "Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in "
-     "right-to-left languages (such as Hebrew and Arabic) to get proper widget layout."},
+    {"sqtlayoutdirection", "QT_LAYOUT_DIRECTION", "Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout."},
 };
 
 TTabelaRecursos& TabelaQGuiApplication() {
@@ -145,8 +144,12 @@ TTabelaRecursos& TabelaQGuiApplication() {
 const TRegistroRecursos registroQGuiApplication(TabelaQGuiApplication);
 
 constexpr TTextoQt TextosQLineEdit[] = {
-    {"scopy", "&Copy", ""},           {"spaste", "&Paste", ""}, {"sredo", "&Redo", ""},
-    {"sundo", "&Undo", ""},           {"scut", "Cu&t", ""},     {"sdelete", "Delete", ""},
+    {"scopy", "&Copy", ""},
+    {"spaste", "&Paste", ""},
+    {"sredo", "&Redo", ""},
+    {"sundo", "&Undo", ""},
+    {"scut", "Cu&t", ""},
+    {"sdelete", "Delete", ""},
     {"sselectall", "Select All", ""},
 };
 
@@ -173,11 +176,7 @@ constexpr TTextoQt TextosQPageSetupWidget[] = {
     {"spagespersheet", "Pages per sheet:", ""},
     {"spaper", "Paper", ""},
     {"spapersource", "Paper source:", ""},
-    {"spicap",
-     "Pica (P\xcc"
-     "\xb8"
-     ")",
-     ""},
+    {"spicap", "Pica (P\xcc""\xb8"")", ""},
     {"spointspt", "Points (pt)", ""},
     {"sportrait", "Portrait", ""},
     {"sreverselandscape", "Reverse landscape", ""},
@@ -343,10 +342,7 @@ TTabelaRecursos& TabelaQPlatformTheme() {
 const TRegistroRecursos registroQPlatformTheme(TabelaQPlatformTheme);
 
 constexpr TTextoQt TextosQPrintDialog[] = {
-    {"s1doesnotfollowthecorrectsyntaxpleaseuset",
-     "%1 does not follow the correct syntax. Please use ',' to separate ranges and pages, '-' to "
-     "define ranges and make sure ranges do not intersect with each other.",
-     ""},
+    {"s1doesnotfollowthecorrectsyntaxpleaseuset", "%1 does not follow the correct syntax. Please use ',' to separate ranges and pages, '-' to define ranges and make sure ranges do not intersect with each other.", ""},
     {"soptions", "&Options <<", ""},
     {"soptions2", "&Options >>", ""},
     {"sprint", "&Print", ""},
@@ -381,14 +377,39 @@ TTabelaRecursos& TabelaQPrintDialog() {
 }
 const TRegistroRecursos registroQPrintDialog(TabelaQPrintDialog);
 
+constexpr TTextoQt TextosQPrintPreviewDialog[] = {
+    {"s1", "%1%", ""},
+    {"sfirstpage", "First page", ""},
+    {"sfitpage", "Fit page", ""},
+    {"sfitwidth", "Fit width", ""},
+    {"slandscape", "Landscape", ""},
+    {"slastpage", "Last page", ""},
+    {"snextpage", "Next page", ""},
+    {"spagesetup", "Page setup", ""},
+    {"sportrait", "Portrait", ""},
+    {"spreviouspage", "Previous page", ""},
+    {"sprint", "Print", ""},
+    {"sprintpreview", "Print Preview", ""},
+    {"sshowfacingpages", "Show facing pages", ""},
+    {"sshowoverviewofallpages", "Show overview of all pages", ""},
+    {"sshowsinglepage", "Show single page", ""},
+    {"szoomin", "Zoom in", ""},
+    {"szoomout", "Zoom out", ""},
+};
+
+TTabelaRecursos& TabelaQPrintPreviewDialog() {
+    static TTabelaRecursos tabela("qprintpreviewdialog", DefinicoesTextosQt(TextosQPrintPreviewDialog));
+    return tabela;
+}
+const TRegistroRecursos registroQPrintPreviewDialog(TabelaQPrintPreviewDialog);
+
 constexpr TTextoQt TextosQPrintPropertiesDialog[] = {
     {"sjoboptions", "Job Options", ""},
     {"sprinterproperties", "Printer Properties", ""},
 };
 
 TTabelaRecursos& TabelaQPrintPropertiesDialog() {
-    static TTabelaRecursos tabela("qprintpropertiesdialog",
-                                  DefinicoesTextosQt(TextosQPrintPropertiesDialog));
+    static TTabelaRecursos tabela("qprintpropertiesdialog", DefinicoesTextosQt(TextosQPrintPropertiesDialog));
     return tabela;
 }
 const TRegistroRecursos registroQPrintPropertiesDialog(TabelaQPrintPropertiesDialog);
@@ -397,13 +418,11 @@ constexpr TTextoQt TextosQPrintPropertiesWidget[] = {
     {"sadvanced", "Advanced", ""},
     {"sform", "Form", ""},
     {"spage", "Page", ""},
-    {"sthereareconflictsinsomeoptionspleasefixt",
-     "There are conflicts in some options. Please fix them.", ""},
+    {"sthereareconflictsinsomeoptionspleasefixt", "There are conflicts in some options. Please fix them.", ""},
 };
 
 TTabelaRecursos& TabelaQPrintPropertiesWidget() {
-    static TTabelaRecursos tabela("qprintpropertieswidget",
-                                  DefinicoesTextosQt(TextosQPrintPropertiesWidget));
+    static TTabelaRecursos tabela("qprintpropertieswidget", DefinicoesTextosQt(TextosQPrintPropertiesWidget));
     return tabela;
 }
 const TRegistroRecursos registroQPrintPropertiesWidget(TabelaQPrintPropertiesWidget);
@@ -430,16 +449,12 @@ constexpr TTextoQt TextosQPrintSettingsOutput[] = {
     {"sreverse", "Reverse", ""},
     {"sselection", "Selection", ""},
     {"sshortsidebinding", "Short side binding", ""},
-    {"sspecifypagesorrangesseparatedbycommasran",
-     "Specify pages or ranges separated by commas. Ranges are specified by two numbers separated "
-     "by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.",
-     ""},
+    {"sspecifypagesorrangesseparatedbycommasran", "Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.", ""},
     {"sto", "to", ""},
 };
 
 TTabelaRecursos& TabelaQPrintSettingsOutput() {
-    static TTabelaRecursos tabela("qprintsettingsoutput",
-                                  DefinicoesTextosQt(TextosQPrintSettingsOutput));
+    static TTabelaRecursos tabela("qprintsettingsoutput", DefinicoesTextosQt(TextosQPrintSettingsOutput));
     return tabela;
 }
 const TRegistroRecursos registroQPrintSettingsOutput(TabelaQPrintSettingsOutput);
@@ -463,14 +478,29 @@ TTabelaRecursos& TabelaQPrintWidget() {
 const TRegistroRecursos registroQPrintWidget(TabelaQPrintWidget);
 
 constexpr TTextoQt TextosQShortcut[] = {
-    {"stexto", "+", ""},         {"salt", "Alt", ""},       {"sbackspace", "Backspace", ""},
-    {"sbacktab", "Backtab", ""}, {"sctrl", "Ctrl", ""},     {"sdel", "Del", ""},
-    {"send", "End", ""},         {"senter", "Enter", ""},   {"sesc", "Esc", ""},
-    {"shome", "Home", ""},       {"sins", "Ins", ""},       {"sleft", "Left", ""},
-    {"smeta", "Meta", ""},       {"snum", "Num", ""},       {"spause", "Pause", ""},
-    {"sprint", "Print", ""},     {"sreturn", "Return", ""}, {"sright", "Right", ""},
-    {"sshift", "Shift", ""},     {"sspace", "Space", ""},   {"ssysreq", "SysReq", ""},
-    {"stab", "Tab", ""},         {"sup", "Up", ""},
+    {"stexto", "+", ""},
+    {"salt", "Alt", ""},
+    {"sbackspace", "Backspace", ""},
+    {"sbacktab", "Backtab", ""},
+    {"sctrl", "Ctrl", ""},
+    {"sdel", "Del", ""},
+    {"send", "End", ""},
+    {"senter", "Enter", ""},
+    {"sesc", "Esc", ""},
+    {"shome", "Home", ""},
+    {"sins", "Ins", ""},
+    {"sleft", "Left", ""},
+    {"smeta", "Meta", ""},
+    {"snum", "Num", ""},
+    {"spause", "Pause", ""},
+    {"sprint", "Print", ""},
+    {"sreturn", "Return", ""},
+    {"sright", "Right", ""},
+    {"sshift", "Shift", ""},
+    {"sspace", "Space", ""},
+    {"ssysreq", "SysReq", ""},
+    {"stab", "Tab", ""},
+    {"sup", "Up", ""},
 };
 
 TTabelaRecursos& TabelaQShortcut() {
@@ -491,14 +521,17 @@ TTabelaRecursos& TabelaQTabBar() {
 const TRegistroRecursos registroQTabBar(TabelaQTabBar);
 
 constexpr TTextoQt TextosQWidgetTextControl[] = {
-    {"scopy", "&Copy", ""},           {"spaste", "&Paste", ""}, {"sredo", "&Redo", ""},
-    {"sundo", "&Undo", ""},           {"scut", "Cu&t", ""},     {"sdelete", "Delete", ""},
+    {"scopy", "&Copy", ""},
+    {"spaste", "&Paste", ""},
+    {"sredo", "&Redo", ""},
+    {"sundo", "&Undo", ""},
+    {"scut", "Cu&t", ""},
+    {"sdelete", "Delete", ""},
     {"sselectall", "Select All", ""},
 };
 
 TTabelaRecursos& TabelaQWidgetTextControl() {
-    static TTabelaRecursos tabela("qwidgettextcontrol",
-                                  DefinicoesTextosQt(TextosQWidgetTextControl));
+    static TTabelaRecursos tabela("qwidgettextcontrol", DefinicoesTextosQt(TextosQWidgetTextControl));
     return tabela;
 }
 const TRegistroRecursos registroQWidgetTextControl(TabelaQWidgetTextControl);
@@ -516,6 +549,7 @@ constexpr TContextoQt Contextos[] = {
     {"QPageSize", TabelaQPageSize, TextosQPageSize},
     {"QPlatformTheme", TabelaQPlatformTheme, TextosQPlatformTheme},
     {"QPrintDialog", TabelaQPrintDialog, TextosQPrintDialog},
+    {"QPrintPreviewDialog", TabelaQPrintPreviewDialog, TextosQPrintPreviewDialog},
     {"QPrintPropertiesDialog", TabelaQPrintPropertiesDialog, TextosQPrintPropertiesDialog},
     {"QPrintPropertiesWidget", TabelaQPrintPropertiesWidget, TextosQPrintPropertiesWidget},
     {"QPrintSettingsOutput", TabelaQPrintSettingsOutput, TextosQPrintSettingsOutput},
@@ -527,6 +561,4 @@ constexpr TContextoQt Contextos[] = {
 
 } // namespace
 
-std::span<const TContextoQt> ContextosQt() {
-    return Contextos;
-}
+std::span<const TContextoQt> ContextosQt() { return Contextos; }

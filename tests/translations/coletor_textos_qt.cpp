@@ -27,6 +27,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -413,6 +414,18 @@ void ExercitarImpressao() {
     Processar();
 }
 
+// The print preview of the installment run: its toolbar and caption.
+void ExercitarPrevia() {
+    QTemporaryDir pasta;
+    QPrinter impressora(QPrinter::HighResolution);
+    impressora.setOutputFileName(pasta.filePath(QStringLiteral("carne.pdf")));
+    QPrintPreviewDialog dialogo(&impressora);
+    dialogo.open();
+    Processar();
+    dialogo.reject();
+    Processar();
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -424,6 +437,7 @@ int main(int argc, char* argv[]) {
     ExercitarEdicoes();
     ExercitarArquivo();
     ExercitarImpressao();
+    ExercitarPrevia();
 
     for (const QString& pergunta : registrador.Perguntas()) {
         std::fputs(pergunta.toUtf8().constData(), stdout);

@@ -43,7 +43,7 @@ bool IgualDePropositoAoIngles(const std::string& identificador) {
         "qfiledialog.saltright", "qfiledialog.saltup",  "qpagesetupwidget.sdidotdd",
         "qpagesetupwidget.smm",  "qprintdialog.s11x1",  "qprintdialog.s164x4",
         "qprintdialog.s22x1",    "qprintdialog.s42x2",  "qprintdialog.s62x3",
-        "qprintdialog.s93x3",    "qprintwidget.stexto",
+        "qprintdialog.s93x3",    "qprintwidget.stexto", "qprintpreviewdialog.s1", // zoom: "100%"
     };
     const std::string modulo = identificador.substr(0, identificador.find('.'));
     return modulos.contains(modulo) || identificadores.contains(identificador);
