@@ -48,7 +48,12 @@ protected:
             }
             abriu = true;
             espera.stop();
+            // Keys go to the focused control: wait until the dialog has the focus,
+            // which a loaded machine may hand over a little after showing it.
+            dialogo->activateWindow();
             EXPECT_TRUE(QTest::qWaitForWindowActive(dialogo));
+            EXPECT_TRUE(QTest::qWaitFor(
+                [dialogo] { return dialogo->isAncestorOf(QApplication::focusWidget()); }));
             passo(*dialogo);
             if (dialogo->isVisible()) {
                 dialogo->reject();
