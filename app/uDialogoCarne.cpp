@@ -75,7 +75,7 @@ TDialogoCarne::TDialogoCarne(const TDadosNota& nota, std::string caminhoIni, QWi
 
     auto* campos = new QFormLayout;
     campos->addRow(QStringLiteral("&Parcelas:"), spnParcelas_);
-    campos->addRow(QStringLiteral("&Intervalo:"), cbxIntervalo_);
+    campos->addRow(QStringLiteral("Int&ervalo:"), cbxIntervalo_);
     campos->addRow(QStringLiteral("O valor da janela é:"), valor);
     campos->addRow(QStringLiteral("&Notas por página:"), cbxNotasPorPagina_);
 
