@@ -25,9 +25,13 @@ void PrepararFontes() {
     // Windows has it only as a bitmap font, which Qt does not draw: its
     // TrueType successor takes its place.
 #ifdef _WIN32
+    // A Windows without the usual faces (Wine with the host's fonts, say) may
+    // still have their metric twins.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma"),
-                                QStringLiteral("Arial")});
+                                QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(kArialNarrow, QStringLiteral("Liberation Sans Narrow"));
 #else
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
 #endif
