@@ -11,6 +11,7 @@
 #include "tests/comum/uTroca.h"
 #include "tests/printing/uAuxiliarDesenho.h"
 #include "tests/printing/uLeituraPdf.h"
+#include "tests/printing/uTrabalhoTeste.h"
 
 #include <QDir>
 #include <QImage>
@@ -74,27 +75,9 @@ TEST(PaginaEmImagem, UmaNotaPorPaginaSemCorte) {
     EXPECT_TRUE(TintaMm(pagina, dpi, 0, 110, 210, 260).isNull());
 }
 
-// Each choice of printer writes the next PDF file of a temporary folder.
-class CarneImpressaoTest : public testing::Test {
+class CarneImpressaoTest : public TrabalhoPdfTeste {
 protected:
-    void SetUp() override { ASSERT_TRUE(pasta.isValid()); }
-    QString Arquivo(int n) const { return pasta.filePath(QStringLiteral("carne%1.pdf").arg(n)); }
-
-    QTemporaryDir pasta;
-    bool cancelar = false;
-    int escolhas = 0;
-    std::vector<std::string> mensagens;
-    const TTroca<TExibidorMensagem> exibidor{DefinirExibidorMensagem, [this](const std::string& m) {
-                                                 mensagens.push_back(m);
-                                             }};
-    const TTroca<TEscolhaImpressora> escolha{
-        DefinirEscolhaImpressora, [this](QPrinter& impressora) {
-            ++escolhas;
-            if (cancelar) {
-                return false;
-            }
-            return ImpressoraPdf(impressora, Arquivo(escolhas), Margem);
-        }};
+    CarneImpressaoTest() : TrabalhoPdfTeste("carne") {}
 };
 
 // Positions as the single note's test reads them, moved down by the note's place

@@ -8,6 +8,7 @@
 #include "tests/comum/uTroca.h"
 #include "tests/printing/uAuxiliarDesenho.h"
 #include "tests/printing/uLeituraPdf.h"
+#include "tests/printing/uTrabalhoTeste.h"
 
 #include <cmath>
 
@@ -24,29 +25,9 @@
 
 namespace {
 
-// Replaces the print dialog and the message box for one test: every choice
-// writes the next PDF file of a temporary folder (or cancels), and messages
-// are recorded.
-class ImpressaoTest : public testing::Test {
+class ImpressaoTest : public TrabalhoPdfTeste {
 protected:
-    void SetUp() override { ASSERT_TRUE(pasta.isValid()); }
-    QString Arquivo(int n) const { return pasta.filePath(QStringLiteral("nota%1.pdf").arg(n)); }
-
-    QTemporaryDir pasta;
-    bool cancelar = false;
-    int escolhas = 0;
-    std::vector<std::string> mensagens;
-    const TTroca<TExibidorMensagem> exibidor{DefinirExibidorMensagem, [this](const std::string& m) {
-                                                 mensagens.push_back(m);
-                                             }};
-    const TTroca<TEscolhaImpressora> escolha{
-        DefinirEscolhaImpressora, [this](QPrinter& impressora) {
-            ++escolhas;
-            if (cancelar) {
-                return false;
-            }
-            return ImpressoraPdf(impressora, Arquivo(escolhas), Margem);
-        }};
+    ImpressaoTest() : TrabalhoPdfTeste("nota") {}
 };
 
 } // namespace
