@@ -7,8 +7,9 @@
 #   esperar_janela REGEX [SEGUNDOS]
 #       waits until a window whose caption matches REGEX is shown on $tela
 #       (60 s at most) and prints its id.
-# Both wait for the event itself, never for a fixed time, so a busy machine
-# only makes them slower.
+# Both wait for the event itself (the server's word; the window, looked for
+# again every 0.2 s), never for a fixed time, so a busy machine only makes
+# them slower.
 
 iniciar_xvfb() {
     local geometria=$1 fifo numero=""
@@ -26,9 +27,15 @@ iniciar_xvfb() {
 }
 
 esperar_janela() {
-    local padrao=$1 segundos=${2:-60} janela
-    janela=$(DISPLAY=$tela timeout "$segundos" xdotool search --sync --onlyvisible --name "$padrao" |
-        head -n1) || true
+    local padrao=$1 segundos=${2:-60} janela="" fim
+    fim=$((SECONDS + segundos))
+    # One search at a time: a window that vanishes while xdotool looks at it
+    # ends that search with an X error, and the next one looks again.
+    while [ -z "$janela" ] && [ "$SECONDS" -lt "$fim" ]; do
+        janela=$(DISPLAY=$tela xdotool search --onlyvisible --name "$padrao" 2>/dev/null |
+            head -n1) || true
+        [ -n "$janela" ] || sleep 0.2
+    done
     if [ -z "$janela" ]; then
         echo "nenhuma janela \"$padrao\" apareceu em $segundos s" >&2
         return 1
