@@ -4,6 +4,8 @@
 #   - it imports Windows' own DLLs alone (nothing to install beside it);
 #   - the caption is "<file name> <version>" for Quiravel.exe and for a copy
 #     named NOTAS.exe; the client area is 600 x 521, centred on the screen;
+#   - with a Brazilian user locale (pt-BR, as the shopkeepers' Windows has),
+#     the amount is written 3.000.003,00 and the dates dd/mm/aaaa;
 #   - an amount typed shows its words, accents intact, in the memo;
 #   - an issuer typed is saved at close in quiravel.ini beside the program,
 #     with CR LF line ends, and the next start shows it again;
@@ -35,15 +37,21 @@ xvfb_pid=""
 trap 'kill $programa $xvfb_pid 2>/dev/null || true; wineserver -k 2>/dev/null || true; rm -rf "$pasta"' EXIT
 export WINEPREFIX=${QUIRAVEL_WINEPREFIX:-${QUIRAVEL_CACHE:-$HOME/.cache/quiravel}/wine}
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine takes the Windows user locale from the Unix one. The machine need not
+# have pt_BR generated: it is compiled here into the scratch folder.
+mkdir -p "$pasta/locale"
+localedef -i pt_BR -f UTF-8 "$pasta/locale/pt_BR.UTF-8" 2>/dev/null ||
+    [ -f "$pasta/locale/pt_BR.UTF-8/LC_CTYPE" ] || falha "não foi possível compilar o local pt_BR"
+brasil=(env LOCPATH="$pasta/locale" LANG=pt_BR.UTF-8 LC_ALL=pt_BR.UTF-8)
 iniciar_xvfb 1280x800x24
 export DISPLAY=$tela
-[ -d "$WINEPREFIX" ] || wineboot -i >/dev/null 2>&1
+[ -d "$WINEPREFIX" ] || "${brasil[@]}" wineboot -i >/dev/null 2>&1
 wineserver -w
 
 # Starts <name>.exe from its folder; sets janela to its window's id.
 iniciar() {
     local nome=$1
-    (cd "$pasta/$nome" && exec wine "$nome.exe" >/dev/null 2>&1) &
+    (cd "$pasta/$nome" && exec "${brasil[@]}" wine "$nome.exe" >/dev/null 2>&1) &
     programa=$!
     janela=$(esperar_janela "^$nome $versao\$" 120)
     xdotool windowfocus --sync "$janela" >/dev/null 2>&1 || true
@@ -96,6 +104,15 @@ digitar 3000003
 memo=$(copiar_de 300 280)
 [ "$memo" = "TRÊS MILHÕES E TRÊS REAIS" ] || falha "extenso: \"$memo\""
 echo "extenso: \"$memo\""
+valor=$(copiar_de 480 122)
+[ "$valor" = "3.000.003,00" ] || falha "valor no formato do Brasil: \"$valor\""
+# Up on an empty date picker sets today.
+clicar 250 122
+xdotool key Up
+emissao=$(copiar_de 250 122)
+[ "$emissao" = "$(date +%d/%m/%Y)" ] || falha "emissão no formato do Brasil: \"$emissao\""
+echo "formatos do Brasil: valor \"$valor\", emissão \"$emissao\""
+clicar 480 122
 if [ -n "${2:-}" ]; then
     xwd -silent -id "$janela" | convert xwd:- "$2"
     echo "figura da janela: $2"
