@@ -16,6 +16,17 @@ TTabelaRecursos& RecursosImpressao();
 inline constexpr TRecursoTexto sErroIniciarImpressao{RecursosImpressao, "serroiniciarimpressao"};
 // Shown on Windows when the system has no printer to offer.
 inline constexpr TRecursoTexto sNenhumaImpressora{RecursosImpressao, "snenhumaimpressora"};
+// The print server (uServidorImpressao): it does not answer before the printer
+// is chosen, or stopped answering after; "%1" the printer, "%2" the reason.
+inline constexpr TRecursoTexto sServidorNaoResponde{RecursosImpressao, "sservidornaoresponde"};
+inline constexpr TRecursoTexto sServidorParouAoImprimir{RecursosImpressao,
+                                                        "sservidorparouaoimprimir"};
+inline constexpr TRecursoTexto sTrabalhoRecusado{RecursosImpressao, "strabalhorecusado"};
+inline constexpr TRecursoTexto sFilaNaoAceita{RecursosImpressao, "sfilanaoaceita"};
+inline constexpr TRecursoTexto sServidorParado{RecursosImpressao, "sservidorparado"};
+inline constexpr TRecursoTexto sImpressoraInexistente{RecursosImpressao, "simpressorainexistente"};
+inline constexpr TRecursoTexto sSemPermissao{RecursosImpressao, "ssempermissao"};
+inline constexpr TRecursoTexto sOutroMotivo{RecursosImpressao, "soutromotivo"};
 
 // The job's title, as the print queue shows it.
 inline constexpr const char* TituloTrabalho = "Velmorant Quiravel";
@@ -31,10 +42,14 @@ bool EscolherImpressoraNoDialogo(QPrinter& impressora);
 // the dialog. Answers the one it replaces.
 TEscolhaImpressora DefinirEscolhaImpressora(TEscolhaImpressora escolha);
 
-// One print job drawn by desenhar: the chooser (a cancel ends the command through
-// the silent abort, Abortar), the job title, the beginning of the job (an EErro
-// when the printer refuses it), the drawing, and the end of the job in a
-// guaranteed clean-up; an error of the drawing passes on after the job has ended.
+// One print job drawn by desenhar: a bounded question to the print server (one
+// that does not answer is reported, and then only printing to a file works),
+// the chooser (a cancel ends the command through the silent abort, Abortar),
+// the job title, the beginning of the job (an EErro when the printer refuses
+// it), the drawing, and the end of the job in a guaranteed clean-up; an error
+// of the drawing passes on after the job has ended. A job the print server did
+// not take ends in an EErro naming the printer and the reason; nothing of the
+// window is touched, so the user can print again.
 void ImprimirTrabalho(const std::function<void(TCanvas&)>& desenhar);
 
 // The print command after its checks: one job with one note.

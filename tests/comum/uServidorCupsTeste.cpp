@@ -1,0 +1,233 @@
+#include "tests/comum/uServidorCupsTeste.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <cups/cups.h>
+
+#include <csignal>
+#include <grp.h>
+#include <unistd.h>
+
+namespace {
+
+// cupsd and its tools live in sbin, which a user's PATH may lack.
+QString Programa(const QString& nome) {
+    QString caminho = QStandardPaths::findExecutable(nome);
+    if (caminho.isEmpty()) {
+        caminho = QStandardPaths::findExecutable(
+            nome, {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
+    }
+    return caminho;
+}
+
+bool Escrever(const QString& caminho, const QString& texto) {
+    QFile arquivo(caminho);
+    return arquivo.open(QIODevice::WriteOnly) && arquivo.write(texto.toUtf8()) >= 0;
+}
+
+// The folder under the build tree, unless the socket's path would not fit in
+// a socket address (108 bytes): then the system's temporary folder.
+QString Modelo() {
+    const QString sob = QStringLiteral(QUIRAVEL_PASTA_CUPS "/cups-XXXXXX");
+    return sob.toUtf8().size() + 16 < 100 ? sob : QDir::tempPath() + u"/quiravel-cups-XXXXXX";
+}
+
+} // namespace
+
+TServidorCups::TServidorCups() : pasta_(Modelo()) {
+    tinhaServidor_ = qEnvironmentVariableIsSet("CUPS_SERVER");
+    servidorAnterior_ = qgetenv("CUPS_SERVER");
+    if (!Iniciar() && erro_.empty()) {
+        erro_ = "o servidor de impressão de teste não começou";
+    }
+}
+
+TServidorCups::~TServidorCups() {
+    if (cupsd_.state() != QProcess::NotRunning) {
+        Descongelar();
+        cupsd_.terminate();
+        if (!cupsd_.waitForFinished(10000)) {
+            cupsd_.kill();
+            cupsd_.waitForFinished(5000);
+        }
+    }
+    if (tinhaServidor_) {
+        qputenv("CUPS_SERVER", servidorAnterior_);
+    } else {
+        qunsetenv("CUPS_SERVER");
+    }
+    cupsSetServer(nullptr); // this thread reads the environment again
+}
+
+bool TServidorCups::Iniciar() {
+    if (!pasta_.isValid()) {
+        erro_ = "não foi possível criar a pasta do servidor de teste";
+        return false;
+    }
+    const QString cupsd = Programa(QStringLiteral("cupsd"));
+    if (cupsd.isEmpty()) {
+        erro_ = "cupsd não está instalado (pacote cups)";
+        return false;
+    }
+    // The filters run as another user (lp, when root runs the tests): they
+    // must reach the folders below.
+    QFile::setPermissions(pasta_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                             QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                             QFile::ExeOther);
+    const QDir raiz(pasta_.path());
+    for (const char* sub : {"etc", "spool", "cache", "state", "log", "tmp"}) {
+        raiz.mkpath(QString::fromLatin1(sub));
+    }
+    // ... and write in the temporary folder.
+    const QString tmp = raiz.filePath(QStringLiteral("tmp"));
+    if (geteuid() == 0) {
+        if (const group* lp = getgrnam("lp")) {
+            if (chown(QFile::encodeName(tmp).constData(), 0, lp->gr_gid) != 0) {
+                erro_ = "não foi possível entregar a pasta temporária ao grupo lp";
+                return false;
+            }
+        }
+    }
+    QFile::setPermissions(tmp, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                   QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup);
+    socket_ = raiz.filePath(QStringLiteral("cups.sock"));
+    const QString conf = raiz.filePath(QStringLiteral("etc/cupsd.conf"));
+    const QString arquivos = raiz.filePath(QStringLiteral("etc/cups-files.conf"));
+    const bool escrito =
+        Escrever(conf, QStringLiteral("Listen %1\n"
+                                      "LogLevel info\n"
+                                      "Browsing No\n"
+                                      "DefaultAuthType None\n"
+                                      "PreserveJobFiles Yes\n"
+                                      "PreserveJobHistory Yes\n"
+                                      "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+                                      "<Policy default>\n  <Limit All>\n    Order deny,allow\n"
+                                      "  </Limit>\n</Policy>\n")
+                           .arg(socket_)) &&
+        Escrever(arquivos, QStringLiteral("ServerRoot %1/etc\n"
+                                          "RequestRoot %1/spool\n"
+                                          "TempDir %1/tmp\n"
+                                          "CacheDir %1/cache\n"
+                                          "StateDir %1/state\n"
+                                          "AccessLog %1/log/access_log\n"
+                                          "ErrorLog %1/log/error_log\n"
+                                          "PageLog %1/log/page_log\n"
+                                          "Printcap %1/printcap\n"
+                                          "FileDevice Yes\n")
+                               .arg(pasta_.path()));
+    if (!escrito) {
+        erro_ = "não foi possível escrever a configuração do servidor de teste";
+        return false;
+    }
+    cupsd_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    cupsd_.start(
+        cupsd, {QStringLiteral("-f"), QStringLiteral("-c"), conf, QStringLiteral("-s"), arquivos});
+    if (!cupsd_.waitForStarted(10000)) {
+        erro_ = "cupsd não começou";
+        return false;
+    }
+    qputenv("CUPS_SERVER", QFile::encodeName(socket_));
+    cupsSetServer(nullptr);
+
+    // Ready once it answers a question on its socket.
+    const QDeadlineTimer prazo(30000);
+    bool pronto = false;
+    while (!pronto && !prazo.hasExpired() && cupsd_.state() == QProcess::Running) {
+        if (http_t* conexao = httpConnect2(QFile::encodeName(socket_).constData(), 0, nullptr,
+                                           AF_UNSPEC, HTTP_ENCRYPTION_NEVER, 1, 1000, nullptr)) {
+            ipp_t* resposta = cupsDoRequest(conexao, ippNewRequest(IPP_OP_CUPS_GET_PRINTERS), "/");
+            pronto = resposta != nullptr;
+            ippDelete(resposta);
+            httpClose(conexao);
+        }
+        if (!pronto) {
+            QThread::msleep(50);
+        }
+    }
+    if (!pronto) {
+        erro_ = "cupsd não respondeu no seu socket";
+        return false;
+    }
+    return Comando(Programa(QStringLiteral("lpadmin")),
+                   {QStringLiteral("-p"), QString::fromLatin1(Fila), QStringLiteral("-E"),
+                    QStringLiteral("-v"), QStringLiteral("file:///dev/null"), QStringLiteral("-P"),
+                    QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd")});
+}
+
+bool TServidorCups::Comando(const QString& programa, const QStringList& argumentos) {
+    QProcess processo;
+    processo.setProcessChannelMode(QProcess::MergedChannels);
+    processo.start(programa, argumentos);
+    if (!processo.waitForFinished(30000) || processo.exitStatus() != QProcess::NormalExit ||
+        processo.exitCode() != 0) {
+        erro_ = QFileInfo(programa).fileName().toStdString() +
+                " falhou: " + processo.readAll().toStdString();
+        return false;
+    }
+    return true;
+}
+
+void TServidorCups::Parar() {
+    Descongelar();
+    cupsd_.terminate();
+    cupsd_.waitForFinished(10000);
+}
+
+void TServidorCups::Congelar() {
+    ::kill(static_cast<pid_t>(cupsd_.processId()), SIGSTOP);
+}
+
+void TServidorCups::Descongelar() {
+    if (cupsd_.state() == QProcess::Running) {
+        ::kill(static_cast<pid_t>(cupsd_.processId()), SIGCONT);
+    }
+}
+
+void TServidorCups::RecusarTrabalhos() {
+    Comando(Programa(QStringLiteral("cupsreject")), {QString::fromLatin1(Fila)});
+}
+
+void TServidorCups::AceitarTrabalhos() {
+    Comando(Programa(QStringLiteral("cupsaccept")), {QString::fromLatin1(Fila)});
+}
+
+std::vector<TTrabalhoCups> TServidorCups::Trabalhos(int quais) {
+    std::vector<TTrabalhoCups> r;
+    cups_job_t* trabalhos = nullptr;
+    const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &trabalhos, nullptr, 0, quais);
+    for (int i = 0; i < n; ++i) {
+        r.push_back({trabalhos[i].id, trabalhos[i].title ? trabalhos[i].title : "",
+                     trabalhos[i].dest ? trabalhos[i].dest : ""});
+    }
+    cupsFreeJobs(n, trabalhos);
+    return r;
+}
+
+std::vector<TTrabalhoCups> TServidorCups::EsperarConcluidos(size_t quantos) {
+    const QDeadlineTimer prazo(60000);
+    std::vector<TTrabalhoCups> concluidos = Trabalhos(CUPS_WHICHJOBS_COMPLETED);
+    while (concluidos.size() < quantos && !prazo.hasExpired()) {
+        QThread::msleep(50);
+        concluidos = Trabalhos(CUPS_WHICHJOBS_COMPLETED);
+    }
+    return concluidos;
+}
+
+std::vector<TTrabalhoCups> TServidorCups::Todos() {
+    return Trabalhos(CUPS_WHICHJOBS_ALL);
+}
+
+QString TServidorCups::Documento(int id) const {
+    return QDir(pasta_.path())
+        .filePath(QStringLiteral("spool/d%1-001").arg(id, 5, 10, QLatin1Char('0')));
+}
+
+std::string TServidorCups::Registro() const {
+    QFile registro(QDir(pasta_.path()).filePath(QStringLiteral("log/error_log")));
+    return registro.open(QIODevice::ReadOnly) ? registro.readAll().toStdString() : std::string();
+}
