@@ -10,8 +10,6 @@
 #include <cups/cups.h>
 
 #include <csignal>
-#include <grp.h>
-#include <unistd.h>
 
 namespace {
 
@@ -23,11 +21,6 @@ QString Programa(const QString& nome) {
             nome, {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
     }
     return caminho;
-}
-
-bool Escrever(const QString& caminho, const QString& texto) {
-    QFile arquivo(caminho);
-    return arquivo.open(QIODevice::WriteOnly) && arquivo.write(texto.toUtf8()) >= 0;
 }
 
 // The folder under the build tree, unless the socket's path would not fit in
@@ -69,66 +62,12 @@ bool TServidorCups::Iniciar() {
         erro_ = "não foi possível criar a pasta do servidor de teste";
         return false;
     }
-    const QString cupsd = Programa(QStringLiteral("cupsd"));
-    if (cupsd.isEmpty()) {
-        erro_ = "cupsd não está instalado (pacote cups)";
-        return false;
-    }
-    // The filters run as another user (lp, when root runs the tests): they
-    // must reach the folders below.
-    QFile::setPermissions(pasta_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                             QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
-                                             QFile::ExeOther);
-    const QDir raiz(pasta_.path());
-    for (const char* sub : {"etc", "spool", "cache", "state", "log", "tmp"}) {
-        raiz.mkpath(QString::fromLatin1(sub));
-    }
-    // ... and write in the temporary folder.
-    const QString tmp = raiz.filePath(QStringLiteral("tmp"));
-    if (geteuid() == 0) {
-        if (const group* lp = getgrnam("lp")) {
-            if (chown(QFile::encodeName(tmp).constData(), 0, lp->gr_gid) != 0) {
-                erro_ = "não foi possível entregar a pasta temporária ao grupo lp";
-                return false;
-            }
-        }
-    }
-    QFile::setPermissions(tmp, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                   QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup);
-    socket_ = raiz.filePath(QStringLiteral("cups.sock"));
-    const QString conf = raiz.filePath(QStringLiteral("etc/cupsd.conf"));
-    const QString arquivos = raiz.filePath(QStringLiteral("etc/cups-files.conf"));
-    const bool escrito =
-        Escrever(conf, QStringLiteral("Listen %1\n"
-                                      "LogLevel info\n"
-                                      "Browsing No\n"
-                                      "DefaultAuthType None\n"
-                                      "PreserveJobFiles Yes\n"
-                                      "PreserveJobHistory Yes\n"
-                                      "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-                                      "<Policy default>\n  <Limit All>\n    Order deny,allow\n"
-                                      "  </Limit>\n</Policy>\n")
-                           .arg(socket_)) &&
-        Escrever(arquivos, QStringLiteral("ServerRoot %1/etc\n"
-                                          "RequestRoot %1/spool\n"
-                                          "TempDir %1/tmp\n"
-                                          "CacheDir %1/cache\n"
-                                          "StateDir %1/state\n"
-                                          "AccessLog %1/log/access_log\n"
-                                          "ErrorLog %1/log/error_log\n"
-                                          "PageLog %1/log/page_log\n"
-                                          "Printcap %1/printcap\n"
-                                          "FileDevice Yes\n")
-                               .arg(pasta_.path()));
-    if (!escrito) {
-        erro_ = "não foi possível escrever a configuração do servidor de teste";
-        return false;
-    }
-    cupsd_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    cupsd_.start(
-        cupsd, {QStringLiteral("-f"), QStringLiteral("-c"), conf, QStringLiteral("-s"), arquivos});
+    // The script writes the configuration and becomes the daemon.
+    socket_ = QDir(pasta_.path()).filePath(QStringLiteral("cups.sock"));
+    cupsd_.setProcessChannelMode(QProcess::ForwardedChannels);
+    cupsd_.start(QStringLiteral(QUIRAVEL_RAIZ "/scripts/servidor-cups.sh"), {pasta_.path()});
     if (!cupsd_.waitForStarted(10000)) {
-        erro_ = "cupsd não começou";
+        erro_ = "scripts/servidor-cups.sh não começou";
         return false;
     }
     qputenv("CUPS_SERVER", QFile::encodeName(socket_));
@@ -151,12 +90,8 @@ bool TServidorCups::Iniciar() {
     }
     if (!pronto) {
         erro_ = "cupsd não respondeu no seu socket";
-        return false;
     }
-    return Comando(Programa(QStringLiteral("lpadmin")),
-                   {QStringLiteral("-p"), QString::fromLatin1(Fila), QStringLiteral("-E"),
-                    QStringLiteral("-v"), QStringLiteral("file:///dev/null"), QStringLiteral("-P"),
-                    QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd")});
+    return pronto;
 }
 
 bool TServidorCups::Comando(const QString& programa, const QStringList& argumentos) {

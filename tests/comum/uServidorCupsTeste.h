@@ -1,11 +1,11 @@
 #pragma once
-// A print server of the test's own: the system's cupsd in the foreground with
-// its own configuration, local socket (no network port), spool and logs in a
-// folder under the build tree, and one queue with the cups-pdf driver whose
-// output goes nowhere: the document as the program handed it over is kept in
-// the spool, and that is what the tests read. While the object lives, this
-// process's print calls go to it (CUPS_SERVER); the destructor stops the
-// daemon, removes the folder and puts the previous server back.
+// A print server of the test's own, as scripts/servidor-cups.sh sets it up in
+// a folder under the build tree: the system's cupsd with its own local socket,
+// spool and logs, and one queue with the cups-pdf driver whose output goes
+// nowhere. The document as the program handed it over is kept in the spool,
+// and that is what the tests read. While the object lives, this process's
+// print calls go to it (CUPS_SERVER); the destructor stops the daemon, removes
+// the folder and puts the previous server back.
 
 #include <QProcess>
 #include <QString>
@@ -22,7 +22,7 @@ struct TTrabalhoCups {
 
 class TServidorCups {
 public:
-    static constexpr const char* Fila = "Quiravel-PDF";
+    static constexpr const char* Fila = "Quiravel-PDF"; // the script's queue
 
     TServidorCups();
     ~TServidorCups();
