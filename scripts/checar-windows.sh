@@ -9,7 +9,10 @@
 #   - an amount typed shows its words, accents intact, in the memo;
 #   - an issuer typed is saved at close in quiravel.ini beside the program,
 #     with CR LF line ends, and the next start shows it again;
-#   - Enter with valid fields and no printer installed says so in a message.
+#   - Enter with valid fields and no printer installed says so in a message;
+#   - with a printer (a CUPS queue of the check's own, which Wine offers as a
+#     Windows printer), Enter opens the print dialog and its OK prints one job
+#     titled "Velmorant Quiravel" whose page reads, by OCR, as the note.
 # Texts are read back as a user would: selected, copied, and read from the
 # clipboard. Usage: scripts/checar-windows.sh <Quiravel.exe> [picture.png]
 # With a picture named, the window is saved there once the amount is typed.
@@ -34,7 +37,8 @@ echo "importações: só DLLs do Windows"
 pasta=$(mktemp -d)
 programa=""
 xvfb_pid=""
-trap 'kill $programa $xvfb_pid 2>/dev/null || true; wineserver -k 2>/dev/null || true; rm -rf "$pasta"' EXIT
+cupsd_pid=""
+trap 'kill $programa $xvfb_pid $cupsd_pid 2>/dev/null || true; wineserver -k 2>/dev/null || true; rm -rf "$pasta"' EXIT
 export WINEPREFIX=${QUIRAVEL_WINEPREFIX:-${QUIRAVEL_CACHE:-$HOME/.cache/quiravel}/wine}
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 # Wine takes the Windows user locale from the Unix one. The machine need not
@@ -151,5 +155,49 @@ iniciar Quiravel
 emitente=$(copiar_de 200 342)
 [ "$emitente" = "JOSE DA SILVA" ] || falha "emitente na nova partida: \"$emitente\""
 echo "emitente guardado e de volta: \"$emitente\""
+fechar
+
+# A printer: Wine lists the queues of the CUPS server it is pointed at.
+servidor=$pasta/cups
+chmod 755 "$pasta" # the server's filters run as another user
+"$raiz/scripts/servidor-cups.sh" "$servidor" >/dev/null 2>&1 &
+cupsd_pid=$!
+export CUPS_SERVER=$servidor/cups.sock
+for _ in $(seq 300); do
+    lpstat -r 2>/dev/null | grep -q "is running" && break
+    sleep 0.1
+done
+lpstat -r 2>/dev/null | grep -q "is running" || falha "o servidor de impressão de teste não começou"
+novo Impressao
+iniciar Impressao
+clicar 480 122
+digitar 1500
+clicar 480 172
+digitar 11144477735
+clicar 200 342
+digitar "Jose da Silva"
+clicar 480 342
+digitar 11222333000181
+xdotool key Return
+dialogo=$(esperar_janela "^(Imprimir|Print)\$" 60)
+xdotool windowfocus --sync "$dialogo" key --clearmodifiers Return
+documento=""
+for _ in $(seq 600); do
+    if lpstat -W completed -o 2>/dev/null | grep -q '^Quiravel-PDF-1 '; then
+        documento=$servidor/spool/d00001-001
+        break
+    fi
+    sleep 0.1
+done
+[ -n "$documento" ] || falha "a nota não foi impressa: $(lpstat -W all -l -o 2>&1)
+$(grep -v '^D' "$servidor/log/error_log" | tail -n 20)"
+grep -aq '^%%Title: Velmorant Quiravel' "$documento" || falha "o trabalho não tem o título do programa"
+gs -q -dNOPAUSE -dBATCH -sDEVICE=pnggray -r300 -sOutputFile="$pasta/nota.png" "$documento"
+lido=$(tesseract "$pasta/nota.png" - -l por 2>/dev/null | tr -s ' \n' ' ')
+for esperado in "NOTA PROMISSÓRIA" "UM MIL E QUINHENTOS REAIS" "JOSE DA SILVA" "111.444.777-35" \
+    "11.222.333/0001-81"; do
+    case $lido in *"$esperado"*) ;; *) falha "a página impressa não mostra \"$esperado\": $lido" ;; esac
+done
+echo "impressa pelo diálogo do Windows: um trabalho \"Velmorant Quiravel\" com a nota"
 fechar
 echo "Verificações no Wine: todas passaram"
