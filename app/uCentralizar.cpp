@@ -30,6 +30,16 @@ private:
     QWidget& w_;
 };
 
+// The new start of a span [inicio, fim) that must lie in [areaInicio, areaFim):
+// pulled back from the far edge first, so that the near edge wins when the
+// span is the longer.
+int32_t InicioDentro(int32_t inicio, int32_t fim, int32_t areaInicio, int32_t areaFim) {
+    if (fim > areaFim) {
+        inicio -= fim - areaFim;
+    }
+    return std::max(inicio, areaInicio);
+}
+
 } // namespace
 
 TRetangulo CentralizarRet(const TRetangulo& area, const TRetangulo& ret) {
@@ -49,6 +59,12 @@ TRetangulo IntersecaoRet(const TRetangulo& a, const TRetangulo& b) {
 
 TRetangulo CentralizarRetDentro(const TRetangulo& area, const TRetangulo& ret) {
     return IntersecaoRet(area, CentralizarRet(area, ret));
+}
+
+TRetangulo MolduraDentroDaArea(const TRetangulo& area, const TRetangulo& moldura) {
+    const int32_t left = InicioDentro(moldura.Left, moldura.Right, area.Left, area.Right);
+    const int32_t top = InicioDentro(moldura.Top, moldura.Bottom, area.Top, area.Bottom);
+    return {left, top, left + (moldura.Right - moldura.Left), top + (moldura.Bottom - moldura.Top)};
 }
 
 TRetangulo AreaDeTrabalho(const TSistemaTela& sistema) {

@@ -3,6 +3,10 @@
 // working on. The window's outer rectangle (client area plus frame and caption)
 // is centred and clipped to the work area; from Windows 10 on the invisible
 // sizing frame at the left, right and bottom is left out of the centring.
+//
+// Where the system reports the frame only once the window is mapped (window
+// managers on X11), the centring places the client area; once the frame is
+// known, the window is moved if the frame does not lie in the work area.
 
 #include "platform/gui/uTela.h"
 
@@ -35,3 +39,9 @@ void LimitarAAreaDeTrabalho(TRetangulo& ret, const TSistemaTela& sistema);
 TRetangulo CentralizarRet(const TRetangulo& area, const TRetangulo& ret);
 TRetangulo IntersecaoRet(const TRetangulo& a, const TRetangulo& b);
 TRetangulo CentralizarRetDentro(const TRetangulo& area, const TRetangulo& ret);
+
+// Where a window's outer frame goes for the whole of it to lie in the work
+// area, moved as little as that takes; a frame that already lies in it comes
+// back as it is. A frame wider or taller than the area keeps its left or top
+// edge on the area's, so the caption and its buttons stay on screen.
+TRetangulo MolduraDentroDaArea(const TRetangulo& area, const TRetangulo& moldura);

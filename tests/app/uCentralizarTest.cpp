@@ -7,6 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
+
+// Failures show rectangles as their four edges.
+static void PrintTo(const TRetangulo& r, std::ostream* saida) {
+    *saida << '{' << r.Left << ", " << r.Top << ", " << r.Right << ", " << r.Bottom << '}';
+}
 
 namespace {
 
@@ -108,6 +114,64 @@ INSTANTIATE_TEST_SUITE_P(
               261,
               600,
               521}),
+    NomeDoCaso());
+
+struct TCasoMoldura {
+    const char* Nome;
+    TRetangulo Area;
+    TRetangulo Moldura;
+    TRetangulo Esperada;
+};
+
+void PrintTo(const TCasoMoldura& c, std::ostream* saida) {
+    *saida << c.Nome;
+}
+
+class MolduraNaArea : public testing::TestWithParam<TCasoMoldura> {};
+
+TEST_P(MolduraNaArea, MoveOMinimoEGuardaOTamanho) {
+    const TCasoMoldura& c = GetParam();
+    EXPECT_EQ(MolduraDentroDaArea(c.Area, c.Moldura), c.Esperada);
+}
+
+// The frames are the 600 x 500 client placed at the top of a work area 500
+// high, with the 4 px border and 23 px caption a window manager adds around it.
+INSTANTIATE_TEST_SUITE_P(
+    Casos, MolduraNaArea,
+    testing::Values(
+        TCasoMoldura{"CabeNaoMexe", {0, 0, 1280, 800}, {336, 120, 944, 650}, {336, 120, 944, 650}},
+        TCasoMoldura{"EncostadaNasQuatroBordasNaoMexe",
+                     {0, 0, 608, 530},
+                     {0, 0, 608, 530},
+                     {0, 0, 608, 530}},
+        TCasoMoldura{
+            "AcimaDoTopoDesce", {0, 0, 1280, 600}, {336, -27, 944, 503}, {336, 0, 944, 530}},
+        TCasoMoldura{
+            "AEsquerdaVaiParaADireita", {0, 0, 1280, 800}, {-4, 120, 604, 650}, {0, 120, 608, 650}},
+        TCasoMoldura{"AlemDaDireitaEDaBaseVoltaParaDentro",
+                     {0, 0, 1280, 800},
+                     {700, 300, 1308, 830},
+                     {672, 270, 1280, 800}},
+        // A panel 40 px high at the top: the caption goes just below it.
+        TCasoMoldura{
+            "AreaAbaixoDeUmPainel", {0, 40, 1280, 800}, {336, 13, 944, 543}, {336, 40, 944, 570}},
+        TCasoMoldura{"MonitorAEsquerdaDoPrincipal",
+                     {-1920, 0, 0, 1040},
+                     {-1924, -27, -1316, 503},
+                     {-1920, 0, -1312, 530}},
+        // Taller than the area: the top edge stays on it, the bottom is what is lost.
+        TCasoMoldura{"MaisAltaQueAAreaFicaNoTopo",
+                     {0, 40, 1024, 500},
+                     {208, 13, 816, 543},
+                     {208, 40, 816, 570}},
+        TCasoMoldura{"MaisAltaQueAAreaEAbaixoDelaSobeAteOTopo",
+                     {0, 40, 1024, 500},
+                     {208, 300, 816, 830},
+                     {208, 40, 816, 570}},
+        TCasoMoldura{"MaisLargaQueAAreaFicaNaEsquerda",
+                     {0, 0, 500, 800},
+                     {100, 120, 708, 650},
+                     {0, 120, 608, 650}}),
     NomeDoCaso());
 
 TEST(CentralizarRet, DivideTruncandoEmDirecaoAZero) {
