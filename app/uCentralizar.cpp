@@ -1,6 +1,7 @@
 #include "app/uCentralizar.h"
 
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -38,6 +39,10 @@ int32_t InicioDentro(int32_t inicio, int32_t fim, int32_t areaInicio, int32_t ar
         inicio -= fim - areaFim;
     }
     return std::max(inicio, areaInicio);
+}
+
+TRetangulo DeQRect(const QRect& r) {
+    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
 
 } // namespace
@@ -133,4 +138,26 @@ void CentralizarForm(TFormCentralizavel& form, const TSistemaTela& sistema) {
 void CentralizarForm(QWidget& form) {
     TFormQt alvo(form);
     CentralizarForm(alvo, SistemaTela());
+}
+
+bool ManterMolduraNaAreaDeTrabalho(QWidget& form, const TSistemaTela& sistema) {
+    const QWindow* janela = form.windowHandle();
+    if (janela == nullptr || !form.isVisible()) {
+        return false;
+    }
+    // The window's own frame, read afresh: the widget's copy of it may be older.
+    // A frame that does not hold the client is one the window manager is still
+    // building.
+    const TRetangulo moldura = DeQRect(janela->frameGeometry());
+    const TRetangulo cliente = DeQRect(janela->geometry());
+    if (moldura == cliente || IntersecaoRet(moldura, cliente) != cliente) {
+        return false;
+    }
+    const TRetangulo dentro = MolduraDentroDaArea(AreaDeTrabalho(sistema), moldura);
+    if (dentro != moldura) {
+        // The client area moves by as much as the frame has to.
+        form.setGeometry(
+            form.geometry().translated(dentro.Left - moldura.Left, dentro.Top - moldura.Top));
+    }
+    return true;
 }

@@ -45,3 +45,8 @@ TRetangulo CentralizarRetDentro(const TRetangulo& area, const TRetangulo& ret);
 // back as it is. A frame wider or taller than the area keeps its left or top
 // edge on the area's, so the caption and its buttons stay on screen.
 TRetangulo MolduraDentroDaArea(const TRetangulo& area, const TRetangulo& moldura);
+
+// Once the frame of a shown window is known (it differs from the client
+// area), moves the window if that frame does not lie in the work area, and
+// says true; false while the frame is not known yet.
+bool ManterMolduraNaAreaDeTrabalho(QWidget& form, const TSistemaTela& sistema);

@@ -274,6 +274,12 @@ void TformPrincipal::showEvent(QShowEvent* evento) {
     if (!exibido_) {
         exibido_ = true;
         Protegido([this] { FormShow(); });
+        // The frame a window manager draws is known only after mapping.
+        VigiarMoldura(*this, [this] {
+            bool feito = true;
+            Protegido([&] { feito = ManterMolduraNaAreaDeTrabalho(*this, SistemaTela()); });
+            return feito;
+        });
         // A single border: the user cannot resize the window.
         setFixedSize(size());
         ui_->edtNumero->setFocus(Qt::OtherFocusReason);

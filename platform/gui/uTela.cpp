@@ -1,5 +1,6 @@
 #include "platform/gui/uTela.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
@@ -10,6 +11,13 @@
 #ifdef _WIN32
 #include <windows.h>
 #endif
+
+#if __has_include(<xcb/xcb.h>)
+#include <xcb/xcb.h>
+#define QUIRAVEL_XCB 1
+#endif
+
+#include <utility>
 
 namespace {
 
@@ -119,6 +127,58 @@ private:
     int versao_;
 };
 
+// Hears the window system's events for one window; a child of the window, so
+// it goes with it.
+class TVigiaMoldura final : public QObject, public QAbstractNativeEventFilter {
+public:
+    TVigiaMoldura(QWidget& form, std::function<bool()> aoMudar)
+        : QObject(&form), form_(form), aoMudar_(std::move(aoMudar)) {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+
+    bool nativeEventFilter(const QByteArray& tipo, void* mensagem, qintptr*) override {
+        if (!feito_ && !pendente_ && DaMolduraDoForm(tipo, mensagem)) {
+            // Qt reads the new frame from this event only after the filters:
+            // the check waits for it in the queue.
+            pendente_ = true;
+            QMetaObject::invokeMethod(
+                this, [this] { Conferir(); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    bool DaMolduraDoForm([[maybe_unused]] const QByteArray& tipo,
+                         [[maybe_unused]] void* mensagem) const {
+#ifdef QUIRAVEL_XCB
+        if (tipo != "xcb_generic_event_t") {
+            return false;
+        }
+        const auto* evento = static_cast<const xcb_generic_event_t*>(mensagem);
+        if ((evento->response_type & 0x7F) != XCB_CONFIGURE_NOTIFY) {
+            return false;
+        }
+        const auto* config = static_cast<const xcb_configure_notify_event_t*>(mensagem);
+        return form_.internalWinId() != 0 && config->window == form_.internalWinId();
+#else
+        return false;
+#endif
+    }
+
+    void Conferir() {
+        pendente_ = false;
+        if (!feito_ && aoMudar_()) {
+            feito_ = true;
+            deleteLater();
+        }
+    }
+
+    QWidget& form_;
+    std::function<bool()> aoMudar_;
+    bool pendente_ = false;
+    bool feito_ = false;
+};
+
 const TSistemaTela*& SistemaInstalado() {
     static const TSistemaTela* sistema = nullptr;
     return sistema;
@@ -139,4 +199,8 @@ void DefinirSistemaTela(const TSistemaTela* sistema) {
 
 void DefinirFormPrincipal(QWidget* form) {
     FormPrincipal() = form;
+}
+
+void VigiarMoldura(QWidget& form, std::function<bool()> aoMudar) {
+    new TVigiaMoldura(form, std::move(aoMudar));
 }

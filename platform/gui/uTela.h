@@ -6,6 +6,7 @@
 #include "platform/gui/uRetangulo.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -36,3 +37,11 @@ void DefinirSistemaTela(const TSistemaTela* sistema);
 
 // The window the application treats as its main window.
 void DefinirFormPrincipal(QWidget* form);
+
+// Calls aoMudar after each event by which the window system may have given the
+// window a new frame, once the events queued before it are handled, until it
+// returns true. On X11 that is each ConfigureNotify of the window: window
+// managers send one once they have framed a mapped window and after each move.
+// Where the frame is known before the window is shown (Windows), it is never
+// called. The watch ends with the window.
+void VigiarMoldura(QWidget& form, std::function<bool()> aoMudar);
