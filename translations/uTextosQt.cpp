@@ -143,6 +143,16 @@ TTabelaRecursos& TabelaQGuiApplication() {
 }
 const TRegistroRecursos registroQGuiApplication(TabelaQGuiApplication);
 
+constexpr TTextoQt TextosQIODevice[] = {
+    {"snosuchfileordirectory", "No such file or directory", ""},
+};
+
+TTabelaRecursos& TabelaQIODevice() {
+    static TTabelaRecursos tabela("qiodevice", DefinicoesTextosQt(TextosQIODevice));
+    return tabela;
+}
+const TRegistroRecursos registroQIODevice(TabelaQIODevice);
+
 constexpr TTextoQt TextosQLineEdit[] = {
     {"scopy", "&Copy", ""},
     {"spaste", "&Paste", ""},
@@ -342,7 +352,9 @@ TTabelaRecursos& TabelaQPlatformTheme() {
 const TRegistroRecursos registroQPlatformTheme(TabelaQPlatformTheme);
 
 constexpr TTextoQt TextosQPrintDialog[] = {
+    {"s1alreadyexistsdoyouwanttooverwriteit", "%1 already exists.\nDo you want to overwrite it?", ""},
     {"s1doesnotfollowthecorrectsyntaxpleaseuset", "%1 does not follow the correct syntax. Please use ',' to separate ranges and pages, '-' to define ranges and make sure ranges do not intersect with each other.", ""},
+    {"s1isadirectorypleasechooseadifferentfilen", "%1 is a directory.\nPlease choose a different file name.", ""},
     {"soptions", "&Options <<", ""},
     {"soptions2", "&Options >>", ""},
     {"sprint", "&Print", ""},
@@ -356,6 +368,7 @@ constexpr TTextoQt TextosQPrintDialog[] = {
     {"sbottomtotoplefttoright", "Bottom to Top, Left to Right", ""},
     {"sbottomtotoprighttoleft", "Bottom to Top, Right to Left", ""},
     {"sevenpages", "Even Pages", ""},
+    {"sfile1isnotwritablepleasechooseadifferent", "File %1 is not writable.\nPlease choose a different file name.", ""},
     {"sinvalidpagesdefinition", "Invalid Pages Definition", ""},
     {"slefttorightbottomtotop", "Left to Right, Bottom to Top", ""},
     {"slefttorighttoptobottom", "Left to Right, Top to Bottom", ""},
@@ -544,6 +557,7 @@ constexpr TContextoQt Contextos[] = {
     {"QFileSystemModel", TabelaQFileSystemModel, TextosQFileSystemModel},
     {"QGnomeTheme", TabelaQGnomeTheme, TextosQGnomeTheme},
     {"QGuiApplication", TabelaQGuiApplication, TextosQGuiApplication},
+    {"QIODevice", TabelaQIODevice, TextosQIODevice},
     {"QLineEdit", TabelaQLineEdit, TextosQLineEdit},
     {"QPageSetupWidget", TabelaQPageSetupWidget, TextosQPageSetupWidget},
     {"QPageSize", TabelaQPageSize, TextosQPageSize},

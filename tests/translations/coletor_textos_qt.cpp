@@ -4,12 +4,10 @@
 // options and properties pages, and the file dialog the print dialog opens.
 // Prints one line per distinct question, "context<TAB>source<TAB>disambiguation",
 // sorted. Run it under QT_QPA_PLATFORM=offscreen with a CUPS server that has
-// queues (CUPS_SERVER may point at a private one), and once more under Xvfb
-// with QT_QPA_PLATFORMTHEME=gnome for the GNOME theme's button texts; the
-// merged output is translations/textos-qt.tsv, which feeds
-// scripts/gerar-textos-qt.py. The CUPS server is needed by this listing only,
-// not by the build or the tests: install cups-daemon, cups-client and
-// printer-driver-cups-pdf by hand for it.
+// queues (scripts/servidor-cups.sh starts one; point CUPS_SERVER at its
+// socket), and once more under Xvfb with QT_QPA_PLATFORMTHEME=gnome for the
+// GNOME theme's button texts; the merged output is translations/textos-qt.tsv,
+// which feeds scripts/gerar-textos-qt.py.
 
 #include <QAbstractButton>
 #include <QAction>
@@ -20,6 +18,7 @@
 #include <QContextMenuEvent>
 #include <QDateEdit>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -400,16 +399,35 @@ void ExercitarImpressao() {
     ClicarBotao(&dialogo, [](QAbstractButton* b) { return b->objectName() == u"fileBrowser"; });
     Esperar();
 
-    // Print to an existing file: the overwrite question.
+    // Print to an existing file, to a folder, to a file that cannot be
+    // created: the checks of the Print button (not of accept()) warn or ask.
     if (impressoras != nullptr) {
         impressoras->setCurrentIndex(impressoras->count() - 1);
         Processar();
     }
+    const auto imprimirComAviso = [&dialogo](const QString& arquivo) {
+        if (!dialogo.isVisible()) {
+            dialogo.open();
+            Processar();
+        }
+        if (auto* nome = dialogo.findChild<QLineEdit*>(QStringLiteral("filename"))) {
+            nome->setText(arquivo);
+        }
+        auto* botoes = dialogo.findChild<QDialogButtonBox*>();
+        if (botoes == nullptr || botoes->button(QDialogButtonBox::Ok) == nullptr) {
+            return;
+        }
+        AoAbrirModal([](QWidget*) {});
+        botoes->button(QDialogButtonBox::Ok)->click();
+        Esperar();
+    };
     {
         QFile existente(pasta.filePath(QStringLiteral("nota.pdf")));
         existente.open(QIODevice::WriteOnly);
     }
-    aceitarComAviso();
+    imprimirComAviso(pasta.filePath(QStringLiteral("nota.pdf")));
+    imprimirComAviso(pasta.path());
+    imprimirComAviso(pasta.filePath(QStringLiteral("nao/existe/nota.pdf")));
     dialogo.reject();
     Processar();
 }

@@ -8,6 +8,7 @@
 #include "platform/gui/uSemTela.h"
 #include "platform/gui/uTratadorErros.h"
 #include "printing/uImpressao.h"
+#include "tests/comum/uNomeCaso.h"
 #include "tests/comum/uTroca.h"
 #include "tests/translations/uCrLf.h"
 #include "translations/uTraducoes.h"
@@ -17,6 +18,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -24,6 +28,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
 
 #include <set>
 
@@ -199,6 +205,71 @@ TEST_F(Inicio, PrintDialogReadsInPortuguese) {
     }
     dialogo.reject();
 }
+
+// What the print dialog says when Print is pressed with a file name that
+// cannot be used as it is.
+struct TCasoArquivo {
+    const char* Nome;
+    QString (*Caminho)(const QTemporaryDir& pasta);
+    const char* Aviso; // "%1" is the file name
+};
+
+class AvisoDeArquivo : public Inicio, public ::testing::WithParamInterface<TCasoArquivo> {};
+
+TEST_P(AvisoDeArquivo, ReadsInPortuguese) {
+    const TCasoArquivo& caso = GetParam();
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    {
+        QFile existente(pasta.filePath(QStringLiteral("nota.pdf")));
+        ASSERT_TRUE(existente.open(QIODevice::WriteOnly));
+    }
+    const QString arquivo = caso.Caminho(pasta);
+    QPrinter impressora;
+    impressora.setOutputFileName(arquivo);
+    QPrintDialog dialogo(&impressora);
+    dialogo.open();
+    QApplication::processEvents();
+    auto* impressoras = dialogo.findChild<QComboBox*>(QStringLiteral("printers"));
+    ASSERT_NE(impressoras, nullptr);
+    impressoras->setCurrentIndex(impressoras->count() - 1); // Print to File (PDF)
+    dialogo.findChild<QLineEdit*>(QStringLiteral("filename"))->setText(arquivo);
+
+    QString aviso;
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        if (auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            aviso = caixa->text();
+            // No to the overwrite question, OK to a warning.
+            QAbstractButton* resposta = caixa->button(QMessageBox::No);
+            if (resposta == nullptr) {
+                resposta = caixa->button(QMessageBox::Ok);
+            }
+            resposta->click();
+        }
+    });
+    vigia.start(10);
+    dialogo.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    vigia.stop();
+    EXPECT_EQ(aviso, QString::fromUtf8(caso.Aviso).arg(arquivo));
+    EXPECT_TRUE(dialogo.isVisible()) << "the dialog waits for another name";
+    dialogo.reject();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PrintToFile, AvisoDeArquivo,
+    ::testing::Values(
+        TCasoArquivo{"Existente",
+                     [](const QTemporaryDir& p) { return p.filePath(QStringLiteral("nota.pdf")); },
+                     "%1 já existe.\nDeseja substituí-lo?"},
+        TCasoArquivo{"Pasta", [](const QTemporaryDir& p) { return p.path(); },
+                     "%1 é uma pasta.\nEscolha outro nome de arquivo."},
+        TCasoArquivo{"PastaQueNaoExiste",
+                     [](const QTemporaryDir& p) {
+                         return p.filePath(QStringLiteral("nao/existe/nota.pdf"));
+                     },
+                     "Não é possível gravar o arquivo %1.\nEscolha outro nome de arquivo."}),
+    NomeDoCaso());
 
 TEST_F(Inicio, TranslatorTurnsCatalogueLineBreaksIntoQtOnes) {
     EXPECT_EQ(QCoreApplication::translate("QFileDialog",
