@@ -1,17 +1,23 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang (libFuzzer, address and undefined-behaviour
 # sanitizers) and runs one of them for a bounded time:
-#   scripts/fuzz.sh ini [seconds]   the settings file (read, write, read back)
-#   scripts/fuzz.sh po [seconds]    the message-catalogue reader
-# Seconds default to 60. The seeds in fuzz/<target>/corpus stay as they are;
-# what the fuzzer finds goes to build/fuzz/<target>/corpus, a crashing input
-# to build/fuzz/<target>/.
+#   scripts/fuzz.sh ini [seconds [workers]]   the settings file (read, write, read back)
+#   scripts/fuzz.sh po [seconds [workers]]    the message-catalogue reader
+# Seconds default to 60, workers to 1; with more, that many fuzzer processes
+# run side by side on the same corpus (one per core) and the inputs of all are
+# counted. The seeds in fuzz/<target>/corpus stay as they are; what the
+# fuzzer finds goes to build/fuzz/<target>/corpus, a crashing input to
+# build/fuzz/<target>/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-alvo=${1:?"uso: scripts/fuzz.sh ini|po [segundos]"}
+alvo=${1:?"uso: scripts/fuzz.sh ini|po [segundos [processos]]"}
 segundos=${2:-60}
+processos=${3:-1}
 case "$alvo" in
-ini) programa=fuzz_arquivo_ini opcoes=(-max_len=4096) ;;
+# Settings files: every branch of the reader and writer is reached by inputs of
+# a few hundred bytes (longer ones only repeat loops), and short inputs run
+# about twice as fast.
+ini) programa=fuzz_arquivo_ini opcoes=(-max_len=1024) ;;
 po) programa=fuzz_catalogo_po opcoes=(-max_len=8192 -dict=../../../fuzz/po/po.dict) ;;
 *) echo "alvo desconhecido: $alvo (ini ou po)" >&2; exit 2 ;;
 esac
@@ -32,13 +38,25 @@ saida=build/fuzz/$alvo
 mkdir -p "$saida/corpus"
 cd "$saida"
 status=0
+rm -f fuzz-*.log
+paralelo=()
+registros=(fuzz.log)
+if [ "$processos" -gt 1 ]; then
+    # Each process writes fuzz-<n>.log and picks up what the others add to
+    # the corpus.
+    paralelo=(-jobs="$processos" -workers="$processos")
+fi
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    ../$programa -max_total_time="$segundos" "${opcoes[@]}" -print_final_stats=1 \
+    ../$programa -max_total_time="$segundos" "${opcoes[@]}" "${paralelo[@]}" -print_final_stats=1 \
     corpus "../../../fuzz/$alvo/corpus" >fuzz.log 2>&1 || status=$?
-execucoes=$(sed -n 's/^stat::number_of_executed_units: *//p' fuzz.log)
+[ "$processos" -le 1 ] || registros=(fuzz-*.log)
+execucoes=$(cat "${registros[@]}" | sed -n 's/^stat::number_of_executed_units: *//p' |
+    awk '{ soma += $1 } END { print soma + 0 }')
 if [ "$status" -ne 0 ]; then
-    tail -n 40 fuzz.log >&2
-    echo "O fuzzer achou uma falha depois de ${execucoes:-?} execuções; veja $saida/fuzz.log" >&2
+    for registro in "${registros[@]}"; do
+        tail -n 40 "$registro" >&2
+    done
+    echo "O fuzzer achou uma falha depois de ${execucoes:-?} execuções; veja $saida/${registros[*]}" >&2
     exit 1
 fi
-echo "$execucoes execuções sem falha em $segundos s ($(ls corpus | wc -l) entradas no corpus)"
+echo "$execucoes execuções sem falha em $segundos s com $processos processo(s) ($(ls corpus | wc -l) entradas no corpus)"
