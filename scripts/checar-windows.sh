@@ -83,6 +83,17 @@ digitar() {
     xdotool type --delay 30 "$1"
 }
 
+# The creditor's CPF, the issuer and the issuer's CNPJ: what printing needs
+# besides the amount.
+preencher_documentos() {
+    clicar 480 172
+    digitar 11144477735
+    clicar 200 342
+    digitar "Jose da Silva"
+    clicar 480 342
+    digitar 11222333000181
+}
+
 novo() {
     mkdir -p "$pasta/$1"
     cp "$exe" "$pasta/$1/$1.exe"
@@ -123,12 +134,7 @@ if [ -n "${2:-}" ]; then
 fi
 
 # Documents, issuer, and Enter with no printer installed.
-clicar 480 172
-digitar 11144477735
-clicar 200 342
-digitar "Jose da Silva"
-clicar 480 342
-digitar 11222333000181
+preencher_documentos
 xdotool key Return
 caixa=$(esperar_janela "^Quiravel\$" 60)
 # The box copies its text with Ctrl+C once it has the keyboard.
@@ -172,12 +178,7 @@ novo Impressao
 iniciar Impressao
 clicar 480 122
 digitar 1500
-clicar 480 172
-digitar 11144477735
-clicar 200 342
-digitar "Jose da Silva"
-clicar 480 342
-digitar 11222333000181
+preencher_documentos
 xdotool key Return
 dialogo=$(esperar_janela "^(Imprimir|Print)\$" 60)
 xdotool windowfocus --sync "$dialogo" key --clearmodifiers Return
