@@ -73,7 +73,9 @@ struct TSondagem {
     std::atomic<TEstadoServidor> estado{TEstadoServidor::NaoResponde};
 };
 
-TEstadoServidor Perguntar(std::chrono::milliseconds limite) {
+} // namespace
+
+TEstadoServidor PerguntarAoServidor(std::chrono::milliseconds limite) {
     const auto inicio = std::chrono::steady_clock::now();
     const int ms = static_cast<int>(limite.count());
     int cancelar = 0;
@@ -96,6 +98,8 @@ TEstadoServidor Perguntar(std::chrono::milliseconds limite) {
     return respondeu ? TEstadoServidor::Responde : TEstadoServidor::NaoResponde;
 }
 
+namespace {
+
 // A local socket that cannot exist (a path below a file): connecting to it
 // fails at once.
 constexpr const char* ServidorInexistente = "/dev/null/quiravel-sem-servidor";
@@ -115,7 +119,7 @@ TEstadoServidor SondarServidor(std::chrono::milliseconds limite) {
         }
     });
     std::thread([sondagem, limite] {
-        sondagem->estado = Perguntar(limite);
+        sondagem->estado = PerguntarAoServidor(limite);
         sondagem->pronta = true;
     }).detach();
 
@@ -157,6 +161,10 @@ std::optional<QString> RecusaDoTrabalho() {
 #else
 
 TEstadoServidor SondarServidor(std::chrono::milliseconds) {
+    return TEstadoServidor::Responde;
+}
+
+TEstadoServidor PerguntarAoServidor(std::chrono::milliseconds) {
     return TEstadoServidor::Responde;
 }
 

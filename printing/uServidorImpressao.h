@@ -30,6 +30,10 @@ inline constexpr std::chrono::milliseconds LimiteServidor{4000};
 // cursor, and user input waits.
 TEstadoServidor SondarServidor(std::chrono::milliseconds limite = LimiteServidor);
 
+// The same question asked in this thread, which waits for the answer: about
+// limite to connect and as long again to be answered at the most.
+TEstadoServidor PerguntarAoServidor(std::chrono::milliseconds limite);
+
 // While it lives, every call of this thread into the print server fails at
 // once, as with no server running: the printer list is empty and the print
 // dialog still offers printing to a PDF file. For a server that does not answer.

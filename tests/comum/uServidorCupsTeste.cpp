@@ -1,5 +1,7 @@
 #include "tests/comum/uServidorCupsTeste.h"
 
+#include "printing/uServidorImpressao.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -73,17 +75,11 @@ bool TServidorCups::Iniciar() {
     qputenv("CUPS_SERVER", QFile::encodeName(socket_));
     cupsSetServer(nullptr);
 
-    // Ready once it answers a question on its socket.
+    // Ready once it answers the print command's own question.
     const QDeadlineTimer prazo(30000);
     bool pronto = false;
     while (!pronto && !prazo.hasExpired() && cupsd_.state() == QProcess::Running) {
-        if (http_t* conexao = httpConnect2(QFile::encodeName(socket_).constData(), 0, nullptr,
-                                           AF_UNSPEC, HTTP_ENCRYPTION_NEVER, 1, 1000, nullptr)) {
-            ipp_t* resposta = cupsDoRequest(conexao, ippNewRequest(IPP_OP_CUPS_GET_PRINTERS), "/");
-            pronto = resposta != nullptr;
-            ippDelete(resposta);
-            httpClose(conexao);
-        }
+        pronto = PerguntarAoServidor(std::chrono::seconds(1)) == TEstadoServidor::Responde;
         if (!pronto) {
             QThread::msleep(50);
         }
