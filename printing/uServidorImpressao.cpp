@@ -10,8 +10,8 @@
 #ifdef QUIRAVEL_CUPS
 #include <cups/cups.h>
 
-#include <atomic>
 #include <memory>
+#include <mutex>
 #include <thread>
 #endif
 
@@ -67,10 +67,13 @@ bool TrabalhoVaiAoServidor(const QPrinter& impressora) {
 namespace {
 
 // What the asking thread leaves for the window; shared, so that a thread the
-// library keeps longer than its bounds can still finish on its own.
+// library keeps longer than its bounds can still finish on its own. While the
+// window waits, laco is its event loop, which the answer ends at once.
 struct TSondagem {
-    std::atomic<bool> pronta{false};
-    std::atomic<TEstadoServidor> estado{TEstadoServidor::NaoResponde};
+    std::mutex trava;
+    QEventLoop* laco = nullptr;
+    bool pronta = false;
+    TEstadoServidor estado = TEstadoServidor::NaoResponde;
 };
 
 } // namespace
@@ -108,30 +111,34 @@ constexpr const char* ServidorInexistente = "/dev/null/quiravel-sem-servidor";
 
 TEstadoServidor SondarServidor(std::chrono::milliseconds limite) {
     auto sondagem = std::make_shared<TSondagem>();
-    QEventLoop laco;
-    QTimer prazo;
-    prazo.setSingleShot(true);
-    QObject::connect(&prazo, &QTimer::timeout, &laco, &QEventLoop::quit);
-    QTimer vigia;
-    QObject::connect(&vigia, &QTimer::timeout, &laco, [&] {
-        if (sondagem->pronta) {
-            laco.quit();
-        }
-    });
     std::thread([sondagem, limite] {
-        sondagem->estado = PerguntarAoServidor(limite);
+        const TEstadoServidor estado = PerguntarAoServidor(limite);
+        const std::lock_guard<std::mutex> guarda(sondagem->trava);
+        sondagem->estado = estado;
         sondagem->pronta = true;
+        if (sondagem->laco != nullptr) {
+            QMetaObject::invokeMethod(sondagem->laco, &QEventLoop::quit, Qt::QueuedConnection);
+        }
     }).detach();
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    QEventLoop laco;
     // Connecting and answering each have the bound; a little more for the thread.
-    prazo.start(limite * 2 + std::chrono::milliseconds(500));
-    vigia.start(std::chrono::milliseconds(10));
-    if (!sondagem->pronta) {
+    QTimer::singleShot(limite * 2 + std::chrono::milliseconds(500), &laco, &QEventLoop::quit);
+    bool esperar = false;
+    {
+        const std::lock_guard<std::mutex> guarda(sondagem->trava);
+        esperar = !sondagem->pronta;
+        sondagem->laco = esperar ? &laco : nullptr;
+    }
+    if (esperar) {
         laco.exec(QEventLoop::ExcludeUserInputEvents);
     }
     QApplication::restoreOverrideCursor();
-    return sondagem->pronta ? sondagem->estado.load() : TEstadoServidor::NaoResponde;
+    // The loop goes out of scope: the thread must not reach it any more.
+    const std::lock_guard<std::mutex> guarda(sondagem->trava);
+    sondagem->laco = nullptr;
+    return sondagem->pronta ? sondagem->estado : TEstadoServidor::NaoResponde;
 }
 
 TServidorDesligado::TServidorDesligado() {
