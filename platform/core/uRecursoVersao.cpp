@@ -7,19 +7,24 @@
 #ifdef _WIN32
 #include <windows.h>
 
+#include <QString>
+
 bool LerVersaoFixa(const std::string& caminho, TVersaoFixa& versao) {
+    // The path is UTF-8: the wide calls take every folder name, accents
+    // included, where the ANSI ones would only take the system code page's.
+    const std::wstring largo = QString::fromStdString(caminho).toStdWString();
     DWORD descartado = 0;
-    const DWORD tamanho = GetFileVersionInfoSizeA(caminho.c_str(), &descartado);
+    const DWORD tamanho = GetFileVersionInfoSizeW(largo.c_str(), &descartado);
     if (tamanho == 0) {
         return false;
     }
     std::vector<char> buffer(tamanho);
-    if (!GetFileVersionInfoA(caminho.c_str(), 0, tamanho, buffer.data())) {
+    if (!GetFileVersionInfoW(largo.c_str(), 0, tamanho, buffer.data())) {
         return false;
     }
     VS_FIXEDFILEINFO* fixa = nullptr;
     UINT tamanhoFixa = 0;
-    if (!VerQueryValueA(buffer.data(), "\\", reinterpret_cast<void**>(&fixa), &tamanhoFixa) ||
+    if (!VerQueryValueW(buffer.data(), L"\\", reinterpret_cast<void**>(&fixa), &tamanhoFixa) ||
         fixa == nullptr || tamanhoFixa < sizeof(VS_FIXEDFILEINFO)) {
         return false;
     }
