@@ -7,6 +7,7 @@
 #include "app/uDialogoCarne.h"
 #include "platform/core/uAplicacao.h"
 #include "platform/core/uRegional.h"
+#include "platform/gui/uFontes.h"
 #include "platform/gui/uMensagem.h"
 #include "platform/gui/uNavegador.h"
 #include "platform/gui/uTela.h"
@@ -41,8 +42,6 @@ TTabelaRecursos& RecursosFormPrincipal() {
 namespace {
 
 const TRegistroRecursos registroFormPrincipal(RecursosFormPrincipal);
-
-constexpr int AlturaFonte = 13; // character height of the window's font, in pixels
 
 std::string Texto(const QLineEdit* edit) {
     return edit->text().toStdString();
@@ -83,8 +82,7 @@ TformPrincipal::TformPrincipal(QWidget* pai)
     setWindowIcon(QIcon(QStringLiteral(":/figuras/quiravel.png")));
     setSizeGripEnabled(false);
 
-    QFont fonte(QStringLiteral("MS Sans Serif"));
-    fonte.setPixelSize(AlturaFonte);
+    const QFont fonte = FonteDaJanela();
     setFont(fonte);
     QFont fonteProp = fonte;
     fonteProp.setBold(true);

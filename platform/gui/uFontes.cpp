@@ -1,5 +1,6 @@
 #include "platform/gui/uFontes.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QFontInfo>
 #include <QStringList>
@@ -35,6 +36,15 @@ void PrepararFontes() {
 #else
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
 #endif
+    // Without this the dialogs take the system's default face, which on a
+    // Windows without the usual fonts (Wine, say) is a serif one.
+    QApplication::setFont(FonteDaJanela());
+}
+
+QFont FonteDaJanela() {
+    QFont fonte(QStringLiteral("MS Sans Serif"));
+    fonte.setPixelSize(13);
+    return fonte;
 }
 
 TFaceFonte FaceDaFonte(const QString& familia) {
