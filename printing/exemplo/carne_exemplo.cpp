@@ -1,7 +1,7 @@
 // Prints the sample note as a run of two installments, both on one A4 page,
 // to a PDF file through the same print job as the program; the printable area
 // starts 5 mm from the corner.
-// Usage: carne_exemplo <file.pdf>
+// Usage: carne_exemplo <file.pdf> [total amount [installments [number]]]
 #include "platform/core/uRegional.h"
 #include "platform/gui/uSemTela.h"
 #include "printing/exemplo/uNotaExemplo.h"
@@ -15,7 +15,7 @@
 int main(int argc, char** argv) {
     UsarPlataformaSemTela();
     QApplication aplicacao(argc, argv);
-    if (argc != 2) {
+    if (argc < 2 || argc > 5) {
         return 2;
     }
     DefinirRegional(RegionalBrasileira());
@@ -23,7 +23,17 @@ int main(int argc, char** argv) {
     const QString arquivo = QString::fromLocal8Bit(argv[1]);
     DefinirEscolhaImpressora(
         [&](QPrinter& impressora) { return ImpressoraPdf(impressora, arquivo, 5); });
-    const TOpcoesCarne opcoes{}; // two monthly installments, two to a page
-    ImprimirCarne(NotasCarne(NotaExemplo(), opcoes), opcoes.NotasPorPagina);
+    TDadosNota nota = NotaExemplo();
+    TOpcoesCarne opcoes{}; // two monthly installments, two to a page
+    if (argc >= 3) {
+        nota.Valor = argv[2];
+    }
+    if (argc >= 4) {
+        opcoes.Parcelas = QString::fromLocal8Bit(argv[3]).toInt();
+    }
+    if (argc == 5) {
+        nota.Numero = argv[4];
+    }
+    ImprimirCarne(NotasCarne(nota, opcoes), opcoes.NotasPorPagina);
     return 0;
 }

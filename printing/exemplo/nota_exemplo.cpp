@@ -1,6 +1,6 @@
 // Prints a filled-in sample note to a PDF file, through the same print job as
 // the program, on an A4 page whose printable area starts 5 mm from the corner.
-// Usage: nota_exemplo <file.pdf>
+// Usage: nota_exemplo <file.pdf> [amount]
 #include "platform/core/uRegional.h"
 #include "platform/gui/uSemTela.h"
 #include "printing/exemplo/uNotaExemplo.h"
@@ -12,7 +12,7 @@
 int main(int argc, char** argv) {
     UsarPlataformaSemTela();
     QApplication aplicacao(argc, argv);
-    if (argc != 2) {
+    if (argc != 2 && argc != 3) {
         return 2;
     }
     DefinirRegional(RegionalBrasileira());
@@ -20,6 +20,10 @@ int main(int argc, char** argv) {
     const QString arquivo = QString::fromLocal8Bit(argv[1]);
     DefinirEscolhaImpressora(
         [&](QPrinter& impressora) { return ImpressoraPdf(impressora, arquivo, 5); });
-    ImprimirNota(NotaExemplo());
+    TDadosNota nota = NotaExemplo();
+    if (argc == 3) {
+        nota.Valor = argv[2];
+    }
+    ImprimirNota(nota);
     return 0;
 }
