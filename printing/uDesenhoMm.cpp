@@ -1,6 +1,8 @@
 #include "printing/uDesenhoMm.h"
 
+#include <algorithm>
 #include <cmath>
+#include <sstream>
 
 namespace {
 
@@ -70,7 +72,23 @@ void TDesenhoMm::TextoNaCaixa(const std::string& Texto, TAlinhamento Alinhamento
 void TDesenhoMm::CaixaComTexto(const std::string& Texto, TAlinhamento Alinhamento, double X,
                                double Y, double Largura, double Altura, TEstilosFonte Estilo) {
     Caixa(1, X, Y, Largura, Altura);
+    const int tamanho = Canvas.TamanhoFonte();
+    int cabe = tamanho;
+    if (Largura - 2 > 0) { // else the box is the text's own extent
+        Canvas.DefinirEstiloFonte(Estilo);
+        const TRetangulo dentro = RetanguloMm(X + 1, Y + 1, Largura - 2, Altura - 2);
+        const int32_t largura = dentro.Right - dentro.Left;
+        if (Canvas.LarguraTexto(Texto) > largura) {
+            cabe = TamanhoParaLinha(Texto, largura - PixelMaisProximo(PixelsPorMmX, FolgaAjusteMm));
+        }
+    }
+    if (cabe != tamanho) {
+        Canvas.DefinirTamanhoFonte(cabe);
+    }
     TextoNaCaixa(Texto, Alinhamento, X + 1, Y + 1, Largura - 2, Altura - 2, Estilo);
+    if (cabe != tamanho) {
+        Canvas.DefinirTamanhoFonte(tamanho);
+    }
 }
 
 void TDesenhoMm::LinhaHorizontal(double X, double Y, double Comprimento) {
@@ -104,7 +122,26 @@ void TDesenhoMm::CaixaTextoCentralizado(const std::string& Texto, TEstilosFonte 
     r.Right -= margemX;
     r.Top += margemY;
     r.Bottom -= margemY;
-    Canvas.TextoCentralizado(r, Texto);
+    const int tamanho = Canvas.TamanhoFonte();
+    const TTextoEmLinhas texto = EmLinhas(Texto, r.Right - r.Left, r.Bottom - r.Top,
+                                          2 * PixelMaisProximo(PixelsPorMmX, FolgaAjusteMm));
+    if (texto.Linhas.size() < 2 && texto.Tamanho == tamanho) {
+        Canvas.TextoCentralizado(r, Texto); // the line that fits, drawn as it always was
+        return;
+    }
+    Canvas.DefinirTamanhoFonte(texto.Tamanho);
+    if (texto.Linhas.empty()) {
+        Canvas.TextoCentralizado(r, Texto); // not even a word fits: what the box can show
+    } else {
+        const int32_t altura = Canvas.AlturaTexto(Texto);
+        const auto linhas = static_cast<int32_t>(texto.Linhas.size());
+        int32_t y = r.Top + (r.Bottom - r.Top - linhas * altura) / 2;
+        for (const std::string& linha : texto.Linhas) {
+            Canvas.LinhaCentralizada(r, y, linha);
+            y += altura;
+        }
+    }
+    Canvas.DefinirTamanhoFonte(tamanho);
 }
 
 void TDesenhoMm::TextoRotacionado(const TRetangulo& R, int32_t X, int32_t Y,
@@ -118,4 +155,100 @@ void TDesenhoMm::TextoVertical(const std::string& Texto, double X, double Y, dou
                                double Altura) {
     const TRetangulo r = RetanguloMm(X, Y, Largura, Altura);
     TextoRotacionado(r, r.Left, r.Bottom, Texto, 90);
+}
+
+int TDesenhoMm::TamanhoQueCabe(const std::function<bool()>& Cabe) {
+    const int atual = Canvas.TamanhoFonte();
+    if (Cabe()) {
+        return atual;
+    }
+    int tamanho = atual - 1;
+    for (; tamanho > 1; --tamanho) {
+        Canvas.DefinirTamanhoFonte(tamanho);
+        if (Cabe()) {
+            break;
+        }
+    }
+    tamanho = std::max(tamanho, 1);
+    Canvas.DefinirTamanhoFonte(atual);
+    return tamanho;
+}
+
+int TDesenhoMm::TamanhoParaLinha(const std::string& Texto, int32_t Largura) {
+    return TamanhoQueCabe([&] { return Canvas.LarguraTexto(Texto) <= Largura; });
+}
+
+namespace {
+
+std::vector<std::string> Palavras(const std::string& texto) {
+    std::vector<std::string> palavras;
+    std::istringstream fluxo(texto);
+    for (std::string palavra; std::getline(fluxo, palavra, ' ');) {
+        if (!palavra.empty()) {
+            palavras.push_back(palavra);
+        }
+    }
+    return palavras;
+}
+
+// Each line takes as many words as fit in largura; empty when a word alone does not fit.
+std::vector<std::string> EncherLinhas(TCanvas& canvas, const std::vector<std::string>& palavras,
+                                      int32_t largura) {
+    std::vector<std::string> linhas;
+    for (const std::string& palavra : palavras) {
+        if (!linhas.empty()) {
+            std::string maior = linhas.back() + ' ' + palavra;
+            if (canvas.LarguraTexto(maior) <= largura) {
+                linhas.back() = std::move(maior);
+                continue;
+            }
+        }
+        if (canvas.LarguraTexto(palavra) > largura) {
+            return {};
+        }
+        linhas.push_back(palavra);
+    }
+    return linhas;
+}
+
+} // namespace
+
+std::vector<std::string> TDesenhoMm::QuebrarEmLinhas(const std::string& Texto, int32_t Largura) {
+    const std::vector<std::string> palavras = Palavras(Texto);
+    std::vector<std::string> linhas = EncherLinhas(Canvas, palavras, Largura);
+    if (linhas.size() < 2) {
+        return linhas;
+    }
+    // The narrowest width that still takes no more lines: a narrower width never
+    // takes fewer lines, so it is found by halving.
+    int32_t menor = 1;
+    int32_t maior = Largura;
+    while (menor < maior) {
+        const int32_t meio = menor + (maior - menor) / 2;
+        const std::vector<std::string> tentativa = EncherLinhas(Canvas, palavras, meio);
+        if (!tentativa.empty() && tentativa.size() <= linhas.size()) {
+            maior = meio;
+        } else {
+            menor = meio + 1;
+        }
+    }
+    return EncherLinhas(Canvas, palavras, maior);
+}
+
+TTextoEmLinhas TDesenhoMm::EmLinhas(const std::string& Texto, int32_t Largura, int32_t Altura,
+                                    int32_t Folga) {
+    const int atual = Canvas.TamanhoFonte();
+    if (Canvas.LarguraTexto(Texto) <= Largura) {
+        return {atual, {Texto}};
+    }
+    Largura -= Folga;
+    const int tamanho = TamanhoQueCabe([&] {
+        const std::vector<std::string> linhas = QuebrarEmLinhas(Texto, Largura);
+        return !linhas.empty() &&
+               static_cast<int32_t>(linhas.size()) * Canvas.AlturaTexto(Texto) <= Altura;
+    });
+    Canvas.DefinirTamanhoFonte(tamanho);
+    TTextoEmLinhas texto{tamanho, QuebrarEmLinhas(Texto, Largura)};
+    Canvas.DefinirTamanhoFonte(atual);
+    return texto;
 }

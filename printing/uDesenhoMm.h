@@ -14,13 +14,26 @@
 #include "platform/gui/uCanvas.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 // 0 left, 1 right, any other value centred.
 using TAlinhamento = int32_t;
 inline constexpr TAlinhamento AlinhadoEsquerda = 0;
 inline constexpr TAlinhamento AlinhadoDireita = 1;
 inline constexpr TAlinhamento Centralizado = 2;
+
+// A text laid out in lines for a box: the font size and the lines, in order.
+struct TTextoEmLinhas {
+    int Tamanho = 0;
+    std::vector<std::string> Linhas;
+};
+
+// Room a text made smaller to fit leaves at the edges where its box cuts: the
+// glyphs on paper end a few hundredths of a millimetre away from where the
+// text was measured to end, and none may be shaved off.
+inline constexpr double FolgaAjusteMm = 0.2;
 
 // nearest(escala × milimetros): extended-precision product, halves to even.
 int32_t PixelMaisProximo(float escala, double milimetros);
@@ -44,7 +57,10 @@ public:
     // height of 0 or less is the text's own extent.
     void TextoNaCaixa(const std::string& Texto, TAlinhamento Alinhamento, double X, double Y,
                       double Largura, double Altura, TEstilosFonte Estilo);
-    // Outline of the box (pen width 1) and the text in the box inset by 1 mm.
+    // Outline of the box (pen width 1) and the text in the box inset by 1 mm:
+    // at the current size where it fits across, as always; else at the size
+    // TamanhoParaLinha gives for that box less FolgaAjusteMm. The canvas keeps
+    // its size.
     void CaixaComTexto(const std::string& Texto, TAlinhamento Alinhamento, double X, double Y,
                        double Largura, double Altura, TEstilosFonte Estilo);
     // Rule from (X, Y) to (X + Comprimento, Y) with the current pen.
@@ -55,7 +71,10 @@ public:
     // type; the text's box starts 4 mm above the rule and reaches 20 mm past its end.
     void TextoSobreLinha(const std::string& Texto, TAlinhamento Alinhamento, double X, double Y,
                          double Largura, double Altura, TEstilosFonte Estilo);
-    // Outline of the box (pen width 1) and one line centred both ways 1 mm inside it.
+    // Outline of the box (pen width 1) and the text centred both ways 1 mm inside
+    // it: one line where it fits there at the current size, as always; else the
+    // lines and size of EmLinhas, the lines as even as their count allows and
+    // FolgaAjusteMm from either side. The canvas keeps its size.
     void CaixaTextoCentralizado(const std::string& Texto, TEstilosFonte Estilo, double X, double Y,
                                 double Largura, double Altura);
     // The text turned counter-clockwise by Angulo degrees about the top-left
@@ -64,4 +83,23 @@ public:
                           double Angulo);
     // The text turned 90 degrees, reading upwards from the box's bottom-left corner.
     void TextoVertical(const std::string& Texto, double X, double Y, double Largura, double Altura);
+
+    // Fitting text by stepping the font size down a whole point at a time: the
+    // canvas's current size when Cabe holds at it, else the largest smaller size
+    // at which it holds, and 1 point at the least. Cabe is asked with the canvas
+    // set to each size in turn; the canvas's size is put back afterwards.
+    int TamanhoQueCabe(const std::function<bool()>& Cabe);
+    // The size at which one line of Texto, in the current face and style, is no
+    // wider than Largura pixels.
+    int TamanhoParaLinha(const std::string& Texto, int32_t Largura);
+    // Texto broken between words into lines no wider than Largura pixels, with
+    // as few lines as that width allows, each no wider than the fewest lines
+    // need; empty when a word alone is wider.
+    std::vector<std::string> QuebrarEmLinhas(const std::string& Texto, int32_t Largura);
+    // Texto in a box of Largura × Altura pixels: one line at the current size
+    // when it fits across, else broken between words (QuebrarEmLinhas) into
+    // lines Folga pixels narrower, at the largest size at which the lines,
+    // one text height each, fit the height.
+    TTextoEmLinhas EmLinhas(const std::string& Texto, int32_t Largura, int32_t Altura,
+                            int32_t Folga = 0);
 };

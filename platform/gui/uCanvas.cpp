@@ -173,6 +173,19 @@ void TCanvas::TextoCentralizado(const TRetangulo& r, const std::string& texto) {
     pintor.setClipping(false);
 }
 
+void TCanvas::LinhaCentralizada(const TRetangulo& r, int32_t y, const std::string& texto) {
+    if (texto.empty() || Vazio(r)) {
+        return;
+    }
+    AplicarFonte();
+    pintor.setClipRect(ParaQRect(r));
+    pintor.drawText(QRect(r.Left, y, r.Right - r.Left, Metricas().height()),
+                    Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine | Qt::TextExpandTabs |
+                        Qt::TextShowMnemonic,
+                    QString::fromStdString(texto));
+    pintor.setClipping(false);
+}
+
 void TCanvas::TextoGirado(const TRetangulo& r, int32_t x, int32_t y, const std::string& texto,
                           int32_t decimosDeGrau) {
     if (texto.empty() || Vazio(r)) {

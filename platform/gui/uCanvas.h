@@ -86,6 +86,9 @@ public:
     // One line centred both ways in r and clipped to it, tabs expanded; "&"
     // marks the next character as a mnemonic (underlined) and "&&" prints "&".
     void TextoCentralizado(const TRetangulo& r, const std::string& texto);
+    // One line of several: centred across r with its cell's top at y, clipped
+    // to r; tabs and "&" as in TextoCentralizado.
+    void LinhaCentralizada(const TRetangulo& r, int32_t y, const std::string& texto);
     // As TextoNoRetangulo, with the text turned counter-clockwise about (x, y)
     // by the given tenths of a degree.
     void TextoGirado(const TRetangulo& r, int32_t x, int32_t y, const std::string& texto,

@@ -1,8 +1,13 @@
 // Millimetre drawing: scale factors, rounding of boxes and rules, and what the
 // primitives draw and leave behind on a real image.
 #include "printing/uDesenhoMm.h"
-#include "tests/printing/uAuxiliarDesenho.h"
 #include "platform/gui/uCanvas.h"
+#include "tests/printing/uAuxiliarDesenho.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -191,12 +196,15 @@ TEST(DesenhoMm, CaixaTextoCentralizadoCentraUmaLinhaUmMilimetroParaDentro) {
     EXPECT_NEAR((tinta.left() + tinta.right()) / 2.0, 350, 3);
     EXPECT_NEAR((tinta.top() + tinta.bottom()) / 2.0, 160,
                 6); // capitals sit a little high in the cell
-    // A text wider than the box is confined to the box 1 mm inside the frame.
+    // A word wider than the box is made smaller until it fits, whole.
     TQuadro largo(254);
     largo.desenho.CaixaTextoCentralizado(std::string(60, 'W'), Negrito, 10, 10, 50, 12);
+    EXPECT_EQ(largo.canvas.TamanhoFonte(), 8);
     const QImage& img2 = largo.Fim();
-    EXPECT_EQ(Tinta(img2, dentro), QRect(QPoint(110, Tinta(img2, dentro).top()),
-                                         QPoint(589, Tinta(img2, dentro).bottom())));
+    const QRect tinta2 = Tinta(img2, dentro);
+    ASSERT_FALSE(tinta2.isNull());
+    EXPECT_GT(tinta2.left(), 110);
+    EXPECT_LT(tinta2.right(), 589);
 }
 
 TEST(DesenhoMm, TextoVerticalLeDeBaixoParaCimaAPartirDoCantoInferiorEsquerdo) {
@@ -231,4 +239,206 @@ TEST(DesenhoMm, TextoRotacionadoFicaNoRetangulo) {
     EXPECT_TRUE(QRect(QPoint(100, 300), QPoint(139, 419)).contains(tinta));
     EXPECT_EQ(tinta.bottom(), 419);
     EXPECT_EQ(tinta.top(), 300);
+}
+
+// Fitting text by stepping the font size down. Where the text fits at the
+// current size the box is drawn exactly as it always was; where it does not,
+// it is drawn whole inside the box at the largest size that fits.
+namespace {
+
+// A canvas set like the note's value boxes: Arial Narrow, bold.
+struct TQuadroNota : TQuadro {
+    explicit TQuadroNota(int dpi, int pontos) : TQuadro(dpi, 200, 40) {
+        canvas.DefinirNomeFonte("Arial Narrow");
+        canvas.DefinirTamanhoFonte(pontos);
+        canvas.DefinirEstiloFonte(Negrito);
+    }
+};
+
+// Splits on blanks: the words of a text, in order.
+std::vector<std::string> PalavrasDe(const std::string& texto) {
+    std::vector<std::string> palavras;
+    std::string palavra;
+    for (char c : texto + ' ') {
+        if (c != ' ') {
+            palavra += c;
+        } else if (!palavra.empty()) {
+            palavras.push_back(std::exchange(palavra, {}));
+        }
+    }
+    return palavras;
+}
+
+const std::string Extenso999 =
+    "NOVECENTOS E NOVENTA E NOVE BILHÕES, NOVECENTOS E NOVENTA E NOVE MILHÕES, NOVECENTOS E "
+    "NOVENTA E NOVE MIL, NOVECENTOS E NOVENTA E NOVE REAIS E NOVENTA E NOVE CENTAVOS***";
+
+} // namespace
+
+TEST(DesenhoMmAjuste, TamanhoQueCabeDesceSoOQuePrecisaEDevolveOTamanho) {
+    TQuadroNota q(600, 10);
+    const std::string texto = "999.999.999.999,99";
+    const int32_t largura10 = q.canvas.LarguraTexto(texto);
+    for (const int32_t largura :
+         {largura10 + 5, largura10, largura10 - 1, largura10 * 7 / 10, largura10 / 3, int32_t{1}}) {
+        SCOPED_TRACE(largura);
+        const int tamanho = q.desenho.TamanhoParaLinha(texto, largura);
+        EXPECT_EQ(q.canvas.TamanhoFonte(), 10); // put back
+        ASSERT_GE(tamanho, 1);
+        ASSERT_LE(tamanho, 10);
+        q.canvas.DefinirTamanhoFonte(tamanho);
+        const int32_t cabe = q.canvas.LarguraTexto(texto);
+        q.canvas.DefinirTamanhoFonte(tamanho + 1);
+        const int32_t umAcima = q.canvas.LarguraTexto(texto);
+        q.canvas.DefinirTamanhoFonte(10);
+        if (tamanho == 10) {
+            EXPECT_LE(cabe, largura);
+        } else if (tamanho > 1) {
+            EXPECT_LE(cabe, largura);
+            EXPECT_GT(umAcima, largura); // one point more would not fit
+        } else {
+            EXPECT_GT(umAcima, largura);
+        }
+    }
+    EXPECT_EQ(q.desenho.TamanhoParaLinha(texto, largura10), 10);
+}
+
+TEST(DesenhoMmAjuste, QuebraSoEntrePalavrasEmPoucasLinhasParelhas) {
+    TQuadroNota q(1200, 8);
+    const int32_t caixa = PixelMaisProximo(q.desenho.PixelsPorMmX, 158);
+    const struct {
+        std::string texto;
+        int32_t largura;
+        size_t linhas;
+    } casos[] = {
+        {Extenso999, caixa, 2},
+        {Extenso999, caixa * 2 / 3, 3},
+        // Runs of blanks count as one.
+        {"UM  MILHÃO,   QUATROCENTOS E DOIS REAIS***",
+         std::max({q.canvas.LarguraTexto("UM MILHÃO,"), q.canvas.LarguraTexto("QUATROCENTOS E"),
+                   q.canvas.LarguraTexto("DOIS REAIS***")}),
+         3},
+        {"CABE NUMA LINHA SÓ", caixa, 1},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto + " em " + std::to_string(c.largura));
+        const std::vector<std::string> linhas = q.desenho.QuebrarEmLinhas(c.texto, c.largura);
+        ASSERT_EQ(linhas.size(), c.linhas);
+        std::vector<std::string> palavras;
+        int32_t maisLarga = 0;
+        for (const std::string& linha : linhas) {
+            EXPECT_NE(linha.front(), ' ');
+            EXPECT_NE(linha.back(), ' ');
+            const int32_t largura = q.canvas.LarguraTexto(linha);
+            EXPECT_LE(largura, c.largura) << linha;
+            maisLarga = std::max(maisLarga, largura);
+            for (std::string& p : PalavrasDe(linha)) {
+                palavras.push_back(std::move(p));
+            }
+        }
+        EXPECT_EQ(palavras, PalavrasDe(c.texto)); // every word, whole and in order
+        // As few lines as the width allows, and as even: one pixel narrower than
+        // the widest of them takes more lines.
+        if (linhas.size() > 1) {
+            const auto maisEstreitas = q.desenho.QuebrarEmLinhas(c.texto, maisLarga - 1);
+            EXPECT_TRUE(maisEstreitas.empty() || maisEstreitas.size() > linhas.size());
+        }
+    }
+    // A word wider than the box cannot be broken.
+    EXPECT_TRUE(
+        q.desenho.QuebrarEmLinhas("UM QUATROCENTOS", q.canvas.LarguraTexto("QUATRO")).empty());
+}
+
+TEST(DesenhoMmAjuste, EmLinhasMantemOTamanhoEDesceSoQuandoAsLinhasNaoCabemNaAltura) {
+    TQuadroNota q(1200, 8);
+    const int32_t largura = PixelMaisProximo(q.desenho.PixelsPorMmX, 158);
+    const int32_t linha = q.canvas.AlturaTexto("");
+    // One line that fits: the text as it is, at the current size.
+    TTextoEmLinhas texto = q.desenho.EmLinhas("UM MIL E QUINHENTOS REAIS***", largura, linha);
+    EXPECT_EQ(texto.Tamanho, 8);
+    EXPECT_EQ(texto.Linhas, std::vector<std::string>{"UM MIL E QUINHENTOS REAIS***"});
+    // Two lines fit a box of two lines' height, at the same size.
+    texto = q.desenho.EmLinhas(Extenso999, largura, 2 * linha);
+    EXPECT_EQ(texto.Tamanho, 8);
+    EXPECT_EQ(texto.Linhas.size(), 2u);
+    // A box one line high: a smaller size, as large as the lines allow.
+    texto = q.desenho.EmLinhas(Extenso999, largura, linha);
+    EXPECT_LT(texto.Tamanho, 8);
+    q.canvas.DefinirTamanhoFonte(texto.Tamanho);
+    EXPECT_LE(static_cast<int32_t>(texto.Linhas.size()) * q.canvas.AlturaTexto(""), linha);
+    q.canvas.DefinirTamanhoFonte(texto.Tamanho + 1);
+    const auto umAcima = q.desenho.QuebrarEmLinhas(Extenso999, largura);
+    EXPECT_TRUE(umAcima.empty() ||
+                static_cast<int32_t>(umAcima.size()) * q.canvas.AlturaTexto("") > linha);
+    q.canvas.DefinirTamanhoFonte(8);
+    EXPECT_EQ(q.desenho.EmLinhas("", largura, linha).Linhas, std::vector<std::string>{""});
+}
+
+// What fits is drawn by the very steps the boxes always took.
+TEST(DesenhoMmAjuste, TextoQueCabeSaiComoSempre) {
+    const int dpi = 600;
+    for (const std::string& texto : {std::string("1.500,00"), std::string("123"),
+                                     std::string("14/12/2026"), std::string("9.999.999,99")}) {
+        SCOPED_TRACE(texto);
+        TQuadroNota agora(dpi, 10);
+        agora.desenho.CaixaComTexto(texto, AlinhadoDireita, 10, 5, 20, 5, Negrito);
+        TQuadroNota antes(dpi, 10);
+        antes.desenho.Caixa(1, 10, 5, 20, 5);
+        antes.desenho.TextoNaCaixa(texto, AlinhadoDireita, 11, 6, 18, 3, Negrito);
+        EXPECT_EQ(agora.Fim(), antes.Fim());
+    }
+    for (const std::string& texto :
+         {std::string("UM MIL E QUINHENTOS REAIS***"),
+          std::string("CENTO E VINTE E TRÊS MILHÕES, QUATROCENTOS E CINQUENTA E SEIS MIL, "
+                      "SETECENTOS E OITENTA E NOVE REAIS E UM CENTAVO***")}) {
+        SCOPED_TRACE(texto);
+        TQuadroNota agora(dpi, 8);
+        agora.desenho.CaixaTextoCentralizado(texto, Negrito, 10, 10, 160, 12);
+        TQuadroNota antes(dpi, 8);
+        TRetangulo r = antes.desenho.RetanguloMm(10, 10, 160, 12);
+        antes.desenho.Retangulo(r, 1);
+        r = {r.Left + 24, r.Top + 24, r.Right - 24, r.Bottom - 24};
+        antes.canvas.TextoCentralizado(r, texto);
+        EXPECT_EQ(agora.Fim(), antes.Fim());
+    }
+}
+
+TEST(DesenhoMmAjuste, ValorLargoInteiroNaCaixaEmLetraMenor) {
+    const int dpi = 600;
+    TQuadroNota q(dpi, 10);
+    q.desenho.CaixaComTexto("999.999.999.999,99", AlinhadoDireita, 10, 5, 20, 5, Negrito);
+    EXPECT_EQ(q.canvas.TamanhoFonte(), 10);
+    const QImage& img = q.Fim();
+    const QRect tinta = TintaMm(img, dpi, 10.1, 5.1, 29.9, 9.9);
+    ASSERT_FALSE(tinta.isNull());
+    EXPECT_GT(tinta.left(), Px(dpi, 11)); // not cut at the inner box's left edge
+    EXPECT_LE(tinta.right(), Px(dpi, 29) - 1);
+    EXPECT_GE(tinta.right(), Px(dpi, 29) - Px(dpi, 0.3)); // still right-aligned
+    EXPECT_GT(tinta.top(), Px(dpi, 6));                   // and whole in height
+    EXPECT_LT(tinta.bottom(), Px(dpi, 9) - 1);
+}
+
+TEST(DesenhoMmAjuste, ExtensoLongoEmDuasLinhasCentradasNaCaixa) {
+    const int dpi = 600;
+    TQuadroNota q(dpi, 8);
+    q.desenho.CaixaTextoCentralizado(Extenso999, Negrito, 10, 10, 160, 12);
+    EXPECT_EQ(q.canvas.TamanhoFonte(), 8);
+    const QImage& img = q.Fim();
+    const QRect tinta = TintaMm(img, dpi, 10.1, 10.1, 169.9, 21.9);
+    ASSERT_FALSE(tinta.isNull());
+    // Inside the box 1 mm in, touching none of its edges, centred both ways.
+    EXPECT_GT(tinta.left(), Px(dpi, 11));
+    EXPECT_LT(tinta.right(), Px(dpi, 169) - 1);
+    EXPECT_GT(tinta.top(), Px(dpi, 11));
+    EXPECT_LT(tinta.bottom(), Px(dpi, 21) - 1);
+    EXPECT_NEAR((tinta.left() + tinta.right() + 1) / 2.0, Px(dpi, 90), Px(dpi, 0.3));
+    EXPECT_NEAR((tinta.top() + tinta.bottom() + 1) / 2.0, Px(dpi, 16), Px(dpi, 0.6));
+    // Two lines: a blank row of pixels between them.
+    int linhasEmBranco = 0;
+    for (int y = tinta.top(); y <= tinta.bottom(); ++y) {
+        const bool branca =
+            Tinta(img, QRect(QPoint(tinta.left(), y), QPoint(tinta.right(), y))).isNull();
+        linhasEmBranco += branca;
+    }
+    EXPECT_GT(linhasEmBranco, 0);
 }

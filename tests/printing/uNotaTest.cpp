@@ -181,16 +181,18 @@ TEST_P(NotaEmImagemTest, NomeLongoDoCredorCortadoEm157) {
     EXPECT_GE(Mm(tinta.right() + 1), 156.5);
 }
 
-TEST_P(NotaEmImagemTest, NumeroLongoCortadoNaBordaEsquerdaDaCaixa) {
+TEST_P(NotaEmImagemTest, NumeroLongoInteiroNaCaixaEmLetraMenor) {
     TDadosNota dados = NotaExemplo();
     dados.Numero = "WWWWWWWWWW"; // ten characters, the field's limit
     const QImage img = NotaEmImagem(dpi, dados);
     const QRect tinta = TintaMm(img, dpi, 42.1, 5.1, 61.9, 9.9);
     ASSERT_FALSE(tinta.isNull());
-    EXPECT_GE(tinta.left(), Px(dpi, 43)); // nothing between the frame and the inner box
-    EXPECT_LE(Mm(tinta.left()), 43.2);    // the text runs on past the inner box's left edge
-    EXPECT_GE(tinta.top(), Px(dpi, 6));   // and is cut to the inner box's height
-    EXPECT_LE(tinta.bottom(), Px(dpi, 6) + Px(dpi, 3) - 1);
+    EXPECT_GT(tinta.left(), Px(dpi, 43)); // whole: not cut at the inner box's left edge
+    EXPECT_LE(Mm(tinta.left()), 45);      // and as large as the box allows
+    EXPECT_GE(Mm(tinta.right() + 1), 60.7);
+    EXPECT_LE(tinta.right(), Fim(43, 18) - 1);
+    EXPECT_GT(tinta.top(), Px(dpi, 6));
+    EXPECT_LT(tinta.bottom(), Fim(6, 3) - 1);
 }
 
 TEST_P(NotaEmImagemTest, DatasVaziasSaemEmBranco) {
