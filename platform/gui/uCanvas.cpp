@@ -103,10 +103,23 @@ void TCanvas::AplicarCaneta() {
         return;
     }
     // Flat caps: a line ends where it is told to, and a dot is as long as its pattern says.
-    QPen caneta(Qt::black, std::max(larguraCaneta, 1), Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    const int largura = std::max(larguraCaneta, 1);
+    QPen caneta(Qt::black, largura, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     if (estiloCaneta == TEstiloCaneta::Transparente) {
         caneta.setStyle(Qt::NoPen);
-    } else if (const QList<qreal> tracos = Tracos(estiloCaneta); !tracos.isEmpty()) {
+    } else if (QList<qreal> tracos = Tracos(estiloCaneta); !tracos.isEmpty()) {
+        // A pattern counts in pen widths, but never in steps shorter than a
+        // tenth of a millimetre (a pixel at 254 dpi), as printer drivers scale
+        // a thin pen's styles: else a 1-pixel dotted rule at 600 dpi and above
+        // has dots too short to see and prints as a faint solid line.
+        const QPaintDevice* dispositivo = pintor.device();
+        const qreal passo =
+            std::max(dispositivo->logicalDpiX(), dispositivo->logicalDpiY()) / 254.0;
+        if (passo > largura) {
+            for (qreal& t : tracos) {
+                t *= passo / largura;
+            }
+        }
         caneta.setDashPattern(tracos);
     }
     pintor.setPen(caneta);

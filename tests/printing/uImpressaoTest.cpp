@@ -207,3 +207,66 @@ TEST(EscolhaImpressora, DialogoPadraoCanceladoTerminaEmSilencio) {
     EXPECT_FALSE(desenhou);
     EXPECT_TRUE(mensagens.empty());
 }
+
+// The guarantor's three rules, seen on the PDF at 600 dpi: dotted, each dot and
+// gap about 0.3 mm, in their places at x 15, 22 and 29 from y 4 to 102.
+TEST_F(ImpressaoTest, RegrasDoAvalistaPontilhadasNoPdf) {
+    ImprimirNota(NotaExemplo());
+    constexpr int dpi = 600;
+    const QString prefixo = pasta.filePath(QStringLiteral("faixa"));
+    Executar(QStringLiteral("pdftoppm"),
+             {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"),
+              QStringLiteral("-x"), QStringLiteral("0"), QStringLiteral("-y"), QStringLiteral("0"),
+              QStringLiteral("-W"), QString::number(Px(dpi, Margem + 31)), QStringLiteral("-H"),
+              QString::number(Px(dpi, Margem + 104)), QStringLiteral("-singlefile"), Arquivo(1),
+              prefixo});
+    const QImage imagem = QImage(prefixo + QStringLiteral(".pgm"));
+    ASSERT_FALSE(imagem.isNull());
+    for (const double x : {15.0, 22.0, 29.0}) {
+        SCOPED_TRACE(x);
+        // The column with the most ink near the rule's place.
+        int coluna = -1;
+        int tinta = 0;
+        for (int c = Px(dpi, Margem + x - 0.2); c <= Px(dpi, Margem + x + 0.2); ++c) {
+            int t = 0;
+            for (int y = Px(dpi, Margem + 4); y < Px(dpi, Margem + 102); ++y) {
+                t += Escuro(imagem, c, y);
+            }
+            if (t > tinta) {
+                coluna = c;
+                tinta = t;
+            }
+        }
+        ASSERT_GE(coluna, 0);
+        EXPECT_NEAR(coluna * 25.4 / dpi, Margem + x, 0.1);
+        // Runs of ink and of paper down that column, between the rule's ends.
+        std::vector<int> pontos;
+        std::vector<int> vaos;
+        int corrida = 0;
+        bool escuro = true;
+        const int inicio = Px(dpi, Margem + 4);
+        const int fim = Px(dpi, Margem + 102);
+        EXPECT_TRUE(Escuro(imagem, coluna, inicio));
+        for (int y = inicio; y <= fim; ++y) {
+            const bool e = y < fim && Escuro(imagem, coluna, y);
+            if (e != escuro || y == fim) {
+                (escuro ? pontos : vaos).push_back(corrida);
+                corrida = 0;
+                escuro = e;
+            }
+            ++corrida;
+        }
+        EXPECT_NEAR(pontos.size(), 98 / 0.6, 4);
+        // Each dot and gap 0.3 mm; the last of each may be cut short where the rule ends.
+        for (const auto* corridas : {&pontos, &vaos}) {
+            int fora = 0;
+            for (size_t i = 0; i + 1 < corridas->size(); ++i) {
+                fora += std::abs((*corridas)[i] * 25.4 / dpi - 0.3) > 0.1;
+            }
+            EXPECT_EQ(fora, 0) << (corridas == &pontos ? "dots" : "gaps");
+        }
+        EXPECT_TRUE(TintaMm(imagem.convertToFormat(QImage::Format_Grayscale8), dpi,
+                            Margem + x - 0.5, Margem + 102.2, Margem + x + 0.5, Margem + 102.9)
+                        .isNull()); // ends at y 102
+    }
+}
