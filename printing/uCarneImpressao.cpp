@@ -1,6 +1,7 @@
 #include "printing/uCarneImpressao.h"
 
 #include "platform/gui/uCanvas.h"
+#include "printing/uCarne.h"
 #include "printing/uDesenhoMm.h"
 #include "printing/uImpressao.h"
 
@@ -42,18 +43,27 @@ void DesenharPaginaCarne(QPainter& pintor, const std::vector<TDadosNota>& notas,
     }
 }
 
-void DesenharCarne(QPainter& pintor, const std::vector<TDadosNota>& notas, int notasPorPagina) {
-    auto* paginas = dynamic_cast<QPagedPaintDevice*>(pintor.device());
+void DesenharCarne(QPainter& pintor, const std::vector<TDadosNota>& notas, int notasPorPagina,
+                   const QPageRanges& paginas) {
+    auto* dispositivo = dynamic_cast<QPagedPaintDevice*>(pintor.device());
+    bool primeiraDesenhada = true;
+    int pagina = 1;
     for (size_t primeira = 0; primeira < notas.size();
-         primeira += static_cast<size_t>(notasPorPagina)) {
-        if (primeira > 0 && paginas) {
-            paginas->newPage();
+         primeira += static_cast<size_t>(notasPorPagina), ++pagina) {
+        if (!paginas.isEmpty() && !paginas.contains(pagina)) {
+            continue;
         }
+        if (!primeiraDesenhada && dispositivo) {
+            dispositivo->newPage();
+        }
+        primeiraDesenhada = false;
         DesenharPaginaCarne(pintor, notas, primeira, notasPorPagina);
     }
 }
 
 void ImprimirCarne(const std::vector<TDadosNota>& notas, int notasPorPagina) {
-    ImprimirTrabalho(
-        [&](TCanvas& canvas) { DesenharCarne(canvas.Pintor(), notas, notasPorPagina); });
+    const int paginas = PaginasCarne(static_cast<int>(notas.size()), notasPorPagina);
+    ImprimirTrabalho(paginas, [&](TCanvas& canvas, const QPageRanges& escolhidas) {
+        DesenharCarne(canvas.Pintor(), notas, notasPorPagina, escolhidas);
+    });
 }

@@ -4,6 +4,8 @@
 
 #include "printing/uNota.h"
 
+#include <QPageRanges>
+
 #include <vector>
 
 class QPainter;
@@ -21,10 +23,13 @@ inline constexpr double EspessuraCorteMm = 0.2;
 void DesenharPaginaCarne(QPainter& pintor, const std::vector<TDadosNota>& notas, size_t primeira,
                          int notasPorPagina);
 
-// Every page of the run on the painter's paged device (a printer or a PDF
-// writer), a new page after each but the last.
-void DesenharCarne(QPainter& pintor, const std::vector<TDadosNota>& notas, int notasPorPagina);
+// The pages of the run on the painter's paged device (a printer or a PDF
+// writer), a new page after each but the last: those in paginas (counted from
+// 1), or every page when paginas is empty.
+void DesenharCarne(QPainter& pintor, const std::vector<TDadosNota>& notas, int notasPorPagina,
+                   const QPageRanges& paginas = {});
 
-// The run in one print job (ImprimirTrabalho): the same chooser, title and
-// clean-up as a single note; a cancel prints nothing.
+// The run in one print job (ImprimirTrabalho) of PaginasCarne pages: the same
+// chooser, title and clean-up as a single note; only the pages chosen are
+// printed, and a cancel prints nothing.
 void ImprimirCarne(const std::vector<TDadosNota>& notas, int notasPorPagina);

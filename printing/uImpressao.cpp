@@ -5,6 +5,7 @@
 #include "platform/gui/uCanvas.h"
 #include "platform/gui/uMensagem.h"
 #include "printing/uNota.h"
+#include "printing/uPaginas.h"
 #include "printing/uServidorImpressao.h"
 
 #include <QPainter>
@@ -62,7 +63,7 @@ private:
 
 } // namespace
 
-bool EscolherImpressoraNoDialogo(QPrinter& impressora) {
+bool EscolherImpressoraNoDialogo(QPrinter& impressora, int paginas) {
     // The dialog offers the printer chosen last in this run, while it still exists.
     static QString ultima;
     if (!ultima.isEmpty() && !QPrinterInfo::printerInfo(ultima).isNull()) {
@@ -76,6 +77,7 @@ bool EscolherImpressoraNoDialogo(QPrinter& impressora) {
     }
 #endif
     QPrintDialog dialogo(&impressora, nullptr);
+    OferecerPaginas(dialogo, paginas);
     if (dialogo.exec() != QDialog::Accepted) {
         return false;
     }
@@ -90,6 +92,11 @@ TEscolhaImpressora DefinirEscolhaImpressora(TEscolhaImpressora escolha) {
 }
 
 void ImprimirTrabalho(const std::function<void(TCanvas&)>& desenhar) {
+    ImprimirTrabalho(1, [&desenhar](TCanvas& canvas, const QPageRanges&) { desenhar(canvas); });
+}
+
+void ImprimirTrabalho(int paginas,
+                      const std::function<void(TCanvas&, const QPageRanges&)>& desenhar) {
     // A server that does not answer would freeze the window in every printer
     // call below, the printer's creation included: say so, and let what still
     // works, printing to a file, go on.
@@ -100,10 +107,11 @@ void ImprimirTrabalho(const std::function<void(TCanvas&)>& desenhar) {
     }
     QPrinter impressora(QPrinter::HighResolution);
     const bool escolhida =
-        Escolha() ? Escolha()(impressora) : EscolherImpressoraNoDialogo(impressora);
+        Escolha() ? Escolha()(impressora) : EscolherImpressoraNoDialogo(impressora, paginas);
     if (!escolhida) {
         Abortar();
     }
+    const QPageRanges escolhidas = PaginasEscolhidas(impressora, paginas);
     const bool aoServidor = TrabalhoVaiAoServidor(impressora);
     // The dialog may have stayed open long enough for the server to hang.
     if (aoServidor && !desligado && SondarServidor() == TEstadoServidor::NaoResponde) {
@@ -117,7 +125,7 @@ void ImprimirTrabalho(const std::function<void(TCanvas&)>& desenhar) {
     {
         TFimDoTrabalho fim(pintor);
         TCanvas canvas(pintor);
-        desenhar(canvas);
+        desenhar(canvas, escolhidas);
     }
     if (aoServidor) {
         if (const std::optional<QString> motivo = RecusaDoTrabalho()) {

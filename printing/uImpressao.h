@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QPageRanges;
 class QPrinter;
 class TCanvas;
 struct TDadosNota;
@@ -35,8 +36,8 @@ inline constexpr const char* TituloTrabalho = "Velmorant Quiravel";
 using TEscolhaImpressora = std::function<bool(QPrinter& impressora)>;
 
 // The standard print dialog, modal, with no owner; it offers the printer chosen
-// last in this run.
-bool EscolherImpressoraNoDialogo(QPrinter& impressora);
+// last in this run, and the job's pages, 1 to paginas, to choose from.
+bool EscolherImpressoraNoDialogo(QPrinter& impressora, int paginas = 1);
 
 // Tests replace the dialog by a chooser of their own; an empty function restores
 // the dialog. Answers the one it replaces.
@@ -51,6 +52,11 @@ TEscolhaImpressora DefinirEscolhaImpressora(TEscolhaImpressora escolha);
 // not take ends in an EErro naming the printer and the reason; nothing of the
 // window is touched, so the user can print again.
 void ImprimirTrabalho(const std::function<void(TCanvas&)>& desenhar);
+// The same for a job of `paginas` pages: desenhar draws only the pages chosen
+// (uPaginas), counted from 1; a choice of none of them is an EErro before the
+// job begins.
+void ImprimirTrabalho(int paginas,
+                      const std::function<void(TCanvas&, const QPageRanges&)>& desenhar);
 
 // The print command after its checks: one job with one note.
 void ImprimirNota(const TDadosNota& dados);

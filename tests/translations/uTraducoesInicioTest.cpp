@@ -8,6 +8,7 @@
 #include "platform/gui/uSemTela.h"
 #include "platform/gui/uTratadorErros.h"
 #include "printing/uImpressao.h"
+#include "printing/uPaginas.h"
 #include "tests/comum/uNomeCaso.h"
 #include "tests/comum/uTroca.h"
 #include "tests/translations/uCrLf.h"
@@ -67,7 +68,8 @@ TCatalogoPo CatalogosDoExecutavel() {
 
 // Every module of the program that owns resource strings. Naming them links
 // their tables in, as the program itself does.
-const TAcessoTabela ModulosDoPrograma[] = {RecursosErros, RecursosArquivoIni, RecursosImpressao};
+const TAcessoTabela ModulosDoPrograma[] = {RecursosErros, RecursosArquivoIni, RecursosImpressao,
+                                           RecursosPaginas};
 
 class Inicio : public ::testing::Test {
 protected:
