@@ -68,24 +68,6 @@ size_t DeslocamentoDe(const std::string& texto, int32_t posicao) {
     return i < texto.size() ? i : std::string::npos;
 }
 
-bool Utf8Valido(const std::string& texto) {
-    const auto* p = reinterpret_cast<const unsigned char*>(texto.data());
-    const size_t n = texto.size();
-    size_t i = 0;
-    while (i < n) {
-        if (p[i] < 0x80) {
-            ++i;
-            continue;
-        }
-        const size_t largo = LargoSequencia(p + i, n - i);
-        if (largo == 0) {
-            return false;
-        }
-        i += largo;
-    }
-    return true;
-}
-
 std::string MaiusculasUtf8Valido(const char* p, size_t n) {
     const QString maiusculas = QString::fromUtf8(QByteArrayView(p, static_cast<qsizetype>(n)));
     const QByteArray bytes = maiusculas.toUpper().toUtf8();
@@ -196,10 +178,7 @@ std::string SomenteNumeros(const std::string& texto) {
 }
 
 std::string ParaUTF8(const std::string& texto) {
-    if (Utf8Valido(texto)) {
-        return texto;
-    }
-    return DoCodigoDoSistema(texto);
+    return Utf8OuCodigoDoSistema(texto);
 }
 
 std::string MaiusculasTexto(const std::string& texto) {

@@ -16,7 +16,7 @@ bool CaracteresIguais(const std::string& texto);
 // Byte-wise: keeps the ASCII digits 0..9.
 std::string SomenteNumeros(const std::string& texto);
 // Valid UTF-8 passes untouched; other bytes are read as the system's single-byte
-// code page (ISO-8859-1 where the system's own encoding is UTF-8).
+// code page (Windows-1252 where the system's own encoding is UTF-8).
 std::string ParaUTF8(const std::string& texto);
 // Full Unicode upper case, no language-specific rules; bytes that are not
 // UTF-8 are kept as they are.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/uCodigoPagina.h"
 #include "textutil/uTexto.h"
 
 using namespace std::string_literals;
@@ -173,6 +174,44 @@ TEST(ParaUTF8, ByteUnicoViraUtf8) {
     EXPECT_EQ(ParaUTF8("\xFF"), "ÿ");
     // One bad byte makes the whole text single-byte, as the guesser says.
     EXPECT_EQ(ParaUTF8("é\xE9"), "Ã©é");
+}
+
+// Where the system speaks UTF-8 the code page is Windows-1252: the bytes
+// 0x80..0x9F are its typographic characters, as Notepad meant them, and the
+// five it leaves unassigned read as the controls of the same number.
+TEST(ParaUTF8, Windows1252) {
+    EXPECT_EQ(ParaUTF8("\x93"
+                       "aspas\x94 \x96 \x97 \x80 \x99 \x85"),
+              "“aspas” – — € ™ …");
+    EXPECT_EQ(ParaUTF8("\x8A\x8C\x8E\x9A\x9C\x9E\x9F\x83"), "ŠŒŽšœžŸƒ");
+    EXPECT_EQ(ParaUTF8("\x81\x8D\x8F\x90\x9D"), "\u0081\u008D\u008F\u0090\u009D");
+}
+
+// Every byte of the code page reads as one character that goes back to it.
+TEST(CodigoDoSistema, CadaByteVaiEVolta) {
+    for (int c = 0; c < 256; ++c) {
+        const std::string byte(1, static_cast<char>(c));
+        const std::string texto = DoCodigoDoSistema(byte);
+        EXPECT_TRUE(Utf8Valido(texto)) << c;
+        EXPECT_EQ(ParaCodigoDoSistema(texto), byte) << c;
+    }
+    EXPECT_EQ(ParaCodigoDoSistema("São Paulo – 5 €"), "S\xE3o Paulo \x96 5 \x80");
+    EXPECT_EQ(ParaCodigoDoSistema(""), "");
+    // No byte for these, and bytes that are not UTF-8 are no text to convert.
+    for (const std::string& sem : {"ŁÓDŹ"s, "𝄞"s, "a\u20ACb\u0100"s, "\xE3o"s}) {
+        EXPECT_EQ(ParaCodigoDoSistema(sem), std::nullopt) << sem;
+    }
+}
+
+TEST(CodigoDoSistema, Utf8Valido) {
+    for (const std::string& valido : {""s, "abc"s, "ação"s, "𝄞"s, "\xEF\xBB\xBF"s, "\uFFFD"s}) {
+        EXPECT_TRUE(Utf8Valido(valido)) << valido;
+    }
+    // Stray continuation, cut short, overlong, surrogate, above U+10FFFF.
+    for (const std::string& invalido : {"\x80"s, "a\xC3"s, "\xC0\xAF"s, "\xE0\x80\xAF"s,
+                                        "\xED\xA0\x80"s, "\xF4\x90\x80\x80"s, "S\xE3o"s}) {
+        EXPECT_FALSE(Utf8Valido(invalido)) << invalido;
+    }
 }
 
 TEST(TextoQualquer, TextosLongosEInvalidosNaoFalham) {
