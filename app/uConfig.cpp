@@ -41,7 +41,9 @@ TCamposLembrados CarregarConfig(const std::string& caminhoIni) {
 
 void SalvarConfig(const std::string& caminhoIni, const TCamposLembrados& campos) {
     TArquivoIni ini(caminhoIni);
+    TArquivoIni::TValores valores;
     for (const TChave& chave : kChaves) {
-        ini.EscreverTexto(kSecao, chave.Nome, campos.*chave.Campo);
+        valores.emplace_back(chave.Nome, campos.*chave.Campo);
     }
+    ini.EscreverTextos(kSecao, valores);
 }

@@ -24,7 +24,7 @@ std::string CaminhoConfig();
 // created. Throws EErro, naming the file, when it exists but cannot be read.
 TCamposLembrados CarregarConfig(const std::string& caminhoIni);
 
-// Writes the six keys in their order, each write rewriting the whole file.
-// Throws EErro, naming the file, at the first write that fails; the keys after
-// it are not written and the file on disk stays as it was before that write.
+// Writes the six keys in their order, rewriting the file once: all of them or
+// none. Throws EErro, naming the file and the step that failed; the file on
+// disk then stays as it was.
 void SalvarConfig(const std::string& caminhoIni, const TCamposLembrados& campos);

@@ -51,8 +51,9 @@ TOpcoesCarne CarregarOpcoesCarne(const std::string& caminhoIni) {
 
 void SalvarOpcoesCarne(const std::string& caminhoIni, const TOpcoesCarne& opcoes) {
     TArquivoIni ini(caminhoIni);
-    ini.EscreverTexto(kSecao, "Parcelas", std::to_string(opcoes.Parcelas));
-    ini.EscreverTexto(kSecao, "Intervalo", kIntervalos[static_cast<size_t>(opcoes.Intervalo)]);
-    ini.EscreverTexto(kSecao, "Valor", opcoes.ValorTotal ? kValorTotal : kValorParcela);
-    ini.EscreverTexto(kSecao, "NotasPorPagina", std::to_string(opcoes.NotasPorPagina));
+    ini.EscreverTextos(
+        kSecao, {{"Parcelas", std::to_string(opcoes.Parcelas)},
+                 {"Intervalo", std::string(kIntervalos[static_cast<size_t>(opcoes.Intervalo)])},
+                 {"Valor", std::string(opcoes.ValorTotal ? kValorTotal : kValorParcela)},
+                 {"NotasPorPagina", std::to_string(opcoes.NotasPorPagina)}});
 }

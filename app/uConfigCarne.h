@@ -12,6 +12,7 @@
 // when it exists but cannot be read.
 TOpcoesCarne CarregarOpcoesCarne(const std::string& caminhoIni);
 
-// Writes the four keys with the settings file's rules. Throws EErro, naming
-// the file, at the first write that fails.
+// Writes the four keys with the settings file's rules, in one rewrite of the
+// file: all of them or none. Throws EErro, naming the file and the step that
+// failed.
 void SalvarOpcoesCarne(const std::string& caminhoIni, const TOpcoesCarne& opcoes);

@@ -4,14 +4,18 @@
 #include "platform/core/uRecursos.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QString>
 
 #include <algorithm>
+#include <optional>
 
 #ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
 #include <QSaveFile>
+#include <windows.h>
 #else
 #include <QRandomGenerator>
 
@@ -20,20 +24,49 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <utility>
 #include <vector>
 #endif
 
 TTabelaRecursos& RecursosArquivoIni() {
-    static TTabelaRecursos tabela("uarquivoini",
-                                  {
-                                      {"serroabrirarquivo", "Unable to open file \"%1\""},
-                                      {"serrocriararquivo", "Unable to create file \"%1\""},
-                                      {"serrocriarpasta", "Unable to create directory \"%1\""},
-                                  });
+    static TTabelaRecursos tabela(
+        "uarquivoini",
+        {
+            {"serroabrirarquivo", "Unable to open file \"%1\""},
+            {"serrocriararquivo", "Unable to create file \"%1\""},
+            {"serrocriarpasta", "Unable to create directory \"%1\""},
+            {"serrolerarquivo", "Unable to read file \"%1\""},
+            {"serrogravararquivo", "Unable to write file \"%1\""},
+            {"serrosubstituirarquivo", "Unable to replace file \"%1\""},
+            {"smotivonaocomum", "it is not a plain file"},
+            {"smotivogrande", "it is larger than %1 MiB, more than any settings file"},
+            {"smotivoficariagrande", "it would be larger than %1 MiB"},
+            {"smotivosomenteleitura", "it is read-only"},
+            {"smotivosempermissao", "permission denied"},
+            {"smotivopastasempermissao", "its folder does not allow creating files"},
+            {"smotivodiscocheio", "the disk is full"},
+            {"smotivodiscosomenteleitura", "the disk is read-only"},
+            {"smotivolink", "it is a link that does not lead to a plain file of the "
+                            "link's owner"},
+        });
     return tabela;
+}
+
+std::string MensagemArquivoIni(const TRecursoTexto& passo, const std::string& caminho,
+                               const TRecursoTexto* motivo) {
+    QString mensagem =
+        passo.TextoQt().arg(QDir::toNativeSeparators(QString::fromStdString(caminho)));
+    if (motivo != nullptr) {
+        QString texto = motivo->TextoQt();
+        if (motivo->Nome() == sMotivoGrande.Nome() ||
+            motivo->Nome() == sMotivoFicariaGrande.Nome()) {
+            texto = texto.arg(TamanhoMaximoIni >> 20);
+        }
+        mensagem += QStringLiteral(": ") + texto;
+    }
+    return mensagem.toStdString();
 }
 
 namespace {
@@ -43,20 +76,9 @@ const TRegistroRecursos registro(RecursosArquivoIni);
 constexpr std::string_view kMarcaBom = "\xEF\xBB\xBF";
 constexpr std::string_view kFimLinha = "\r\n";
 
-QString Exibivel(const std::string& caminho) {
-    return QDir::toNativeSeparators(QString::fromStdString(caminho));
-}
-
-EErro ErroAbrir(const std::string& caminho) {
-    return EErro(sErroAbrirArquivo.TextoQt().arg(Exibivel(caminho)).toStdString());
-}
-
-EErro ErroCriar(const std::string& caminho) {
-    return EErro(sErroCriarArquivo.TextoQt().arg(Exibivel(caminho)).toStdString());
-}
-
-EErro ErroCriarPasta(const QString& pasta) {
-    return EErro(sErroCriarPasta.TextoQt().arg(QDir::toNativeSeparators(pasta)).toStdString());
+EErro Erro(const TRecursoTexto& passo, const std::string& caminho,
+           const TRecursoTexto* motivo = nullptr) {
+    return EErro(MensagemArquivoIni(passo, caminho, motivo));
 }
 
 // Blanks and control characters (every byte up to the space) at both ends.
@@ -73,17 +95,18 @@ std::string_view Aparar(std::string_view texto) {
     return texto;
 }
 
+bool Ascii(std::string_view t) {
+    return std::all_of(t.begin(), t.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 // Names match without regard to letter case (Unicode, through Qt); a name that
 // is not valid UTF-8 matches only itself.
 bool MesmoNome(std::string_view a, std::string_view b) {
     if (a == b) {
         return true;
     }
-    const auto ascii = [](std::string_view t) {
-        return std::all_of(t.begin(), t.end(),
-                           [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    };
-    if (ascii(a) && ascii(b)) {
+    if (Ascii(a) && Ascii(b)) {
         const auto minuscula = [](char c) {
             return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
         };
@@ -109,12 +132,12 @@ std::string SemQuebraDeLinha(std::string_view texto) {
     return resultado;
 }
 
-std::string SemAspas(std::string_view valor) {
+std::string_view SemAspas(std::string_view valor) {
     if (valor.size() >= 2 && (valor.front() == '"' || valor.front() == '\'') &&
         valor.back() == valor.front()) {
         valor = valor.substr(1, valor.size() - 2);
     }
-    return std::string(valor);
+    return valor;
 }
 
 #ifndef _WIN32
@@ -178,13 +201,33 @@ std::optional<std::filesystem::path> LerLink(int pasta, const std::string& nome,
     }
 }
 
+// Why the system refused a step, when the user can do something about it.
+const TRecursoTexto* MotivoDoErro(int erro) {
+    switch (erro) {
+    case EACCES:
+    case EPERM:
+        return &sMotivoSemPermissao;
+    case EROFS:
+        return &sMotivoDiscoSomenteLeitura;
+    case ENOSPC:
+    case EDQUOT:
+        return &sMotivoDiscoCheio;
+    default:
+        return nullptr;
+    }
+}
+
 // Where a write may go: the path itself when it is a regular file or absent,
 // or the regular file its symbolic links lead to when every link on the way
 // belongs to that file's owner. That is the rule the kernel applies to links
 // in shared folders: a link that someone else planted to a file not theirs is
 // not followed, even when root runs the program. Anything else (a folder, a
-// device, a link that leads nowhere or round in a circle) is refused.
-std::optional<TDestino> Destino(const std::filesystem::path& caminho) {
+// pipe, a device, a link that leads nowhere or round in a circle) is refused
+// with an EErro.
+TDestino Destino(const std::string& caminho) {
+    const auto recusa = [&](const TRecursoTexto* motivo) {
+        return Erro(sErroGravarArquivo, caminho, motivo);
+    };
     std::filesystem::path atual = caminho;
     std::vector<uid_t> donosDosLinks;
     for (;;) {
@@ -194,12 +237,16 @@ std::optional<TDestino> Destino(const std::filesystem::path& caminho) {
         destino.Nome = atual.filename();
         if (!destino.Pasta.Aberto() || ::fstatat(destino.Pasta.Fd(), destino.Nome.c_str(),
                                                  &destino.Info, AT_SYMLINK_NOFOLLOW) != 0) {
+            const int erro = errno;
             // Only the file itself may be missing: a link leads to a file that exists.
-            if (destino.Pasta.Aberto() && errno == ENOENT && donosDosLinks.empty()) {
+            if (!donosDosLinks.empty()) {
+                throw recusa(&sMotivoLink);
+            }
+            if (destino.Pasta.Aberto() && erro == ENOENT) {
                 destino.Existe = false;
                 return destino;
             }
-            return std::nullopt;
+            throw recusa(MotivoDoErro(erro));
         }
         destino.Existe = true;
         if (!S_ISLNK(destino.Info.st_mode)) {
@@ -209,16 +256,16 @@ std::optional<TDestino> Destino(const std::filesystem::path& caminho) {
             if (S_ISREG(destino.Info.st_mode) && doDono) {
                 return destino;
             }
-            return std::nullopt;
+            throw recusa(donosDosLinks.empty() ? &sMotivoNaoComum : &sMotivoLink);
         }
         if (donosDosLinks.size() == kMaximoLinks) {
-            return std::nullopt;
+            throw recusa(&sMotivoLink);
         }
         donosDosLinks.push_back(destino.Info.st_uid);
         const std::optional<std::filesystem::path> alvo = LerLink(
             destino.Pasta.Fd(), destino.Nome, static_cast<std::size_t>(destino.Info.st_size));
         if (!alvo) {
-            return std::nullopt;
+            throw recusa(&sMotivoLink);
         }
         atual = alvo->is_absolute() ? *alvo : atual.parent_path() / *alvo;
     }
@@ -311,19 +358,16 @@ private:
     std::string nome_; // empty while the file has no name
 };
 
-bool GravarTudo(int fd, const QByteArray& bytes) {
-    const char* dados = bytes.constData();
-    auto resta = static_cast<std::size_t>(bytes.size());
-    while (resta > 0) {
-        const ssize_t n = ::write(fd, dados, resta);
+bool GravarTudo(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
         if (n < 0) {
             if (errno == EINTR) {
                 continue;
             }
             return false;
         }
-        dados += n;
-        resta -= static_cast<std::size_t>(n);
+        bytes.remove_prefix(static_cast<std::size_t>(n));
     }
     return true;
 }
@@ -339,32 +383,246 @@ bool HerdarDonoEModo(int fd, const struct stat& antigo) {
     return ::fchmod(fd, antigo.st_mode & 07777) == 0;
 }
 
-// Writes bytes to a new file beside the destination and puts it in its place
-// in one step; false, with every file as it was, when the destination is
-// refused or any step fails.
-bool SubstituirArquivo(const std::string& caminho, const QByteArray& bytes) {
-    const std::optional<TDestino> destino = Destino(caminho);
-    if (!destino) {
-        return false;
+// A file that must stay as it is, for every user, as the read-only attribute
+// keeps a file on Windows: its owner has taken away their own write
+// permission, or nobody has any. The kernel would let the administrator
+// write it all the same.
+bool SomenteLeitura(const struct stat& info) {
+    if (info.st_uid == ::geteuid()) {
+        return (info.st_mode & S_IWUSR) == 0;
     }
+    return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+// Writes bytes to a new file beside the destination and puts it in its place
+// in one step. Throws EErro naming the step that failed, with every file as it
+// was, when the destination is refused or any step fails.
+void SubstituirArquivo(const std::string& caminho, std::string_view bytes) {
+    const TDestino destino = Destino(caminho);
+    // A step of the replacement, or of the creation of a file that was not there.
+    const TRecursoTexto& passoFinal = destino.Existe ? sErroSubstituirArquivo : sErroCriarArquivo;
+    const auto falha = [&](const TRecursoTexto& passo, const TRecursoTexto* motivo) {
+        return Erro(passo, caminho, motivo);
+    };
     struct stat antigo {};
     TDescritor atual;
-    if (destino->Existe) {
-        // The rename would replace even a read-only file, which must stay as
-        // it is: try to open it for writing first (appending changes nothing).
-        // It must still be the file examined, and no link put in its place.
-        atual = ::openat(destino->Pasta.Fd(), destino->Nome.c_str(),
-                         O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (!atual.Aberto() || ::fstat(atual.Fd(), &antigo) != 0 ||
-            antigo.st_dev != destino->Info.st_dev || antigo.st_ino != destino->Info.st_ino) {
-            return false;
+    if (destino.Existe) {
+        if (SomenteLeitura(destino.Info)) {
+            throw falha(sErroGravarArquivo, &sMotivoSomenteLeitura);
+        }
+        // The rename would replace even a file that this user may not write:
+        // try to open it for writing first (appending changes nothing). It
+        // must still be the file examined, and no link put in its place.
+        atual = ::openat(destino.Pasta.Fd(), destino.Nome.c_str(),
+                         O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (!atual.Aberto()) {
+            const int erro = errno;
+            throw falha(sErroGravarArquivo, erro == ELOOP ? &sMotivoLink : MotivoDoErro(erro));
+        }
+        if (::fstat(atual.Fd(), &antigo) != 0 || antigo.st_dev != destino.Info.st_dev ||
+            antigo.st_ino != destino.Info.st_ino) {
+            throw falha(sErroGravarArquivo, nullptr);
+        }
+        if (SomenteLeitura(antigo)) {
+            throw falha(sErroGravarArquivo, &sMotivoSomenteLeitura);
         }
     }
     // Until it gets the old file's mode the new one is for this process alone.
-    TArquivoNovo novo(*destino, destino->Existe ? 0600 : 0666);
-    return novo.Aberto() && GravarTudo(novo.Fd(), bytes) && ::fsync(novo.Fd()) == 0 &&
-           novo.DarNome() && (!destino->Existe || HerdarDonoEModo(novo.Fd(), antigo)) &&
-           novo.Substituir();
+    TArquivoNovo novo(destino, destino.Existe ? 0600 : 0666);
+    if (!novo.Aberto()) {
+        const int erro = errno;
+        throw falha(passoFinal, erro == EACCES || erro == EPERM ? &sMotivoPastaSemPermissao
+                                                                : MotivoDoErro(erro));
+    }
+    if (!GravarTudo(novo.Fd(), bytes) || ::fsync(novo.Fd()) != 0) {
+        throw falha(sErroGravarArquivo, MotivoDoErro(errno));
+    }
+    if (!novo.DarNome() || (destino.Existe && !HerdarDonoEModo(novo.Fd(), antigo)) ||
+        !novo.Substituir()) {
+        const int erro = errno;
+        throw falha(passoFinal, erro == EACCES || erro == EPERM ? &sMotivoPastaSemPermissao
+                                                                : MotivoDoErro(erro));
+    }
+}
+
+// The bytes of the file, or nullopt when there is none. The file is opened
+// without waiting, so a named pipe or a device answers at once, and what was
+// opened is examined: only a regular file of at most TamanhoMaximoIni bytes is
+// read. Throws EErro naming the step that failed.
+std::optional<std::string> LerArquivo(const std::string& caminho) {
+    TDescritor arquivo(::open(caminho.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!arquivo.Aberto()) {
+        const int erro = errno;
+        if (erro == ENOENT || erro == ENOTDIR) {
+            return std::nullopt;
+        }
+        throw Erro(sErroAbrirArquivo, caminho, MotivoDoErro(erro));
+    }
+    struct stat info {};
+    if (::fstat(arquivo.Fd(), &info) != 0) {
+        throw Erro(sErroLerArquivo, caminho, MotivoDoErro(errno));
+    }
+    if (!S_ISREG(info.st_mode)) {
+        throw Erro(sErroLerArquivo, caminho, &sMotivoNaoComum);
+    }
+    if (static_cast<std::uintmax_t>(info.st_size) > TamanhoMaximoIni) {
+        throw Erro(sErroLerArquivo, caminho, &sMotivoGrande);
+    }
+    // One byte past the limit tells a file that grew meanwhile.
+    std::string bytes(static_cast<std::size_t>(info.st_size) + 1, '\0');
+    std::size_t lidos = 0;
+    for (;;) {
+        if (lidos == bytes.size()) {
+            if (bytes.size() > TamanhoMaximoIni) {
+                throw Erro(sErroLerArquivo, caminho, &sMotivoGrande);
+            }
+            bytes.resize(std::min(bytes.size() * 2, TamanhoMaximoIni + 1));
+        }
+        const ssize_t n = ::read(arquivo.Fd(), bytes.data() + lidos, bytes.size() - lidos);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            throw Erro(sErroLerArquivo, caminho, MotivoDoErro(errno));
+        }
+        if (n == 0) {
+            break;
+        }
+        lidos += static_cast<std::size_t>(n);
+    }
+    bytes.resize(lidos);
+    return bytes;
+}
+
+#else
+
+// Why Windows refused a step, when the user can do something about it.
+const TRecursoTexto* MotivoDoErro(DWORD erro) {
+    switch (erro) {
+    case ERROR_ACCESS_DENIED:
+        return &sMotivoSemPermissao;
+    case ERROR_WRITE_PROTECT:
+        return &sMotivoDiscoSomenteLeitura;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return &sMotivoDiscoCheio;
+    default:
+        return nullptr;
+    }
+}
+
+// A handle closed with its owner.
+class TAlca {
+public:
+    explicit TAlca(HANDLE alca) : alca_(alca) {}
+    ~TAlca() {
+        if (Aberta()) {
+            CloseHandle(alca_);
+        }
+    }
+    TAlca(const TAlca&) = delete;
+    TAlca& operator=(const TAlca&) = delete;
+
+    HANDLE Alca() const { return alca_; }
+    bool Aberta() const { return alca_ != INVALID_HANDLE_VALUE; }
+
+private:
+    HANDLE alca_;
+};
+
+std::wstring NomeWindows(const std::string& caminho) {
+    return QDir::toNativeSeparators(QString::fromStdString(caminho)).toStdWString();
+}
+
+// The same rules as on POSIX systems: only a file on disk (no pipe, no
+// device, no folder), of at most TamanhoMaximoIni bytes, is read.
+std::optional<std::string> LerArquivo(const std::string& caminho) {
+    const std::wstring nome = NomeWindows(caminho);
+    const TAlca arquivo(CreateFileW(nome.c_str(), GENERIC_READ,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!arquivo.Aberta()) {
+        const DWORD erro = GetLastError();
+        if (erro == ERROR_FILE_NOT_FOUND || erro == ERROR_PATH_NOT_FOUND) {
+            return std::nullopt;
+        }
+        // A folder opens only with backup semantics: refused like a pipe.
+        const DWORD atributos = GetFileAttributesW(nome.c_str());
+        if (atributos != INVALID_FILE_ATTRIBUTES && (atributos & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+            throw Erro(sErroLerArquivo, caminho, &sMotivoNaoComum);
+        }
+        throw Erro(sErroAbrirArquivo, caminho, MotivoDoErro(erro));
+    }
+    if (GetFileType(arquivo.Alca()) != FILE_TYPE_DISK) {
+        throw Erro(sErroLerArquivo, caminho, &sMotivoNaoComum);
+    }
+    LARGE_INTEGER tamanho{};
+    if (!GetFileSizeEx(arquivo.Alca(), &tamanho)) {
+        throw Erro(sErroLerArquivo, caminho, MotivoDoErro(GetLastError()));
+    }
+    if (static_cast<unsigned long long>(tamanho.QuadPart) > TamanhoMaximoIni) {
+        throw Erro(sErroLerArquivo, caminho, &sMotivoGrande);
+    }
+    std::string bytes(TamanhoMaximoIni + 1, '\0');
+    std::size_t lidos = 0;
+    while (lidos < bytes.size()) {
+        DWORD n = 0;
+        if (!ReadFile(arquivo.Alca(), bytes.data() + lidos,
+                      static_cast<DWORD>(bytes.size() - lidos), &n, nullptr)) {
+            throw Erro(sErroLerArquivo, caminho, MotivoDoErro(GetLastError()));
+        }
+        if (n == 0) {
+            break;
+        }
+        lidos += n;
+    }
+    if (lidos > TamanhoMaximoIni) {
+        throw Erro(sErroLerArquivo, caminho, &sMotivoGrande);
+    }
+    bytes.resize(lidos);
+    return bytes;
+}
+
+// The new file replaces the old one by a rename, which the folder would allow
+// even for a read-only file: a file that cannot be written must stay as it
+// is. The read-only attribute binds every user, administrators included.
+void SubstituirArquivo(const std::string& caminho, std::string_view bytes) {
+    const std::wstring nome = NomeWindows(caminho);
+    const DWORD atributos = GetFileAttributesW(nome.c_str());
+    const bool existe = atributos != INVALID_FILE_ATTRIBUTES;
+    if (existe) {
+        if ((atributos & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+            throw Erro(sErroGravarArquivo, caminho, &sMotivoNaoComum);
+        }
+        if ((atributos & FILE_ATTRIBUTE_READONLY) != 0) {
+            throw Erro(sErroGravarArquivo, caminho, &sMotivoSomenteLeitura);
+        }
+        // Opening for append changes nothing and tells a file that this user
+        // may not write, or one that is not on disk.
+        const TAlca atual(CreateFileW(nome.c_str(), FILE_APPEND_DATA,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!atual.Aberta()) {
+            throw Erro(sErroGravarArquivo, caminho, MotivoDoErro(GetLastError()));
+        }
+        if (GetFileType(atual.Alca()) != FILE_TYPE_DISK) {
+            throw Erro(sErroGravarArquivo, caminho, &sMotivoNaoComum);
+        }
+    }
+    const TRecursoTexto& passoFinal = existe ? sErroSubstituirArquivo : sErroCriarArquivo;
+    QSaveFile novo(QString::fromStdString(caminho));
+    if (!novo.open(QIODevice::WriteOnly)) {
+        throw Erro(passoFinal, caminho,
+                   novo.error() == QFileDevice::PermissionsError ? &sMotivoPastaSemPermissao
+                                                                 : nullptr);
+    }
+    const auto tamanho = static_cast<qint64>(bytes.size());
+    if (novo.write(bytes.data(), tamanho) != tamanho) {
+        throw Erro(sErroGravarArquivo, caminho, nullptr); // the temporary file goes with `novo`
+    }
+    if (!novo.commit()) {
+        throw Erro(passoFinal, caminho, nullptr);
+    }
 }
 
 #endif
@@ -372,19 +630,9 @@ bool SubstituirArquivo(const std::string& caminho, const QByteArray& bytes) {
 } // namespace
 
 TArquivoIni::TArquivoIni(std::string caminho) : caminho_(std::move(caminho)), comArquivo_(true) {
-    const QString nome = QString::fromStdString(caminho_);
-    if (!QFileInfo::exists(nome)) {
-        return;
+    if (const std::optional<std::string> bytes = LerArquivo(caminho_)) {
+        Interpretar(*bytes);
     }
-    QFile arquivo(nome);
-    if (!arquivo.open(QIODevice::ReadOnly)) {
-        throw ErroAbrir(caminho_);
-    }
-    const QByteArray bytes = arquivo.readAll();
-    if (arquivo.error() != QFileDevice::NoError) {
-        throw ErroAbrir(caminho_);
-    }
-    Interpretar(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 void TArquivoIni::Interpretar(std::string_view bytes) {
@@ -468,30 +716,52 @@ std::string TArquivoIni::LerTexto(std::string_view secao, std::string_view chave
     if (const std::size_t s = IndiceSecao(secao); s < secoes_.size()) {
         for (const TLinha& linha : secoes_[s].Linhas) {
             if (linha.EhChave && MesmoNome(linha.Chave, chave)) {
-                return SemAspas(linha.Valor);
+                return std::string(SemAspas(linha.Valor));
             }
         }
     }
     return std::string(padrao);
 }
 
+bool TArquivoIni::TemChave(std::string_view secao, std::string_view chave) const {
+    if (const std::size_t s = IndiceSecao(secao); s < secoes_.size()) {
+        return std::any_of(secoes_[s].Linhas.begin(), secoes_[s].Linhas.end(),
+                           [&](const TLinha& l) { return l.EhChave && MesmoNome(l.Chave, chave); });
+    }
+    return false;
+}
+
 void TArquivoIni::EscreverTexto(std::string_view secao, std::string_view chave,
                                 std::string_view valor) {
+    EscreverTextos(secao, {{std::string(chave), std::string(valor)}});
+}
+
+void TArquivoIni::EscreverTextos(std::string_view secao, const TValores& valores) {
+    std::vector<TSecao> anteriores = secoes_;
     const std::size_t indice = IndiceSecao(secao);
     if (indice == secoes_.size()) {
         secoes_.push_back({SemQuebraDeLinha(secao), {}});
     }
     std::vector<TLinha>& linhas = secoes_[indice].Linhas;
-    const auto linha = std::find_if(linhas.begin(), linhas.end(), [&](const TLinha& l) {
-        return l.EhChave && MesmoNome(l.Chave, chave);
-    });
-    if (linha != linhas.end()) {
-        linha->Valor = SemQuebraDeLinha(valor);
-    } else {
-        linhas.push_back({SemQuebraDeLinha(chave), SemQuebraDeLinha(valor), true});
+    for (const auto& par : valores) {
+        const std::string& chave = par.first;
+        const std::string& valor = par.second;
+        const auto linha = std::find_if(linhas.begin(), linhas.end(), [&](const TLinha& l) {
+            return l.EhChave && MesmoNome(l.Chave, chave);
+        });
+        if (linha != linhas.end()) {
+            linha->Valor = SemQuebraDeLinha(valor);
+        } else {
+            linhas.push_back({SemQuebraDeLinha(chave), SemQuebraDeLinha(valor), true});
+        }
     }
     if (comArquivo_) {
-        Gravar();
+        try {
+            Gravar();
+        } catch (...) {
+            secoes_ = std::move(anteriores);
+            throw;
+        }
     }
 }
 
@@ -521,7 +791,7 @@ std::vector<TArquivoIni::TConfiguracao> TArquivoIni::Configuracoes() const {
     for (std::size_t s = 0; s < secoes_.size(); ++s) {
         for (const TLinha& linha : secoes_[s].Linhas) {
             if (linha.EhChave) {
-                configuracoes.push_back({s, linha.Chave, SemAspas(linha.Valor)});
+                configuracoes.push_back({s, linha.Chave, std::string(SemAspas(linha.Valor))});
             }
         }
     }
@@ -529,30 +799,13 @@ std::vector<TArquivoIni::TConfiguracao> TArquivoIni::Configuracoes() const {
 }
 
 void TArquivoIni::Gravar() const {
-    const QString nome = QString::fromStdString(caminho_);
-    const QFileInfo info(nome);
-    const QString pasta = info.absolutePath();
+    const std::string texto = Texto();
+    if (texto.size() > TamanhoMaximoIni) {
+        throw Erro(sErroGravarArquivo, caminho_, &sMotivoFicariaGrande);
+    }
+    const QString pasta = QFileInfo(QString::fromStdString(caminho_)).absolutePath();
     if (!QDir().mkpath(pasta)) {
-        throw ErroCriarPasta(pasta);
+        throw Erro(sErroCriarPasta, pasta.toStdString());
     }
-    const QByteArray bytes = QByteArray::fromStdString(Texto());
-#ifdef _WIN32
-    // The new file replaces the old one by a rename, which the folder would
-    // allow even for a read-only file: a file that cannot be written must stay
-    // as it is, so try it first (opening for append changes nothing).
-    if (info.exists() && !info.isDir()) {
-        QFile atual(nome);
-        if (!atual.open(QIODevice::WriteOnly | QIODevice::Append)) {
-            throw ErroCriar(caminho_);
-        }
-    }
-    QSaveFile novo(nome);
-    if (!novo.open(QIODevice::WriteOnly) || novo.write(bytes) != bytes.size() || !novo.commit()) {
-        throw ErroCriar(caminho_); // the temporary file goes with `novo`
-    }
-#else
-    if (!SubstituirArquivo(caminho_, bytes)) {
-        throw ErroCriar(caminho_);
-    }
-#endif
+    SubstituirArquivo(caminho_, texto);
 }

@@ -2,6 +2,11 @@
 // A small INI-style settings file, read whole when the object is made and
 // rewritten whole at every write.
 //
+// What is read: a regular file alone, of at most TamanhoMaximoIni bytes. The
+// file is opened without waiting (a named pipe or a device in its place is
+// refused at once, never read) and its kind and size are taken from the file
+// opened, not from its name beforehand.
+//
 // Reading: UTF-8, a byte-order mark at the start remembered; lines end at CR,
 // LF or both; each line is trimmed of blanks and control characters and empty
 // lines are dropped. "[name]" starts a section (the name is the text between
@@ -17,30 +22,43 @@
 // mark only when the file had one. Keys that exist keep their place and letter
 // case; a new key goes to the end of its section, a new section to the end of
 // the file. Comments and lines that carry no setting are written back as read.
-// The new content goes to a temporary file in the same folder that then
-// replaces the old file in one step, so an interrupted write leaves the old
-// file or the new one, never a part of one. On POSIX systems the replacement
-// keeps the old file's owner, group and mode (a new file gets the process's
-// own), and a symbolic link is followed only to a regular file of the link's
-// owner (of every link's, along a chain), so a link planted by someone else
-// never leads a write to another's file; a link refused that way, a link that
-// leads nowhere, a folder or a device in the file's place make the write fail.
+// A file that would be larger than TamanhoMaximoIni is not written. The new
+// content goes to a temporary file in the same folder that then replaces the
+// old file in one step, so an interrupted write leaves the old file or the new
+// one, never a part of one. A read-only file stays as it is for every user,
+// the administrator included: on POSIX systems a file without the owner's
+// write permission (for its owner) or without any write permission (for
+// anyone else), on Windows a file with the read-only attribute. On POSIX
+// systems the replacement keeps the old file's owner, group and mode (a new
+// file gets the process's own), and a symbolic link is followed only to a
+// regular file of the link's owner (of every link's, along a chain), so a link
+// planted by someone else never leads a write to another's file; a link
+// refused that way, a link that leads nowhere, a folder, a pipe or a device in
+// the file's place make the write fail.
 //
-// Errors are EErro with a message that names the file and the step that
-// failed: reading what stands in its place ("open"), writing the new file
-// ("create") or making its folder.
+// Errors are EErro with a message that names the file (or its folder) and the
+// step that failed: opening or reading the file, making its folder, creating
+// it, writing it or replacing it; when the cause is known a reason follows
+// after a colon (read-only, no permission, disk full, not a plain file, too
+// large, a refused link).
 
 #include "platform/core/uRecursos.h"
 
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+// No settings file is larger: 1 MiB, above anything the program writes (six
+// fields and the carnê's choices take well under a kilobyte).
+inline constexpr std::size_t TamanhoMaximoIni = std::size_t{1} << 20;
 
 class TArquivoIni {
 public:
     // Reads the file when it exists; a missing file is an empty one and is not
-    // created. Throws EErro when the file exists but cannot be read.
+    // created. Throws EErro when the file exists but cannot be read: not a
+    // regular file, larger than TamanhoMaximoIni, or unreadable.
     explicit TArquivoIni(std::string caminho);
 
     // The same rules without a file: the content starts empty or comes from
@@ -53,12 +71,21 @@ public:
     std::string LerTexto(std::string_view secao, std::string_view chave,
                          std::string_view padrao = {}) const;
 
+    // Whether the section has the key.
+    bool TemChave(std::string_view secao, std::string_view chave) const;
+
     // Sets the value (stored exactly, except that a line break becomes a blank
     // so that it cannot start a line of its own) and rewrites the file, if the
     // object has one, at once, creating its folder when missing. Throws EErro
     // when the folder or the file cannot be written or the file's place is
-    // refused (see above); every file on disk is then left as it was.
+    // refused (see above); every file on disk and the content are then left as
+    // they were.
     void EscreverTexto(std::string_view secao, std::string_view chave, std::string_view valor);
+
+    // Sets several keys of one section, in their order, as EscreverTexto does
+    // one, and rewrites the file once: all of them are written or none.
+    using TValores = std::vector<std::pair<std::string, std::string>>;
+    void EscreverTextos(std::string_view secao, const TValores& valores);
 
     // Section names in file order, and key names of a section in its order.
     std::vector<std::string> Secoes() const;
@@ -102,9 +129,29 @@ private:
     std::vector<TSecao> secoes_;
 };
 
-// The file's error messages (module "uarquivoini"); "%1" is the file's or the
-// folder's path.
+// The file's error messages (module "uarquivoini"). A step names the file or
+// the folder ("%1"); a reason follows it after a colon.
 TTabelaRecursos& RecursosArquivoIni();
 inline constexpr TRecursoTexto sErroAbrirArquivo{RecursosArquivoIni, "serroabrirarquivo"};
 inline constexpr TRecursoTexto sErroCriarArquivo{RecursosArquivoIni, "serrocriararquivo"};
 inline constexpr TRecursoTexto sErroCriarPasta{RecursosArquivoIni, "serrocriarpasta"};
+inline constexpr TRecursoTexto sErroLerArquivo{RecursosArquivoIni, "serrolerarquivo"};
+inline constexpr TRecursoTexto sErroGravarArquivo{RecursosArquivoIni, "serrogravararquivo"};
+inline constexpr TRecursoTexto sErroSubstituirArquivo{RecursosArquivoIni, "serrosubstituirarquivo"};
+// Reasons. "%1" of the two sizes is the limit in MiB.
+inline constexpr TRecursoTexto sMotivoNaoComum{RecursosArquivoIni, "smotivonaocomum"};
+inline constexpr TRecursoTexto sMotivoGrande{RecursosArquivoIni, "smotivogrande"};
+inline constexpr TRecursoTexto sMotivoFicariaGrande{RecursosArquivoIni, "smotivoficariagrande"};
+inline constexpr TRecursoTexto sMotivoSomenteLeitura{RecursosArquivoIni, "smotivosomenteleitura"};
+inline constexpr TRecursoTexto sMotivoSemPermissao{RecursosArquivoIni, "smotivosempermissao"};
+inline constexpr TRecursoTexto sMotivoPastaSemPermissao{RecursosArquivoIni,
+                                                        "smotivopastasempermissao"};
+inline constexpr TRecursoTexto sMotivoDiscoCheio{RecursosArquivoIni, "smotivodiscocheio"};
+inline constexpr TRecursoTexto sMotivoDiscoSomenteLeitura{RecursosArquivoIni,
+                                                          "smotivodiscosomenteleitura"};
+inline constexpr TRecursoTexto sMotivoLink{RecursosArquivoIni, "smotivolink"};
+
+// The message of a step on a file or folder, with a reason when there is one;
+// what the errors above carry.
+std::string MensagemArquivoIni(const TRecursoTexto& passo, const std::string& caminho,
+                               const TRecursoTexto* motivo = nullptr);

@@ -105,13 +105,35 @@ TEST(Config, OutraSecaoMarcaBomEComentariosSaoMantidos) {
                                  "x=1\r\n");
 }
 
-TEST(Config, ArquivoIlegivelDaErroQueNomeiaOArquivo) {
-    TPastaTemporaria pasta;
-    // A folder named like the file: it exists and cannot be read as a file.
-    const std::string caminho = pasta.Caminho("quiravel.ini");
-    ASSERT_TRUE(QDir().mkdir(QString::fromStdString(caminho)));
-    EXPECT_EQ(ErroDe([&] { CarregarConfig(caminho); }),
-              sErroAbrirArquivo.TextoQt().arg(QString::fromStdString(caminho)).toStdString());
+// What is not a regular file, or is larger than any settings file, is not
+// read: the load answers at once with the reading step's message, naming the
+// file, and leaves it as it is.
+TEST(Config, SoUmArquivoComumDeTamanhoRazoavelELido) {
+    struct TCaso {
+        const char* nome;
+        void (*preparar)(const std::string& caminho);
+        const TRecursoTexto* motivo;
+    };
+    const TCaso casos[] = {
+        {"pasta", [](const std::string& c) { std::filesystem::create_directory(c); },
+         &sMotivoNaoComum},
+        {"pipe", [](const std::string& c) { ASSERT_EQ(::mkfifo(c.c_str(), 0644), 0); },
+         &sMotivoNaoComum},
+        {"link para /dev/zero",
+         [](const std::string& c) { std::filesystem::create_symlink("/dev/zero", c); },
+         &sMotivoNaoComum},
+        {"100 MB", [](const std::string& c) { GravarEsparso(c, 100 << 20); }, &sMotivoGrande},
+    };
+    for (const TCaso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        TPastaTemporaria pasta;
+        const std::string caminho = pasta.Caminho("quiravel.ini");
+        caso.preparar(caminho);
+        const std::vector<std::string> retrato = Retrato(pasta);
+        EXPECT_EQ(ErroDe([&] { CarregarConfig(caminho); }),
+                  MensagemArquivoIni(sErroLerArquivo, caminho, caso.motivo));
+        EXPECT_EQ(Retrato(pasta), retrato);
+    }
 }
 
 TEST(Config, PastaSomenteLeituraCarregaMasSalvarDaErro) {
@@ -126,7 +148,7 @@ TEST(Config, PastaSomenteLeituraCarregaMasSalvarDaErro) {
     }
     EXPECT_EQ(CarregarConfig(caminho), kCampos);
     EXPECT_EQ(ErroDe([&] { SalvarConfig(caminho, TCamposLembrados{}); }),
-              sErroCriarArquivo.TextoQt().arg(QString::fromStdString(caminho)).toStdString());
+              MensagemArquivoIni(sErroSubstituirArquivo, caminho, &sMotivoPastaSemPermissao));
     EXPECT_EQ(LerBytes(caminho), kArquivoDosCampos);
 }
 
@@ -153,18 +175,18 @@ TEST(Config, SalvarPorUmLinkDoDonoDoArquivoGravaOArquivoEMantemOLink) {
     EXPECT_EQ(std::distance(begin(dados), end(dados)), 1); // no temporary file left
 }
 
-// A save that fails says which step failed: reading what is in the file's
-// place ("open"), writing the new file ("create") or making its folder. The
-// folder and everything in it stay as they were.
-
-enum class TPasso { Abrir, Criar, CriarPasta };
+// A save that fails says which step failed: reading the file as it stands
+// now, making its folder, creating it, writing it or replacing it, and why
+// when that is known. The folder and everything in it stay as they were.
 
 struct TCasoFalha {
     const char* Nome;
     const char* arquivo;                       // under the folder
     void (*preparar)(const TPastaTemporaria&); // what stands in the way
-    bool semPrivilegio = false;                // permission bits bind root too
-    TPasso passo = TPasso::Criar;
+    bool semPrivilegio;                        // permission bits bind root too
+    const TRecursoTexto* passo;
+    const TRecursoTexto* motivo;
+    const char* alvo = nullptr; // what the message names, when not the file
 };
 
 class SalvarQueFalha : public testing::TestWithParam<TCasoFalha> {};
@@ -189,12 +211,8 @@ TEST_P(SalvarQueFalha, NomeiaOQueFalhou) {
         }
         mensagem = ErroDe([&] { SalvarConfig(caminho, kCampos); });
     }
-    const QString alvo = QString::fromStdString(
-        caso.passo == TPasso::CriarPasta ? pasta.Caminho("arquivo") : caminho);
-    const TRecursoTexto& texto = caso.passo == TPasso::Abrir   ? sErroAbrirArquivo
-                                 : caso.passo == TPasso::Criar ? sErroCriarArquivo
-                                                               : sErroCriarPasta;
-    EXPECT_EQ(mensagem, texto.TextoQt().arg(alvo).toStdString());
+    const std::string alvo = caso.alvo == nullptr ? caminho : pasta.Caminho(caso.alvo);
+    EXPECT_EQ(mensagem, MensagemArquivoIni(*caso.passo, alvo, caso.motivo));
     EXPECT_EQ(Retrato(pasta), retrato);
 }
 
@@ -204,6 +222,11 @@ void DarDono(const std::string& caminho, uid_t dono) {
     }
 }
 
+void ArquivoComModo(const TPastaTemporaria& p, mode_t modo) {
+    GravarBytes(p.Caminho("quiravel.ini"), kArquivoDosCampos);
+    ::chmod(p.Caminho("quiravel.ini").c_str(), modo);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Config, SalvarQueFalha,
     testing::Values(
@@ -211,46 +234,56 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const TPastaTemporaria& p) {
                        std::filesystem::create_directory(p.Caminho("quiravel.ini"));
                    },
-                   false, TPasso::Abrir},
+                   false, &sErroLerArquivo, &sMotivoNaoComum},
         TCasoFalha{"link_para_uma_pasta", "quiravel.ini",
                    [](const TPastaTemporaria& p) {
                        std::filesystem::create_directory(p.Caminho("sub"));
                        std::filesystem::create_directory_symlink("sub", p.Caminho("quiravel.ini"));
                    },
-                   false, TPasso::Abrir},
+                   false, &sErroLerArquivo, &sMotivoNaoComum},
+        TCasoFalha{"pipe", "quiravel.ini",
+                   [](const TPastaTemporaria& p) {
+                       ASSERT_EQ(::mkfifo(p.Caminho("quiravel.ini").c_str(), 0644), 0);
+                   },
+                   false, &sErroLerArquivo, &sMotivoNaoComum},
+        TCasoFalha{
+            "cem_megabytes", "quiravel.ini",
+            [](const TPastaTemporaria& p) { GravarEsparso(p.Caminho("quiravel.ini"), 100 << 20); },
+            false, &sErroLerArquivo, &sMotivoGrande},
         TCasoFalha{"arquivo_sem_permissao_de_leitura", "quiravel.ini",
-                   [](const TPastaTemporaria& p) {
-                       GravarBytes(p.Caminho("quiravel.ini"), kArquivoDosCampos);
-                       ::chmod(p.Caminho("quiravel.ini").c_str(), 0200);
-                   },
-                   true, TPasso::Abrir},
+                   [](const TPastaTemporaria& p) { ArquivoComModo(p, 0200); }, true,
+                   &sErroAbrirArquivo, &sMotivoSemPermissao},
         TCasoFalha{"arquivo_somente_leitura", "quiravel.ini",
-                   [](const TPastaTemporaria& p) {
-                       GravarBytes(p.Caminho("quiravel.ini"), kArquivoDosCampos);
-                       ::chmod(p.Caminho("quiravel.ini").c_str(), 0444);
-                   },
-                   true, TPasso::Criar},
+                   [](const TPastaTemporaria& p) { ArquivoComModo(p, 0444); }, true,
+                   &sErroGravarArquivo, &sMotivoSomenteLeitura},
+        // Root is told the same, and the file stays as it is.
+        TCasoFalha{"arquivo_somente_leitura_com_privilegio", "quiravel.ini",
+                   [](const TPastaTemporaria& p) { ArquivoComModo(p, 0444); }, false,
+                   &sErroGravarArquivo, &sMotivoSomenteLeitura},
         TCasoFalha{"pasta_somente_leitura", "quiravel.ini",
                    [](const TPastaTemporaria& p) {
                        GravarBytes(p.Caminho("quiravel.ini"), kArquivoDosCampos);
                        ::chmod(p.Caminho().c_str(), 0555);
                    },
-                   true, TPasso::Criar},
+                   true, &sErroSubstituirArquivo, &sMotivoPastaSemPermissao},
+        TCasoFalha{"pasta_somente_leitura_sem_arquivo", "quiravel.ini",
+                   [](const TPastaTemporaria& p) { ::chmod(p.Caminho().c_str(), 0555); }, true,
+                   &sErroCriarArquivo, &sMotivoPastaSemPermissao},
         TCasoFalha{"link_de_outro_usuario_para_arquivo_do_root", "quiravel.ini",
                    [](const TPastaTemporaria& p) {
                        GravarBytes(p.Caminho("senhas"), "root:x:0:0:root:/root:/bin/bash\n");
                        std::filesystem::create_symlink("senhas", p.Caminho("quiravel.ini"));
                        DarDono(p.Caminho("quiravel.ini"), 4321);
                    },
-                   false, TPasso::Criar},
+                   false, &sErroGravarArquivo, &sMotivoLink},
         TCasoFalha{"link_que_nao_leva_a_nada", "quiravel.ini",
                    [](const TPastaTemporaria& p) {
                        std::filesystem::create_symlink("nada.ini", p.Caminho("quiravel.ini"));
                    },
-                   false, TPasso::Criar},
+                   false, &sErroGravarArquivo, &sMotivoLink},
         TCasoFalha{"arquivo_no_caminho_da_pasta", "arquivo/quiravel.ini",
                    [](const TPastaTemporaria& p) { GravarBytes(p.Caminho("arquivo"), "x"); }, false,
-                   TPasso::CriarPasta}),
+                   &sErroCriarPasta, nullptr, "arquivo"}),
     NomeDoCaso());
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // Helpers for tests that work on real files: a temporary folder, whole-file
-// reads and writes, and a guard under which permission bits bind.
+// reads and writes, large files that take no room, a mode given for a while,
+// and a guard under which permission bits bind.
 //
 // The suite runs as root in CI, and root passes over permission bits through
 // two capabilities (CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH). TSemPrivilegioArquivos
@@ -27,6 +28,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The message of the EErro that acao throws; fails the test when there is none.
@@ -122,7 +124,8 @@ inline bool Existe(const std::string& caminho) {
 }
 
 // Every entry under the folder with all that a write could change in it:
-// inode, owner, group, mode, and a link's target or a file's bytes. Two equal
+// inode, owner, group, mode, and a link's target or a file's bytes (for a
+// file above 64 KiB, its size and the time it last changed). Two equal
 // pictures mean nothing there was touched.
 inline std::vector<std::string> Retrato(const TPastaTemporaria& pasta) {
     namespace fs = std::filesystem;
@@ -135,14 +138,46 @@ inline std::vector<std::string> Retrato(const TPastaTemporaria& pasta) {
                             std::to_string(info.st_mode);
         if (S_ISLNK(info.st_mode)) {
             texto += " -> " + fs::read_symlink(entrada.path()).string();
-        } else if (S_ISREG(info.st_mode)) {
+        } else if (S_ISREG(info.st_mode) && info.st_size <= 65536) {
             texto += " = " + LerBytes(entrada.path().string());
+        } else if (S_ISREG(info.st_mode)) {
+            // A large file by its size and the time of its last change.
+            texto += " = " + std::to_string(info.st_size) + " bytes de " +
+                     std::to_string(info.st_mtim.tv_sec) + "." +
+                     std::to_string(info.st_mtim.tv_nsec);
         }
         entradas.push_back(texto);
     }
     std::sort(entradas.begin(), entradas.end());
     return entradas;
 }
+
+// A file of that size that takes no room on disk: its bytes read as zeros.
+inline void GravarEsparso(const std::string& caminho, off_t tamanho) {
+    const int fd = ::open(caminho.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0) << caminho;
+    EXPECT_EQ(::ftruncate(fd, tamanho), 0) << caminho;
+    ::close(fd);
+}
+
+// Gives a file or folder a mode while it lives, and puts the old one back
+// also when an ASSERT leaves the test early.
+class TModoTemporario {
+public:
+    TModoTemporario(std::string caminho, mode_t modo) : caminho_(std::move(caminho)) {
+        struct stat info {};
+        ::stat(caminho_.c_str(), &info);
+        anterior_ = info.st_mode & 07777;
+        EXPECT_EQ(::chmod(caminho_.c_str(), modo), 0) << caminho_;
+    }
+    ~TModoTemporario() { ::chmod(caminho_.c_str(), anterior_); }
+    TModoTemporario(const TModoTemporario&) = delete;
+    TModoTemporario& operator=(const TModoTemporario&) = delete;
+
+private:
+    std::string caminho_;
+    mode_t anterior_ = 0;
+};
 
 // Whether permission bits bind this thread now (under TSemPrivilegioArquivos
 // as root, or as an ordinary user): a file with mode 0000 cannot be read.

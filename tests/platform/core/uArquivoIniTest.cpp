@@ -15,11 +15,18 @@ namespace {
 
 const std::string kBom = "\xEF\xBB\xBF";
 
-std::string MensagemAbrir(const std::string& caminho) {
-    return sErroAbrirArquivo.TextoQt().arg(QString::fromStdString(caminho)).toStdString();
-}
-std::string MensagemCriar(const std::string& caminho) {
-    return sErroCriarArquivo.TextoQt().arg(QString::fromStdString(caminho)).toStdString();
+// The message of a step on a file, with its reason after a colon.
+std::string Mensagem(const TRecursoTexto& passo, const std::string& caminho,
+                     const TRecursoTexto* motivo = nullptr) {
+    std::string texto = passo.TextoQt().arg(QString::fromStdString(caminho)).toStdString();
+    if (motivo != nullptr) {
+        QString razao = motivo->TextoQt();
+        if (razao.contains(QStringLiteral("%1"))) {
+            razao = razao.arg(TamanhoMaximoIni >> 20);
+        }
+        texto += ": " + razao.toStdString();
+    }
+    return texto;
 }
 
 // ---- Reading -------------------------------------------------------------
@@ -250,7 +257,6 @@ INSTANTIATE_TEST_SUITE_P(ArquivoIni, DonoEModo,
                          testing::Values(TCasoDono{"de_um_usuario_so_dele", 1000, 1000, 0600},
                                          TCasoDono{"do_root_com_grupo_de_outro", 0, 4321, 0640},
                                          TCasoDono{"dono_e_grupo_de_outros", 4321, 1234, 0664},
-                                         TCasoDono{"somente_leitura", 1000, 1000, 0444},
                                          TCasoDono{"bit_setgid", 1000, 1000, 02660}),
                          NomeDoCaso());
 
@@ -323,7 +329,8 @@ TEST_P(Links, SoSegueAteUmArquivoDoDonoDoLink) {
     const std::vector<std::string> retrato = Retrato(pasta);
 
     if (!caso.segue) {
-        EXPECT_EQ(ErroDe([&] { ini.EscreverTexto("S", "k", "2"); }), MensagemCriar(caminho));
+        EXPECT_EQ(ErroDe([&] { ini.EscreverTexto("S", "k", "2"); }),
+                  Mensagem(sErroGravarArquivo, caminho, &sMotivoLink));
         EXPECT_EQ(Retrato(pasta), retrato);
         return;
     }
@@ -374,16 +381,98 @@ INSTANTIATE_TEST_SUITE_P(
         TCasoLink{"para_um_pipe", {{"a.ini", "real.ini", 0}}, "real.ini", 0, false, true}),
     NomeDoCaso());
 
+// ---- What stands in the file's place ------------------------------------
+// Only a regular file of at most TamanhoMaximoIni bytes is read. Anything
+// else is refused at once with the reading step's message: a pipe is not
+// waited on, a device or a huge file is not read into memory.
+
+struct TCasoLugar {
+    const char* Nome;
+    void (*preparar)(const std::string& caminho);
+    const TRecursoTexto* passo;
+    const TRecursoTexto* motivo;
+};
+
+class LeituraRecusada : public testing::TestWithParam<TCasoLugar> {};
+
+TEST_P(LeituraRecusada, NaHoraEComMensagem) {
+    const TCasoLugar& caso = GetParam();
+    TPastaTemporaria pasta;
+    const std::string caminho = pasta.Caminho("a.ini");
+    caso.preparar(caminho);
+    const std::vector<std::string> retrato = Retrato(pasta);
+    EXPECT_EQ(ErroDe([&] { TArquivoIni{caminho}; }), Mensagem(*caso.passo, caminho, caso.motivo));
+    EXPECT_EQ(Retrato(pasta), retrato);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ArquivoIni, LeituraRecusada,
+    testing::Values(
+        TCasoLugar{"pipe", [](const std::string& c) { ASSERT_EQ(::mkfifo(c.c_str(), 0644), 0); },
+                   &sErroLerArquivo, &sMotivoNaoComum},
+        TCasoLugar{"link_para_dev_zero",
+                   [](const std::string& c) { std::filesystem::create_symlink("/dev/zero", c); },
+                   &sErroLerArquivo, &sMotivoNaoComum},
+        TCasoLugar{"pasta", [](const std::string& c) { std::filesystem::create_directory(c); },
+                   &sErroLerArquivo, &sMotivoNaoComum},
+        TCasoLugar{"cem_megabytes", [](const std::string& c) { GravarEsparso(c, 100 << 20); },
+                   &sErroLerArquivo, &sMotivoGrande},
+        TCasoLugar{"um_byte_alem_do_limite",
+                   [](const std::string& c) { GravarEsparso(c, TamanhoMaximoIni + 1); },
+                   &sErroLerArquivo, &sMotivoGrande}),
+    NomeDoCaso());
+
+TEST(ArquivoIni, ArquivoDoTamanhoLimiteELidoEGravado) {
+    TPastaTemporaria pasta;
+    const std::string caminho = pasta.Caminho("a.ini");
+    const std::string moldura = "[S]\r\nk=\r\n";
+    const std::string valor(TamanhoMaximoIni - moldura.size(), 'x');
+    GravarBytes(caminho, "[S]\r\nk=" + valor + "\r\n");
+    TArquivoIni ini(caminho);
+    EXPECT_EQ(ini.LerTexto("S", "k"), valor);
+
+    // A write that would pass the limit is refused; one that reaches it is not.
+    const std::vector<std::string> retrato = Retrato(pasta);
+    EXPECT_EQ(ErroDe([&] { ini.EscreverTexto("S", "k", valor + "y"); }),
+              Mensagem(sErroGravarArquivo, caminho, &sMotivoFicariaGrande));
+    EXPECT_EQ(Retrato(pasta), retrato);
+    EXPECT_EQ(ini.LerTexto("S", "k"), valor);
+    ini.EscreverTexto("S", "k", std::string(valor.size(), 'y'));
+    EXPECT_EQ(LerBytes(caminho).size(), TamanhoMaximoIni);
+}
+
+// A write neither goes into nor replaces what is not a regular file. The
+// object is made first, as when the thing is put there while the program runs.
+class EscritaRecusada : public testing::TestWithParam<TCasoLugar> {};
+
+TEST_P(EscritaRecusada, NaoEntraNemSubstitui) {
+    const TCasoLugar& caso = GetParam();
+    TPastaTemporaria pasta;
+    const std::string caminho = pasta.Caminho("a.ini");
+    TArquivoIni ini(caminho);
+    caso.preparar(caminho);
+    const std::vector<std::string> retrato = Retrato(pasta);
+    EXPECT_EQ(ErroDe([&] { ini.EscreverTexto("S", "k", "1"); }),
+              Mensagem(*caso.passo, caminho, caso.motivo));
+    EXPECT_EQ(Retrato(pasta), retrato);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ArquivoIni, EscritaRecusada,
+    testing::Values(
+        TCasoLugar{"pipe", [](const std::string& c) { ASSERT_EQ(::mkfifo(c.c_str(), 0666), 0); },
+                   &sErroGravarArquivo, &sMotivoNaoComum},
+        TCasoLugar{"pasta", [](const std::string& c) { std::filesystem::create_directory(c); },
+                   &sErroGravarArquivo, &sMotivoNaoComum},
+        TCasoLugar{"link_para_dev_zero",
+                   [](const std::string& c) { std::filesystem::create_symlink("/dev/zero", c); },
+                   &sErroGravarArquivo, &sMotivoLink}),
+    NomeDoCaso());
+
 // ---- Failures ------------------------------------------------------------
 
-TEST(ArquivoIni, ArquivoIlegivelDaErroAoAbrir) {
+TEST(ArquivoIni, ArquivoSemPermissaoDeLeituraDaErroAoAbrir) {
     TPastaTemporaria pasta;
-    // A folder where the file should be: it exists and cannot be read as a file.
-    const std::string pastaNoLugar = pasta.Caminho("pasta.ini");
-    ASSERT_TRUE(QDir().mkdir(QString::fromStdString(pastaNoLugar)));
-    EXPECT_EQ(ErroDe([&] { TArquivoIni{pastaNoLugar}; }), MensagemAbrir(pastaNoLugar));
-
-    // A file without read permission.
     const std::string semLeitura = pasta.Caminho("a.ini");
     GravarBytes(semLeitura, "[S]\nk=1\n");
     ASSERT_EQ(::chmod(semLeitura.c_str(), 0200), 0);
@@ -391,26 +480,57 @@ TEST(ArquivoIni, ArquivoIlegivelDaErroAoAbrir) {
     if (PodeAbrir(semLeitura, O_RDONLY)) {
         GTEST_SKIP() << "este sistema lê arquivos sem permissão de leitura";
     }
-    EXPECT_EQ(ErroDe([&] { TArquivoIni{semLeitura}; }), MensagemAbrir(semLeitura));
+    EXPECT_EQ(ErroDe([&] { TArquivoIni{semLeitura}; }),
+              Mensagem(sErroAbrirArquivo, semLeitura, &sMotivoSemPermissao));
 }
 
-TEST(ArquivoIni, ArquivoSomenteLeituraDaErroENaoMuda) {
-    TPastaTemporaria pasta;
-    const std::string caminho = pasta.Caminho("a.ini");
-    const std::string antes = "[S]\nk=1\n";
-    GravarBytes(caminho, antes);
-    ASSERT_EQ(::chmod(caminho.c_str(), 0444), 0);
-    TArquivoIni ini(caminho);
-    {
-        TSemPrivilegioArquivos semPrivilegio;
-        if (PodeAbrir(caminho, O_WRONLY)) {
-            GTEST_SKIP() << "este sistema grava arquivos somente leitura";
+// A read-only file stays as it is for every user, root included, as the
+// read-only attribute keeps a file on Windows; and everyone is told the same.
+// Made real as root, with and without root's power over permission bits.
+
+struct TCasoSomenteLeitura {
+    const char* Nome;
+    uid_t dono; // 0: the process's own user
+    mode_t modo;
+};
+
+class SomenteLeitura : public testing::TestWithParam<TCasoSomenteLeitura> {};
+
+TEST_P(SomenteLeitura, NaoMudaParaNinguem) {
+    const TCasoSomenteLeitura& caso = GetParam();
+    for (const bool comPrivilegio : {true, false}) {
+        SCOPED_TRACE(comPrivilegio ? "com privilégio" : "sem privilégio");
+        TPastaTemporaria pasta;
+        const std::string caminho = pasta.Caminho("a.ini");
+        const std::string antes = "[S]\nk=1\n";
+        GravarBytes(caminho, antes);
+        const uid_t dono = caso.dono == 0 ? ::geteuid() : caso.dono;
+        if (dono != ::geteuid() && ::chown(caminho.c_str(), dono, dono) != 0) {
+            GTEST_SKIP() << "só root dá um arquivo a outro dono";
         }
-        EXPECT_EQ(ErroDe([&] { ini.EscreverTexto("S", "k", "2"); }), MensagemCriar(caminho));
+        ASSERT_EQ(::chmod(caminho.c_str(), caso.modo), 0);
+        TArquivoIni ini(caminho);
+        const std::vector<std::string> retrato = Retrato(pasta);
+        std::optional<TSemPrivilegioArquivos> semPrivilegio;
+        if (!comPrivilegio) {
+            semPrivilegio.emplace();
+        }
+        EXPECT_EQ(ErroDe([&] { ini.EscreverTexto("S", "k", "2"); }),
+                  Mensagem(sErroGravarArquivo, caminho, &sMotivoSomenteLeitura));
+        EXPECT_EQ(Retrato(pasta), retrato);
+        EXPECT_EQ(ini.LerTexto("S", "k"), "1"); // the content did not take the value either
     }
-    EXPECT_EQ(LerBytes(caminho), antes);
-    EXPECT_EQ(pasta.Nomes(), std::vector<std::string>{"a.ini"});
 }
+
+INSTANTIATE_TEST_SUITE_P(ArquivoIni, SomenteLeitura,
+                         testing::Values(TCasoSomenteLeitura{"proprio_0444", 0, 0444},
+                                         TCasoSomenteLeitura{"proprio_0400", 0, 0400},
+                                         // The owner took their own write permission away.
+                                         TCasoSomenteLeitura{"proprio_sem_escrita_do_dono", 0,
+                                                             0464},
+                                         TCasoSomenteLeitura{"de_outro_usuario_0444", 1000, 0444},
+                                         TCasoSomenteLeitura{"de_outro_usuario_0555", 1000, 0555}),
+                         NomeDoCaso());
 
 TEST(ArquivoIni, PastaSomenteLeituraDaErroENaoMuda) {
     TPastaTemporaria pasta;
@@ -425,10 +545,12 @@ TEST(ArquivoIni, PastaSomenteLeituraDaErroENaoMuda) {
             ::unlink(pasta.Caminho("teste").c_str());
             GTEST_SKIP() << "este sistema grava em pastas somente leitura";
         }
+        // The file itself may be written; the folder takes no new file.
         TArquivoIni ini(existente);
-        EXPECT_EQ(ErroDe([&] { ini.EscreverTexto("S", "k", "2"); }), MensagemCriar(existente));
+        EXPECT_EQ(ErroDe([&] { ini.EscreverTexto("S", "k", "2"); }),
+                  Mensagem(sErroSubstituirArquivo, existente, &sMotivoPastaSemPermissao));
         EXPECT_EQ(ErroDe([&] { TArquivoIni(novo).EscreverTexto("S", "k", "2"); }),
-                  MensagemCriar(novo));
+                  Mensagem(sErroCriarArquivo, novo, &sMotivoPastaSemPermissao));
     }
     EXPECT_EQ(LerBytes(existente), antes);
     EXPECT_EQ(pasta.Nomes(), std::vector<std::string>{"a.ini"});
@@ -475,9 +597,9 @@ TEST(ArquivoIni, DiscoCheioDaErroEMantemOArquivoAntigo) {
     GravarBytes(caminho, antes);
     const int status = EmProcessoFilho(4096, true, [&] {
         try {
-            TArquivoIni(caminho).EscreverTexto("S", "k", std::string(1 << 20, 'x'));
+            TArquivoIni(caminho).EscreverTexto("S", "k", std::string(64 << 10, 'x'));
         } catch (const EErro& e) {
-            ::_exit(e.what() == MensagemCriar(caminho) ? kErroEsperado : 1);
+            ::_exit(e.what() == Mensagem(sErroGravarArquivo, caminho) ? kErroEsperado : 1);
         }
     });
     ASSERT_TRUE(WIFEXITED(status));
@@ -492,7 +614,7 @@ TEST(ArquivoIni, ProcessoMortoNoMeioDaEscritaDeixaOArquivoAntigoInteiro) {
     const std::string antes = "[S]\r\nk=antigo\r\n";
     GravarBytes(caminho, antes);
     const int status = EmProcessoFilho(4096, false, [&] {
-        TArquivoIni(caminho).EscreverTexto("S", "k", std::string(1 << 20, 'x'));
+        TArquivoIni(caminho).EscreverTexto("S", "k", std::string(64 << 10, 'x'));
     });
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
