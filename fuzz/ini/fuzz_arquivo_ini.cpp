@@ -1,10 +1,13 @@
 // Fuzz target of the settings file, in memory. Any bytes are read by the
-// file's rules; what a write would put in the file must read back to the same
+// file's rules (UTF-16 after its byte-order mark, anything else as bytes whose
+// names and values that are not valid UTF-8 read through the encoding
+// guesser); what a write would put in the file must read back to the same
 // settings and give the same text again. A write of one remembered field must
 // then change that setting alone: its value where it stood, or a new key at
 // the end of the first "Config" section, or a new section at the end, and read
-// back trimmed and without enclosing quotes. Settings are compared in file
-// order, in one pass, rather than looked up one by one.
+// back trimmed, without enclosing quotes and, when it is not valid UTF-8,
+// through the guesser, whatever the file's encoding. Settings are compared in
+// file order, in one pass, rather than looked up one by one.
 //
 // The file adds only moving those bytes to and from the disk: one input in
 // 256, chosen by its bytes so that a failure repeats, also goes through a real
@@ -12,6 +15,7 @@
 // exactly the text written in memory.
 
 #include "platform/core/uArquivoIni.h"
+#include "platform/core/uCodigoPagina.h"
 
 #include <QByteArray>
 #include <QString>
@@ -72,7 +76,7 @@ std::string LerBytes(const std::string& caminho) {
 }
 
 // What reading gives back for a value the program wrote: no line breaks,
-// trimmed, then without enclosing quotes.
+// trimmed, without enclosing quotes, then through the encoding guesser.
 std::string Esperado(std::string_view valor) {
     std::string texto(valor);
     for (char& c : texto) {
@@ -90,20 +94,24 @@ std::string Esperado(std::string_view valor) {
     if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) {
         v = v.substr(1, v.size() - 2);
     }
-    return std::string(v);
+    return Utf8OuCodigoDoSistema(v);
 }
 
-// Names match without regard to letter case; a name that is not valid UTF-8
-// matches only itself.
+// Names match without regard to letter case, as the guesser reads them; a
+// U+FEFF that starts a name is part of it.
 bool MesmoNome(std::string_view a, std::string_view b) {
-    const auto qa = QByteArray(a.data(), static_cast<qsizetype>(a.size()));
-    const auto qb = QByteArray(b.data(), static_cast<qsizetype>(b.size()));
-    if (qa == qb) {
-        return true;
-    }
-    const QString ta = QString::fromUtf8(qa);
-    const QString tb = QString::fromUtf8(qb);
-    return ta.toUtf8() == qa && tb.toUtf8() == qb && ta.compare(tb, Qt::CaseInsensitive) == 0;
+    const auto texto = [](std::string_view nome) -> QString {
+        const std::string utf8 = Utf8OuCodigoDoSistema(nome);
+        QString t;
+        std::size_t marcas = 0;
+        while (utf8.compare(marcas * 3, 3, "\xEF\xBB\xBF") == 0) {
+            ++marcas;
+        }
+        t.fill(QChar(0xFEFF), static_cast<qsizetype>(marcas));
+        return t + QString::fromUtf8(utf8.data() + marcas * 3,
+                                     static_cast<qsizetype>(utf8.size() - marcas * 3));
+    };
+    return a == b || texto(a).compare(texto(b), Qt::CaseInsensitive) == 0;
 }
 
 using TConfiguracoes = std::vector<TArquivoIni::TConfiguracao>;

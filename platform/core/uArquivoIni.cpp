@@ -1,5 +1,6 @@
 #include "platform/core/uArquivoIni.h"
 
+#include "platform/core/uCodigoPagina.h"
 #include "platform/core/uErros.h"
 #include "platform/core/uRecursos.h"
 
@@ -74,6 +75,8 @@ namespace {
 const TRegistroRecursos registro(RecursosArquivoIni);
 
 constexpr std::string_view kMarcaBom = "\xEF\xBB\xBF";
+constexpr std::string_view kMarcaUtf16LE = "\xFF\xFE";
+constexpr std::string_view kMarcaUtf16BE = "\xFE\xFF";
 constexpr std::string_view kFimLinha = "\r\n";
 
 EErro Erro(const TRecursoTexto& passo, const std::string& caminho,
@@ -95,13 +98,24 @@ std::string_view Aparar(std::string_view texto) {
     return texto;
 }
 
+// The UTF-8 text in a QString, every U+FEFF at its start kept (Qt's own
+// conversion takes a first one for a byte-order mark and drops it).
+QString TextoQt(std::string_view utf8) {
+    QString texto;
+    while (utf8.starts_with(kMarcaBom)) {
+        texto += QChar(0xFEFF);
+        utf8.remove_prefix(kMarcaBom.size());
+    }
+    return texto + QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
 bool Ascii(std::string_view t) {
     return std::all_of(t.begin(), t.end(),
                        [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 // Names match without regard to letter case (Unicode, through Qt); a name that
-// is not valid UTF-8 matches only itself.
+// is not valid UTF-8 is read through the encoding guesser first.
 bool MesmoNome(std::string_view a, std::string_view b) {
     if (a == b) {
         return true;
@@ -114,13 +128,8 @@ bool MesmoNome(std::string_view a, std::string_view b) {
                std::equal(a.begin(), a.end(), b.begin(),
                           [&](char x, char y) { return minuscula(x) == minuscula(y); });
     }
-    const QByteArray bytesA(a.data(), static_cast<qsizetype>(a.size()));
-    const QByteArray bytesB(b.data(), static_cast<qsizetype>(b.size()));
-    const QString textoA = QString::fromUtf8(bytesA);
-    const QString textoB = QString::fromUtf8(bytesB);
-    if (textoA.toUtf8() != bytesA || textoB.toUtf8() != bytesB) {
-        return false;
-    }
+    const QString textoA = TextoQt(Utf8OuCodigoDoSistema(a));
+    const QString textoB = TextoQt(Utf8OuCodigoDoSistema(b));
     return textoA.compare(textoB, Qt::CaseInsensitive) == 0;
 }
 
@@ -138,6 +147,51 @@ std::string_view SemAspas(std::string_view valor) {
         valor = valor.substr(1, valor.size() - 2);
     }
     return valor;
+}
+
+// UTF-16 bytes (without their mark) as UTF-8. A unit that starts no character
+// (half a surrogate pair, a last odd byte) reads as U+FFFD; a U+FEFF stays.
+std::string DeUtf16(std::string_view bytes, bool bigEndian) {
+    std::u16string unidades;
+    unidades.reserve(bytes.size() / 2 + 1);
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        const auto a = static_cast<unsigned char>(bytes[i]);
+        const auto b = static_cast<unsigned char>(bytes[i + 1]);
+        unidades += static_cast<char16_t>(bigEndian ? (a << 8) | b : (b << 8) | a);
+    }
+    if (bytes.size() % 2 != 0) {
+        unidades += u'\uFFFD';
+    }
+    const auto alto = [](char16_t u) {
+        return u >= 0xD800 && u <= 0xDBFF;
+    };
+    const auto baixo = [](char16_t u) {
+        return u >= 0xDC00 && u <= 0xDFFF;
+    };
+    for (std::size_t i = 0; i < unidades.size(); ++i) {
+        if (alto(unidades[i]) && i + 1 < unidades.size() && baixo(unidades[i + 1])) {
+            ++i;
+        } else if (alto(unidades[i]) || baixo(unidades[i])) {
+            unidades[i] = u'\uFFFD';
+        }
+    }
+    return QString(reinterpret_cast<const QChar*>(unidades.data()),
+                   static_cast<qsizetype>(unidades.size()))
+        .toStdString();
+}
+
+std::string ParaUtf16(std::string_view utf8, bool bigEndian) {
+    const QString texto = TextoQt(utf8);
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(texto.size()) * 2);
+    for (const QChar c : texto) {
+        const char16_t u = c.unicode();
+        const auto alto = static_cast<char>(u >> 8);
+        const auto baixo = static_cast<char>(u & 0xFF);
+        bytes += bigEndian ? alto : baixo;
+        bytes += bigEndian ? baixo : alto;
+    }
+    return bytes;
 }
 
 #ifndef _WIN32
@@ -636,9 +690,20 @@ TArquivoIni::TArquivoIni(std::string caminho) : caminho_(std::move(caminho)), co
 }
 
 void TArquivoIni::Interpretar(std::string_view bytes) {
-    marcaBom_ = bytes.starts_with(kMarcaBom);
-    if (marcaBom_) {
-        bytes.remove_prefix(kMarcaBom.size());
+    marcaBom_ = false;
+    std::string decodificado; // the text of a UTF-16 file, in UTF-8
+    if (bytes.starts_with(kMarcaUtf16LE) || bytes.starts_with(kMarcaUtf16BE)) {
+        const bool bigEndian = bytes.starts_with(kMarcaUtf16BE);
+        codificacao_ = bigEndian ? TCodificacao::Utf16BE : TCodificacao::Utf16LE;
+        decodificado = DeUtf16(bytes.substr(kMarcaUtf16LE.size()), bigEndian);
+        bytes = decodificado;
+    } else {
+        marcaBom_ = bytes.starts_with(kMarcaBom);
+        if (marcaBom_) {
+            bytes.remove_prefix(kMarcaBom.size());
+        }
+        codificacao_ =
+            marcaBom_ || Utf8Valido(bytes) ? TCodificacao::Utf8 : TCodificacao::CodigoDoSistema;
     }
     cabecalho_.clear();
     secoes_.clear();
@@ -674,13 +739,6 @@ void TArquivoIni::Interpretar(std::string_view bytes) {
 
 std::string TArquivoIni::Texto() const {
     std::string texto;
-    // A first line that begins with the mark's own bytes (after blanks that
-    // were trimmed away) needs a mark before it, or the next read would take
-    // its bytes for the mark and read the line differently.
-    const bool linhaComMarca = !cabecalho_.empty() && cabecalho_.front().starts_with(kMarcaBom);
-    if (marcaBom_ || linhaComMarca) {
-        texto += kMarcaBom;
-    }
     for (const std::string& linha : cabecalho_) {
         texto += linha;
         texto += kFimLinha;
@@ -702,6 +760,18 @@ std::string TArquivoIni::Texto() const {
             texto += kFimLinha;
         }
     }
+    if (codificacao_ == TCodificacao::Utf16LE || codificacao_ == TCodificacao::Utf16BE) {
+        const bool bigEndian = codificacao_ == TCodificacao::Utf16BE;
+        return std::string(bigEndian ? kMarcaUtf16BE : kMarcaUtf16LE) + ParaUtf16(texto, bigEndian);
+    }
+    // A first line that begins with a byte-order mark's own bytes (after
+    // blanks that were trimmed away) needs the UTF-8 mark before it, or the
+    // next read would take its bytes for the mark and read the line differently.
+    const bool linhaComMarca = texto.starts_with(kMarcaBom) || texto.starts_with(kMarcaUtf16LE) ||
+                               texto.starts_with(kMarcaUtf16BE);
+    if (marcaBom_ || linhaComMarca) {
+        texto.insert(0, kMarcaBom);
+    }
     return texto;
 }
 
@@ -716,7 +786,7 @@ std::string TArquivoIni::LerTexto(std::string_view secao, std::string_view chave
     if (const std::size_t s = IndiceSecao(secao); s < secoes_.size()) {
         for (const TLinha& linha : secoes_[s].Linhas) {
             if (linha.EhChave && MesmoNome(linha.Chave, chave)) {
-                return std::string(SemAspas(linha.Valor));
+                return Utf8OuCodigoDoSistema(SemAspas(linha.Valor));
             }
         }
     }
@@ -731,6 +801,25 @@ bool TArquivoIni::TemChave(std::string_view secao, std::string_view chave) const
     return false;
 }
 
+std::string TArquivoIni::ParaOArquivo(std::string_view texto) const {
+    switch (codificacao_) {
+    case TCodificacao::Utf16LE:
+    case TCodificacao::Utf16BE:
+        // The file's text is kept in UTF-8 until it is written.
+        return Utf8OuCodigoDoSistema(texto);
+    case TCodificacao::CodigoDoSistema:
+        // The code page's bytes when they read back as this very text.
+        if (const std::optional<std::string> bytes = ParaCodigoDoSistema(texto);
+            bytes && Utf8OuCodigoDoSistema(*bytes) == texto) {
+            return *bytes;
+        }
+        break;
+    case TCodificacao::Utf8:
+        break;
+    }
+    return std::string(texto);
+}
+
 void TArquivoIni::EscreverTexto(std::string_view secao, std::string_view chave,
                                 std::string_view valor) {
     EscreverTextos(secao, {{std::string(chave), std::string(valor)}});
@@ -740,7 +829,7 @@ void TArquivoIni::EscreverTextos(std::string_view secao, const TValores& valores
     std::vector<TSecao> anteriores = secoes_;
     const std::size_t indice = IndiceSecao(secao);
     if (indice == secoes_.size()) {
-        secoes_.push_back({SemQuebraDeLinha(secao), {}});
+        secoes_.push_back({ParaOArquivo(SemQuebraDeLinha(secao)), {}});
     }
     std::vector<TLinha>& linhas = secoes_[indice].Linhas;
     for (const auto& par : valores) {
@@ -750,9 +839,10 @@ void TArquivoIni::EscreverTextos(std::string_view secao, const TValores& valores
             return l.EhChave && MesmoNome(l.Chave, chave);
         });
         if (linha != linhas.end()) {
-            linha->Valor = SemQuebraDeLinha(valor);
+            linha->Valor = ParaOArquivo(SemQuebraDeLinha(valor));
         } else {
-            linhas.push_back({SemQuebraDeLinha(chave), SemQuebraDeLinha(valor), true});
+            linhas.push_back({ParaOArquivo(SemQuebraDeLinha(chave)),
+                              ParaOArquivo(SemQuebraDeLinha(valor)), true});
         }
     }
     if (comArquivo_) {
@@ -769,7 +859,7 @@ std::vector<std::string> TArquivoIni::Secoes() const {
     std::vector<std::string> nomes;
     nomes.reserve(secoes_.size());
     for (const TSecao& s : secoes_) {
-        nomes.push_back(s.Nome);
+        nomes.push_back(Utf8OuCodigoDoSistema(s.Nome));
     }
     return nomes;
 }
@@ -779,7 +869,7 @@ std::vector<std::string> TArquivoIni::Chaves(std::string_view secao) const {
     if (const std::size_t s = IndiceSecao(secao); s < secoes_.size()) {
         for (const TLinha& linha : secoes_[s].Linhas) {
             if (linha.EhChave) {
-                nomes.push_back(linha.Chave);
+                nomes.push_back(Utf8OuCodigoDoSistema(linha.Chave));
             }
         }
     }
@@ -791,7 +881,8 @@ std::vector<TArquivoIni::TConfiguracao> TArquivoIni::Configuracoes() const {
     for (std::size_t s = 0; s < secoes_.size(); ++s) {
         for (const TLinha& linha : secoes_[s].Linhas) {
             if (linha.EhChave) {
-                configuracoes.push_back({s, linha.Chave, std::string(SemAspas(linha.Valor))});
+                configuracoes.push_back({s, Utf8OuCodigoDoSistema(linha.Chave),
+                                         Utf8OuCodigoDoSistema(SemAspas(linha.Valor))});
             }
         }
     }

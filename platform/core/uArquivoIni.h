@@ -7,14 +7,27 @@
 // refused at once, never read) and its kind and size are taken from the file
 // opened, not from its name beforehand.
 //
-// Reading: UTF-8, a byte-order mark at the start remembered; lines end at CR,
-// LF or both; each line is trimmed of blanks and control characters and empty
-// lines are dropped. "[name]" starts a section (the name is the text between
-// the brackets, as it stands). Inside a section a line is split at its first
-// "=" into a key and a value, each trimmed. A line whose first character is
-// ";" is a comment. Section and key names match without regard to letter case;
-// when a name occurs twice, the first one counts. A value of two or more
-// characters between matching quotes (" or ') reads without them.
+// Encoding: a file that begins with the UTF-16 byte-order mark (little- or
+// big-endian, as Windows Notepad writes "Unicode") is read as UTF-16 and
+// written back as UTF-16 with the same mark. Any other file is read as bytes:
+// UTF-8, a UTF-8 byte-order mark at the start remembered and written back.
+// Names and values are text in UTF-8 to the caller: one that is not valid
+// UTF-8 is read through the encoding guesser, as the system's code page
+// (Windows-1252 where the system itself speaks UTF-8), so a file saved in that
+// code page reads right. Lines that no write changes go back as they were
+// read, byte for byte. A value the program writes into a file that is not
+// valid UTF-8 as a whole (a file in the code page) goes in that code page when
+// every character has a byte there and reads back the same; otherwise, and in
+// every other file, it goes in UTF-8.
+//
+// Reading: lines end at CR, LF or both; each line is trimmed of blanks and
+// control characters and empty lines are dropped. "[name]" starts a section
+// (the name is the text between the brackets, as it stands). Inside a section
+// a line is split at its first "=" into a key and a value, each trimmed. A line
+// whose first character is ";" is a comment. Section and key names match
+// without regard to letter case; when a name occurs twice, the first one
+// counts. A value of two or more characters between matching quotes (" or ')
+// reads without them.
 //
 // Writing: the whole file again, in the order read: the lines before the first
 // section at the top, then every section with its lines, one blank line between
@@ -107,6 +120,15 @@ public:
     void Interpretar(std::string_view bytes);
     std::string Texto() const;
 
+    // How the file's text is written.
+    enum class TCodificacao {
+        Utf8,            // UTF-8 (also a new file)
+        CodigoDoSistema, // bytes that are not valid UTF-8: the system's code page
+        Utf16LE,         // UTF-16 with its byte-order mark, little-endian
+        Utf16BE,         // the same, big-endian
+    };
+    TCodificacao Codificacao() const { return codificacao_; }
+
 private:
     struct TLinha {
         std::string Chave; // the whole line when it is not a key
@@ -120,11 +142,14 @@ private:
 
     // Index of the first section of that name; secoes_.size() when none.
     std::size_t IndiceSecao(std::string_view nome) const;
+    // The bytes that hold a text the program writes, in the file's encoding.
+    std::string ParaOArquivo(std::string_view texto) const;
     void Gravar() const;
 
     std::string caminho_;
     bool comArquivo_ = false;
-    bool marcaBom_ = false;
+    bool marcaBom_ = false; // a UTF-8 byte-order mark
+    TCodificacao codificacao_ = TCodificacao::Utf8;
     std::vector<std::string> cabecalho_; // lines before the first section
     std::vector<TSecao> secoes_;
 };

@@ -222,6 +222,155 @@ TEST(ArquivoIni, ValorGravadoVoltaAparadoESemAspas) {
     EXPECT_EQ(TArquivoIni(pasta.Caminho("a.ini")).LerTexto("S", "k"), "x ");
 }
 
+// ---- Encodings -------------------------------------------------------------
+// A file saved in another encoding reads right and loses no character when a
+// key is written: the lines not written come back byte for byte, and the new
+// value goes in the file's own encoding where it can.
+
+// The UTF-16 bytes of a UTF-8 text, with the byte-order mark.
+std::string Utf16(const std::string& texto, bool bigEndian) {
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (const QChar c : QString::fromStdString(texto)) {
+        const auto alto = static_cast<char>(c.unicode() >> 8);
+        const auto baixo = static_cast<char>(c.unicode() & 0xFF);
+        bytes += bigEndian ? alto : baixo;
+        bytes += bigEndian ? baixo : alto;
+    }
+    return bytes;
+}
+
+using TCodificacao = TArquivoIni::TCodificacao;
+
+struct TCasoCodificacao {
+    const char* Nome;
+    std::string antes;
+    std::vector<std::pair<std::string, std::string>> lidos; // key of [S], text it reads
+    std::pair<std::string, std::string> escrita;            // key of [S], text written
+    std::string depois;
+    TCodificacao codificacao;
+};
+
+class Codificacao : public testing::TestWithParam<TCasoCodificacao> {};
+
+TEST_P(Codificacao, LeCertoENaoPerdeNenhumCaractere) {
+    const TCasoCodificacao& caso = GetParam();
+    TPastaTemporaria pasta;
+    const std::string caminho = pasta.Caminho("a.ini");
+    GravarBytes(caminho, caso.antes);
+    TArquivoIni ini(caminho);
+    EXPECT_EQ(ini.Codificacao(), caso.codificacao);
+    for (const auto& [chave, texto] : caso.lidos) {
+        EXPECT_EQ(ini.LerTexto("S", chave), texto) << chave;
+    }
+    ini.EscreverTexto("S", caso.escrita.first, caso.escrita.second);
+    EXPECT_EQ(LerBytes(caminho), caso.depois);
+
+    const TArquivoIni relido(caminho);
+    for (const auto& [chave, texto] : caso.lidos) {
+        if (chave != caso.escrita.first) {
+            EXPECT_EQ(relido.LerTexto("S", chave), texto) << chave;
+        }
+    }
+    EXPECT_EQ(relido.LerTexto("S", caso.escrita.first), caso.escrita.second);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ArquivoIni, Codificacao,
+    testing::Values(
+        // As Notepad saves "ANSI" on a Brazilian Windows.
+        TCasoCodificacao{"windows_1252",
+                         "[S]\r\nPraca=S\xE3o Paulo\r\nNome=Jos\xE9\r\n",
+                         {{"Praca", "São Paulo"}, {"Nome", "José"}},
+                         {"Nome", "JOSÉ DA CONCEIÇÃO"},
+                         "[S]\r\nPraca=S\xE3o Paulo\r\nNome=JOS\xC9 DA CONCEI\xC7\xC3O\r\n",
+                         TCodificacao::CodigoDoSistema},
+        TCasoCodificacao{"windows_1252_pontuacao",
+                         "[S]\r\nk=\x93"
+                         "a\x94 \x96 \x80 5\r\n",
+                         {{"k", "“a” – € 5"}},
+                         {"j", "“b” — ™"},
+                         "[S]\r\nk=\x93"
+                         "a\x94 \x96 \x80 5\r\nj=\x93"
+                         "b\x94 \x97 \x99\r\n",
+                         TCodificacao::CodigoDoSistema},
+        // "Ł" has no byte in Windows-1252: that value goes in UTF-8, and still
+        // reads right, since the guesser reads each value on its own.
+        TCasoCodificacao{"windows_1252_com_caractere_que_ele_nao_tem",
+                         "[S]\r\nPraca=S\xE3o Paulo\r\n",
+                         {{"Praca", "São Paulo"}},
+                         {"Nome", "ŁÓDŹ"},
+                         "[S]\r\nPraca=S\xE3o Paulo\r\nNome=ŁÓDŹ\r\n",
+                         TCodificacao::CodigoDoSistema},
+        // In Windows-1252 "Ã©" would be the two bytes of a UTF-8 "é": it goes
+        // in UTF-8, so that it does not read back as "é".
+        TCasoCodificacao{"windows_1252_que_se_leria_como_utf8",
+                         "[S]\r\nPraca=S\xE3o Paulo\r\n",
+                         {{"Praca", "São Paulo"}},
+                         {"Nome", "Ã©"},
+                         "[S]\r\nPraca=S\xE3o Paulo\r\nNome=Ã©\r\n",
+                         TCodificacao::CodigoDoSistema},
+        // A UTF-8 file with one line typed in another editor.
+        TCasoCodificacao{"utf8_com_uma_linha_em_1252",
+                         "[S]\r\nPraca=São Paulo\r\nNome=Jos\xE9\r\n",
+                         {{"Praca", "São Paulo"}, {"Nome", "José"}},
+                         {"Outro", "Ação"},
+                         "[S]\r\nPraca=São Paulo\r\nNome=Jos\xE9\r\nOutro=A\xE7\xE3o\r\n",
+                         TCodificacao::CodigoDoSistema},
+        TCasoCodificacao{"utf8_continua_utf8",
+                         "[S]\r\nPraca=São Paulo\r\n",
+                         {{"Praca", "São Paulo"}},
+                         {"Nome", "JOSÉ"},
+                         "[S]\r\nPraca=São Paulo\r\nNome=JOSÉ\r\n",
+                         TCodificacao::Utf8},
+        // As Notepad saves "Unicode".
+        TCasoCodificacao{"utf16_little_endian",
+                         Utf16("[S]\r\nPraca=São Paulo\r\n𝄞=clave\r\n", false),
+                         {{"Praca", "São Paulo"}, {"𝄞", "clave"}},
+                         {"Nome", "JOSÉ"},
+                         Utf16("[S]\r\nPraca=São Paulo\r\n𝄞=clave\r\nNome=JOSÉ\r\n", false),
+                         TCodificacao::Utf16LE},
+        TCasoCodificacao{"utf16_big_endian",
+                         Utf16("[S]\r\nPraca=São Paulo\r\n", true),
+                         {{"Praca", "São Paulo"}},
+                         {"Praca", "Ação"},
+                         Utf16("[S]\r\nPraca=Ação\r\n", true),
+                         TCodificacao::Utf16BE},
+        // The file's rules hold in UTF-16 too: blanks trimmed, blank lines dropped.
+        TCasoCodificacao{"utf16_com_comentario_e_brancos",
+                         Utf16("; nota\r\n\r\n[S]\r\n k = \"1\" \r\n", false),
+                         {{"k", "1"}},
+                         {"j", "2"},
+                         Utf16("; nota\r\n[S]\r\nk=\"1\"\r\nj=2\r\n", false),
+                         TCodificacao::Utf16LE},
+        // Half a surrogate pair is no character: it reads, and is written
+        // back, as U+FFFD.
+        TCasoCodificacao{"utf16_com_meio_par",
+                         std::string("\xFF\xFE[\0S\0]\0\n\0k\0=\0\x00\xD8\n\0", 18),
+                         {{"k", "\uFFFD"}},
+                         {"j", "2"},
+                         Utf16("[S]\r\nk=\uFFFD\r\nj=2\r\n", false),
+                         TCodificacao::Utf16LE}),
+    NomeDoCaso());
+
+// Every byte of Windows-1252 reads as one character that goes back to the
+// same byte: writing back what was read gives the file it came from.
+TEST(ArquivoIni, TodoByteDoCodigoDoSistemaVoltaComoEra) {
+    std::string bytes;
+    for (int c = 0x80; c <= 0xFF; ++c) {
+        bytes += static_cast<char>(c);
+    }
+    TPastaTemporaria pasta;
+    const std::string caminho = pasta.Caminho("a.ini");
+    const std::string antes = "[S]\r\nk=" + bytes + "\r\n";
+    GravarBytes(caminho, antes);
+    TArquivoIni ini(caminho);
+    const std::string lido = ini.LerTexto("S", "k");
+    EXPECT_EQ(QString::fromStdString(lido).size(), 128);
+    EXPECT_EQ(QString::fromStdString(lido).toStdString(), lido); // valid UTF-8
+    ini.EscreverTexto("S", "k", lido);
+    EXPECT_EQ(LerBytes(caminho), antes);
+}
+
 // ---- Owner, group and mode -------------------------------------------------
 // Made real as root, who may give files away; elsewhere the cases skip.
 
