@@ -39,11 +39,17 @@ TCamposLembrados CarregarConfig(const std::string& caminhoIni) {
     return campos;
 }
 
-void SalvarConfig(const std::string& caminhoIni, const TCamposLembrados& campos) {
+void SalvarConfig(const std::string& caminhoIni, const TCamposLembrados& campos,
+                  const TCamposLembrados& carregados) {
+    if (campos == carregados) {
+        return;
+    }
     TArquivoIni ini(caminhoIni);
     TArquivoIni::TValores valores;
     for (const TChave& chave : kChaves) {
-        valores.emplace_back(chave.Nome, campos.*chave.Campo);
+        if (campos.*chave.Campo != carregados.*chave.Campo || !ini.TemChave(kSecao, chave.Nome)) {
+            valores.emplace_back(chave.Nome, campos.*chave.Campo);
+        }
     }
     ini.EscreverTextos(kSecao, valores);
 }

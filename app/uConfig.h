@@ -24,7 +24,13 @@ std::string CaminhoConfig();
 // created. Throws EErro, naming the file, when it exists but cannot be read.
 TCamposLembrados CarregarConfig(const std::string& caminhoIni);
 
-// Writes the six keys in their order, rewriting the file once: all of them or
-// none. Throws EErro, naming the file and the step that failed; the file on
-// disk then stays as it was.
-void SalvarConfig(const std::string& caminhoIni, const TCamposLembrados& campos);
+// Keeps the fields that this window changed: those whose text differs from
+// `carregados`, what the window showed once it had loaded them. The file is
+// read again now and only those keys are set, so whatever another copy of the
+// program saved meanwhile in the other keys stays; a key of the six that the
+// file lacks is added with the field's text, in the order of the six. The file
+// is rewritten once, with all of them or none. Nothing is written, and no file
+// is created, when no field changed. Throws EErro, naming the file and the
+// step that failed; the file then stays as it was.
+void SalvarConfig(const std::string& caminhoIni, const TCamposLembrados& campos,
+                  const TCamposLembrados& carregados);

@@ -138,6 +138,10 @@ void TformPrincipal::FormCreate() {
     } catch (...) {
         erroConfig = std::current_exception();
     }
+    // What the fields show now, upper-cased, is what closing compares with.
+    for (const TCampoLembrado& c : CamposLembrados(*ui_)) {
+        camposCarregados_.*c.Valor = Texto(c.Edit);
+    }
 
     DefinirFormatoDataCurta("dd/mm/yyyy");
     TVersaoArquivo versao;
@@ -158,7 +162,8 @@ void TformPrincipal::FormClose() {
     for (const TCampoLembrado& c : CamposLembrados(*ui_)) {
         campos.*c.Valor = Texto(c.Edit);
     }
-    SalvarConfig(CaminhoConfig(), campos);
+    SalvarConfig(CaminhoConfig(), campos, camposCarregados_);
+    camposCarregados_ = campos;
 }
 
 void TformPrincipal::btnSairClick() {

@@ -2,6 +2,7 @@
 // The main window: every datum of one promissory note, the amount in words,
 // and the commands Imprimir, Sair and Carnê (a run of installment notes).
 
+#include "app/uConfig.h"
 #include "platform/core/uRecursos.h"
 
 #include <QDialog>
@@ -61,4 +62,7 @@ private:
 
     std::unique_ptr<Ui::TformPrincipal> ui_;
     bool exibido_ = false;
+    // The remembered fields as this window showed them once loaded, or as it
+    // last saved them: closing saves only the fields that differ.
+    TCamposLembrados camposCarregados_;
 };

@@ -41,7 +41,7 @@ TEST(Config, SemArquivoOsCamposVemVaziosENadaECriado) {
 TEST(Config, PrimeiroSalvarCriaASecaoEAsSeisChavesEmOrdem) {
     TPastaTemporaria pasta;
     const std::string caminho = pasta.Caminho("quiravel.ini");
-    SalvarConfig(caminho, kCampos);
+    SalvarConfig(caminho, kCampos, {});
     EXPECT_EQ(LerBytes(caminho), kArquivoDosCampos);
     EXPECT_EQ(CarregarConfig(caminho), kCampos);
 }
@@ -50,7 +50,7 @@ TEST(Config, CamposVaziosGravamSeisChavesVazias) {
     TPastaTemporaria pasta;
     const std::string caminho = pasta.Caminho("quiravel.ini");
     GravarBytes(caminho, kArquivoDosCampos);
-    SalvarConfig(caminho, {});
+    SalvarConfig(caminho, {}, kCampos);
     EXPECT_EQ(LerBytes(caminho), "[Config]\r\nCredor_Nome=\r\nCredor_CPF_CNPJ=\r\nPraca=\r\n"
                                  "Emitente_Nome=\r\nEmitente_CPF_CNPJ=\r\nEmitente_Endereco=\r\n");
     EXPECT_EQ(CarregarConfig(caminho), TCamposLembrados{});
@@ -61,16 +61,96 @@ TEST(Config, ChaveEditadaAMaoELidaEGravadaNoSeuLugarENaSuaCaixa) {
     const std::string caminho = pasta.Caminho("quiravel.ini");
     GravarBytes(caminho, "[config]\r\ncredor_nome = joão silva\r\n");
 
-    TCamposLembrados campos = CarregarConfig(caminho);
-    EXPECT_EQ(campos.CredorNome, "joão silva"); // the window upper-cases it
-    EXPECT_EQ(campos.Praca, "");
+    const TCamposLembrados carregados = CarregarConfig(caminho);
+    EXPECT_EQ(carregados.CredorNome, "joão silva"); // the window upper-cases it
+    EXPECT_EQ(carregados.Praca, "");
 
+    TCamposLembrados campos = carregados;
     campos.CredorNome = "JOÃO SILVA";
     campos.Praca = "SANTOS";
-    SalvarConfig(caminho, campos);
+    SalvarConfig(caminho, campos, carregados);
     EXPECT_EQ(LerBytes(caminho), "[config]\r\ncredor_nome=JOÃO SILVA\r\nCredor_CPF_CNPJ=\r\n"
                                  "Praca=SANTOS\r\nEmitente_Nome=\r\nEmitente_CPF_CNPJ=\r\n"
                                  "Emitente_Endereco=\r\n");
+}
+
+// Two copies of the program open on the same file: each keeps only the fields
+// it changed, so the one that closes last does not undo the other.
+TEST(Config, DuasCopiasGuardamCadaUmaSoOQueMudou) {
+    TPastaTemporaria pasta;
+    const std::string caminho = pasta.Caminho("quiravel.ini");
+    GravarBytes(caminho, kArquivoDosCampos);
+    const TCamposLembrados carregadosA = CarregarConfig(caminho);
+    const TCamposLembrados carregadosB = CarregarConfig(caminho);
+
+    TCamposLembrados camposA = carregadosA;
+    camposA.CredorNome = "ANA PAULA";
+    camposA.EmitenteCpfCnpj = "111.444.777-35";
+    TCamposLembrados camposB = carregadosB;
+    camposB.Praca = "SANTOS";
+    camposB.EmitenteEndereco = "";
+
+    SalvarConfig(caminho, camposA, carregadosA);
+    SalvarConfig(caminho, camposB, carregadosB);
+    EXPECT_EQ(LerBytes(caminho), "[Config]\r\n"
+                                 "Credor_Nome=ANA PAULA\r\n"
+                                 "Credor_CPF_CNPJ=123.456.789-09\r\n"
+                                 "Praca=SANTOS\r\n"
+                                 "Emitente_Nome=MARIA & FILHOS\r\n"
+                                 "Emitente_CPF_CNPJ=111.444.777-35\r\n"
+                                 "Emitente_Endereco=\r\n");
+}
+
+// Nothing changed: nothing is written, not even a file that is not there.
+TEST(Config, SemMudancaNadaEGravado) {
+    TPastaTemporaria pasta;
+    const std::string caminho = pasta.Caminho("quiravel.ini");
+    SalvarConfig(caminho, {}, {});
+    EXPECT_TRUE(pasta.Nomes().empty());
+
+    // A hand-edited file keeps its letter case, its blanks and its encoding.
+    const std::string editado = "[config]\r\ncredor_nome = jo\xE3o\r\n";
+    GravarBytes(caminho, editado);
+    const std::vector<std::string> retrato = Retrato(pasta);
+    const TCamposLembrados carregados = CarregarConfig(caminho);
+    SalvarConfig(caminho, carregados, carregados);
+    EXPECT_EQ(Retrato(pasta), retrato);
+}
+
+// Files saved by Notepad: in Windows-1252 ("ANSI") and in UTF-16 with its
+// byte-order mark ("Unicode"). The fields read right; a save changes only the
+// line of the field changed, in the file's own encoding.
+TEST(Config, ArquivoDoBlocoDeNotasLeCertoESoMudaOCampoAlterado) {
+    TPastaTemporaria pasta;
+    const std::string caminho = pasta.Caminho("quiravel.ini");
+    GravarBytes(caminho, "[Config]\r\nPraca=S\xE3o Paulo\r\nCredor_Nome=Jos\xE9\r\n");
+    TCamposLembrados carregados = CarregarConfig(caminho);
+    EXPECT_EQ(carregados.Praca, "São Paulo");
+    EXPECT_EQ(carregados.CredorNome, "José");
+    carregados.Praca = "SÃO PAULO"; // as the window shows it
+    carregados.CredorNome = "JOSÉ";
+    TCamposLembrados campos = carregados;
+    campos.EmitenteNome = "CONCEIÇÃO";
+    SalvarConfig(caminho, campos, carregados);
+    EXPECT_EQ(LerBytes(caminho), "[Config]\r\nPraca=S\xE3o Paulo\r\nCredor_Nome=Jos\xE9\r\n"
+                                 "Credor_CPF_CNPJ=\r\nEmitente_Nome=CONCEI\xC7\xC3O\r\n"
+                                 "Emitente_CPF_CNPJ=\r\nEmitente_Endereco=\r\n");
+
+    const QString texto = QStringLiteral("[Config]\r\nPraca=São Paulo\r\n");
+    std::string utf16 = "\xFF\xFE";
+    for (const QChar c : texto) {
+        utf16 += static_cast<char>(c.unicode() & 0xFF);
+        utf16 += static_cast<char>(c.unicode() >> 8);
+    }
+    GravarBytes(caminho, utf16);
+    carregados = CarregarConfig(caminho);
+    EXPECT_EQ(carregados.Praca, "São Paulo");
+    campos = carregados;
+    campos.CredorNome = "JOÃO";
+    SalvarConfig(caminho, campos, carregados);
+    const std::string gravado = LerBytes(caminho);
+    ASSERT_TRUE(gravado.starts_with(utf16)) << "the UTF-16 file keeps its mark and its lines";
+    EXPECT_EQ(CarregarConfig(caminho), campos);
 }
 
 TEST(Config, ValoresEntreAspasVemSemElas) {
@@ -90,7 +170,7 @@ TEST(Config, OutraSecaoMarcaBomEComentariosSaoMantidos) {
     GravarBytes(caminho,
                 "\xEF\xBB\xBF; preenchido pelo escritório\n\n[Config]\n; o credor de sempre\n"
                 "Praca=RIO\n\n\n[Outro]\nx=1\n");
-    SalvarConfig(caminho, kCampos);
+    SalvarConfig(caminho, kCampos, CarregarConfig(caminho));
     EXPECT_EQ(LerBytes(caminho), "\xEF\xBB\xBF; preenchido pelo escritório\r\n"
                                  "[Config]\r\n"
                                  "; o credor de sempre\r\n"
@@ -147,7 +227,7 @@ TEST(Config, PastaSomenteLeituraCarregaMasSalvarDaErro) {
         GTEST_SKIP() << "este sistema grava em pastas somente leitura";
     }
     EXPECT_EQ(CarregarConfig(caminho), kCampos);
-    EXPECT_EQ(ErroDe([&] { SalvarConfig(caminho, TCamposLembrados{}); }),
+    EXPECT_EQ(ErroDe([&] { SalvarConfig(caminho, TCamposLembrados{}, kCampos); }),
               MensagemArquivoIni(sErroSubstituirArquivo, caminho, &sMotivoPastaSemPermissao));
     EXPECT_EQ(LerBytes(caminho), kArquivoDosCampos);
 }
@@ -163,7 +243,7 @@ TEST(Config, SalvarPorUmLinkDoDonoDoArquivoGravaOArquivoEMantemOLink) {
     if (::lchown(real.c_str(), 1000, 1000) != 0 || ::lchown(caminho.c_str(), 1000, 1000) != 0) {
         GTEST_SKIP() << "só root dá um arquivo a outro dono";
     }
-    SalvarConfig(caminho, kCampos);
+    SalvarConfig(caminho, kCampos, {});
     EXPECT_EQ(std::filesystem::read_symlink(caminho), "dados/quiravel.ini");
     EXPECT_EQ(LerBytes(real), "[Outro]\r\nx=1\r\n\r\n" + kArquivoDosCampos);
     EXPECT_EQ(CarregarConfig(caminho), kCampos);
@@ -209,7 +289,7 @@ TEST_P(SalvarQueFalha, NomeiaOQueFalhou) {
                 GTEST_SKIP() << "as permissões não valem para este processo";
             }
         }
-        mensagem = ErroDe([&] { SalvarConfig(caminho, kCampos); });
+        mensagem = ErroDe([&] { SalvarConfig(caminho, kCampos, {}); });
     }
     const std::string alvo = caso.alvo == nullptr ? caminho : pasta.Caminho(caso.alvo);
     EXPECT_EQ(mensagem, MensagemArquivoIni(*caso.passo, alvo, caso.motivo));

@@ -257,7 +257,7 @@ TEST_F(JanelaTeste, TextosLongosLembradosMostramOComeco) {
     const std::string longo =
         "RUA DOS BANDEIRANTES DO SERTAO, 1234, APARTAMENTO 56, BLOCO B, JARDIM DAS "
         "PALMEIRAS, SAO JOSE DOS CAMPOS";
-    SalvarConfig(CaminhoConfig(), {longo, longo, longo, longo, longo, longo});
+    SalvarConfig(CaminhoConfig(), {longo, longo, longo, longo, longo, longo}, {});
     TControlesJanela& ui = Abrir();
     for (QLineEdit* e : {ui.edtCredor_Nome, ui.edtCredor_CPF_CNPJ, ui.edtPraca_Pagto,
                          ui.edtEmitente_Nome, ui.edtEmitente_CPF_CNPJ, ui.edtEmitente_Endereco}) {
@@ -304,10 +304,12 @@ TEST_F(JanelaTeste, TextosLembradosAlemDoLimiteDoQtVoltamEVaoInteiros) {
     EXPECT_TRUE(ui.edtEmitente_Endereco->text() == valores[5].toUpper());
 
     form->close();
+    // The field typed in is saved whole; the others, not changed, stay whole
+    // as they were in the file.
     const std::string gravado = LerArquivo(CaminhoConfig());
     for (std::size_t i = 0; i < chaves.size(); ++i) {
-        const std::string linha =
-            std::string(chaves[i]) + "=" + valores[i].toUpper().toStdString() + "\r\n";
+        const QString valor = i == 5 ? valores[i].toUpper() : valores[i];
+        const std::string linha = std::string(chaves[i]) + "=" + valor.toStdString() + "\r\n";
         EXPECT_NE(gravado.find(linha), std::string::npos) << chaves[i];
     }
 }
