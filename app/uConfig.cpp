@@ -5,7 +5,22 @@
 
 #include <array>
 
+TTabelaRecursos& RecursosConfig() {
+    static TTabelaRecursos tabela(
+        "uconfig",
+        {
+            {"snaosalvos", "The changes to the creditor, the place of payment and the issuer "
+                           "were not saved. Keep the window open to copy them or to fix the "
+                           "file or its folder, or close it and lose them."},
+            {"sfecharsemsalvar", "Close without saving"},
+            {"smanteraberta", "Keep open"},
+        });
+    return tabela;
+}
+
 namespace {
+
+const TRegistroRecursos registro(RecursosConfig);
 
 constexpr const char* kSecao = "Config";
 
@@ -52,4 +67,8 @@ void SalvarConfig(const std::string& caminhoIni, const TCamposLembrados& campos,
         }
     }
     ini.EscreverTextos(kSecao, valores);
+}
+
+std::string PerguntaNaoSalvos(const std::string& erro) {
+    return erro + ".\n\n" + sNaoSalvos.Texto();
 }

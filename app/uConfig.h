@@ -4,6 +4,8 @@
 // The window copies its six fields to and from TCamposLembrados; the fields'
 // own rules (upper case, no masking on load) are the window's.
 
+#include "platform/core/uRecursos.h"
+
 #include <string>
 
 struct TCamposLembrados {
@@ -34,3 +36,13 @@ TCamposLembrados CarregarConfig(const std::string& caminhoIni);
 // step that failed; the file then stays as it was.
 void SalvarConfig(const std::string& caminhoIni, const TCamposLembrados& campos,
                   const TCamposLembrados& carregados);
+
+// The question shown when the fields could not be kept at closing (module
+// "uconfig"): the error's message, then sNaoSalvos, and the two answers.
+TTabelaRecursos& RecursosConfig();
+inline constexpr TRecursoTexto sNaoSalvos{RecursosConfig, "snaosalvos"};
+inline constexpr TRecursoTexto sFecharSemSalvar{RecursosConfig, "sfecharsemsalvar"};
+inline constexpr TRecursoTexto sManterAberta{RecursosConfig, "smanteraberta"};
+
+// The whole question: what failed, and what the user may do about it.
+std::string PerguntaNaoSalvos(const std::string& erro);

@@ -22,6 +22,7 @@
 #include <QKeyEvent>
 
 #include <array>
+#include <optional>
 
 // The pictures are compiled into this library, which the linker would
 // otherwise leave out of the program.
@@ -290,9 +291,28 @@ void TformPrincipal::showEvent(QShowEvent* evento) {
 }
 
 void TformPrincipal::closeEvent(QCloseEvent* evento) {
-    // A failed save is reported, and the window closes all the same: a window
-    // that could never be closed would be a trap.
-    Protegido([this] { FormClose(); });
+    // A failed save says what failed and that the changes were not kept, and
+    // lets the user choose: keep the window open, every field as typed, to
+    // copy them or fix the file or its folder (the default, so that a reflex
+    // Enter loses nothing), or close and lose them. A window that could
+    // never be closed would be a trap.
+    std::optional<std::string> erro;
+    try {
+        FormClose();
+    } catch (...) {
+        erro = TextoDoErro(std::current_exception());
+    }
+    bool fechar = true;
+    if (erro) {
+        Protegido([&] {
+            fechar = Confirmar(PerguntaNaoSalvos(*erro), sFecharSemSalvar.Texto(),
+                               sManterAberta.Texto());
+        });
+    }
+    if (!fechar) {
+        evento->ignore();
+        return;
+    }
     QDialog::closeEvent(evento);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include <utility>
 
@@ -49,4 +50,20 @@ bool Confirmar(const std::string& texto) {
     caixa.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     caixa.setDefaultButton(QMessageBox::No);
     return caixa.exec() == QMessageBox::Yes;
+}
+
+bool Confirmar(const std::string& texto, const std::string& prosseguir, const std::string& ficar) {
+    if (Confirmador()) {
+        return Confirmador()(texto);
+    }
+    QMessageBox caixa(QApplication::activeWindow());
+    caixa.setWindowTitle(QApplication::applicationDisplayName());
+    caixa.setText(QString::fromStdString(texto));
+    caixa.setIcon(QMessageBox::Warning);
+    QPushButton* sim = caixa.addButton(QString::fromStdString(prosseguir), QMessageBox::YesRole);
+    QPushButton* nao = caixa.addButton(QString::fromStdString(ficar), QMessageBox::NoRole);
+    caixa.setDefaultButton(nao);
+    caixa.setEscapeButton(nao);
+    caixa.exec();
+    return caixa.clickedButton() == sim;
 }

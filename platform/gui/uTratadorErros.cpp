@@ -3,6 +3,7 @@
 #include "platform/gui/uMensagem.h"
 
 #include <new>
+#include <optional>
 
 // The default error handler's own texts.
 TTabelaRecursos& RecursosErros() {
@@ -17,19 +18,25 @@ namespace {
 const TRegistroRecursos registro(RecursosErros);
 } // namespace
 
-void TratarErro(std::exception_ptr erro) {
+std::optional<std::string> TextoDoErro(std::exception_ptr erro) {
     if (!erro) {
-        return;
+        return std::nullopt;
     }
     try {
         std::rethrow_exception(erro);
     } catch (const EAbortar&) {
-        // Silent by design.
+        return std::nullopt; // silent by design
     } catch (const std::bad_alloc&) {
-        MostrarMensagem(sSemMemoria.Texto());
+        return sSemMemoria.Texto();
     } catch (const std::exception& e) {
-        MostrarMensagem(e.what());
+        return e.what();
     } catch (...) {
-        MostrarMensagem(sErroDesconhecido.Texto());
+        return sErroDesconhecido.Texto();
+    }
+}
+
+void TratarErro(std::exception_ptr erro) {
+    if (const std::optional<std::string> texto = TextoDoErro(erro)) {
+        MostrarMensagem(*texto);
     }
 }

@@ -7,10 +7,15 @@
 #include "platform/core/uRecursos.h"
 
 #include <exception>
+#include <optional>
+#include <string>
 #include <utility>
 
 // Shows the error in the plain message box; passes the silent abort over.
 void TratarErro(std::exception_ptr erro);
+
+// The text that TratarErro shows for the error; none for the silent abort.
+std::optional<std::string> TextoDoErro(std::exception_ptr erro);
 
 template <typename F> void Protegido(F&& acao) {
     try {

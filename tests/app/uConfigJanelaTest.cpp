@@ -1,6 +1,6 @@
 // The remembered fields as the window meets the settings file: what cannot be
-// read, files saved in other encodings, and two copies of the program open at
-// once. Real files beside the test program.
+// read, files saved in other encodings, saves that fail at closing, and two
+// copies of the program open at once. Real files beside the test program.
 
 #include "tests/app/uJanelaTeste.h"
 #include "tests/comum/uArquivosTeste.h"
@@ -8,7 +8,12 @@
 
 #include "platform/core/uArquivoIni.h"
 
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -19,6 +24,10 @@ const std::string kArquivo = "[Config]\r\n"
                              "Emitente_Nome=BETO\r\n"
                              "Emitente_CPF_CNPJ=\r\n"
                              "Emitente_Endereco=RUA A\r\n";
+
+std::string PastaDoPrograma() {
+    return std::filesystem::path(CaminhoConfig()).parent_path().string();
+}
 
 // What stands where the settings file should be and cannot be read: the
 // window still opens, with empty fields and the reading step's message, and
@@ -105,6 +114,128 @@ TEST_F(JanelaTeste, DuasJanelasNaoDesfazemUmaAOutra) {
                                          "Emitente_Nome=BETO\r\n"
                                          "Emitente_CPF_CNPJ=\r\n"
                                          "Emitente_Endereco=\r\n");
+}
+
+// A save that fails at closing says what failed and that the changes were not
+// kept; the user may keep the window open, with every field as typed, or
+// close it. Real read-only files and folders, as root too.
+
+struct TCasoFalhaAoFechar {
+    const char* Nome;
+    bool pastaSomenteLeitura; // else the file is read-only
+    bool semPrivilegio;       // permission bits bind root too
+    const TRecursoTexto* passo;
+    const TRecursoTexto* motivo;
+};
+
+class FalhaAoFechar : public JanelaTeste, public testing::WithParamInterface<TCasoFalhaAoFechar> {};
+
+TEST_P(FalhaAoFechar, PerguntaEPodeFicarAberta) {
+    const TCasoFalhaAoFechar& caso = GetParam();
+    GravarBytes(CaminhoConfig(), kArquivo);
+    std::optional<TModoTemporario> modo;
+    if (caso.pastaSomenteLeitura) {
+        modo.emplace(PastaDoPrograma(), 0555);
+    } else {
+        modo.emplace(CaminhoConfig(), 0444);
+    }
+    std::vector<std::string> perguntas;
+    bool fechar = false;
+    const TTroca<TConfirmador> confirmador{DefinirConfirmador, [&](const std::string& texto) {
+                                               perguntas.push_back(texto);
+                                               return fechar;
+                                           }};
+    TControlesJanela& ui = Abrir();
+    ui.edtCredor_Nome->setText(QStringLiteral("carla"));
+    ui.edtEmitente_Nome->setText(QStringLiteral("davi"));
+    {
+        std::optional<TSemPrivilegioArquivos> semPrivilegio;
+        if (caso.semPrivilegio) {
+            semPrivilegio.emplace();
+            if (!PermissoesValem()) {
+                GTEST_SKIP() << "as permissões não valem para este processo";
+            }
+        }
+        form->close();
+        const std::string pergunta =
+            PerguntaNaoSalvos(MensagemArquivoIni(*caso.passo, CaminhoConfig(), caso.motivo));
+        ASSERT_EQ(perguntas, std::vector<std::string>{pergunta});
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_EQ(ui.edtCredor_Nome->text(), QStringLiteral("CARLA"));
+        EXPECT_EQ(ui.edtEmitente_Nome->text(), QStringLiteral("DAVI"));
+        EXPECT_EQ(LerBytes(CaminhoConfig()), kArquivo);
+
+        // Closing anyway closes, and the file stays as it was.
+        fechar = true;
+        QTest::mouseClick(ui.btnSair, Qt::LeftButton);
+        EXPECT_EQ(perguntas, (std::vector<std::string>{pergunta, pergunta}));
+        EXPECT_FALSE(form->isVisible());
+    }
+    EXPECT_EQ(LerBytes(CaminhoConfig()), kArquivo);
+    EXPECT_TRUE(mensagens.empty()); // the question says it all
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, FalhaAoFechar,
+    testing::Values(TCasoFalhaAoFechar{"ArquivoSomenteLeitura", false, false, &sErroGravarArquivo,
+                                       &sMotivoSomenteLeitura},
+                    TCasoFalhaAoFechar{"PastaSomenteLeitura", true, true, &sErroSubstituirArquivo,
+                                       &sMotivoPastaSemPermissao}),
+    NomeDoCaso());
+
+// The question itself: two buttons that say what they do, and the one that
+// keeps the window open is the default, for Enter, and the answer to Escape.
+TEST_F(JanelaTeste, PerguntaDeixaAJanelaAbertaComEnterEEscape) {
+    GravarBytes(CaminhoConfig(), kArquivo);
+    const TModoTemporario modo(CaminhoConfig(), 0444);
+    TControlesJanela& ui = Abrir();
+    ui.edtCredor_Nome->setText(QStringLiteral("carla"));
+
+    std::vector<QStringList> botoes;
+    std::vector<QString> padroes;
+    // Each time the question shows: note it, then answer with the next key.
+    std::vector<std::function<void(QMessageBox&)>> respostas{
+        [](QMessageBox& caixa) { QTest::keyClick(&caixa, Qt::Key_Return); },
+        [](QMessageBox& caixa) { QTest::keyClick(&caixa, Qt::Key_Escape); },
+        [](QMessageBox& caixa) {
+            for (QAbstractButton* botao : caixa.buttons()) {
+                if (botao->text() == QString::fromStdString(sFecharSemSalvar.Texto())) {
+                    botao->click();
+                }
+            }
+        },
+    };
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (caixa == nullptr || !caixa->isVisible() || respostas.empty()) {
+            return;
+        }
+        QStringList textos;
+        for (QAbstractButton* botao : caixa->buttons()) {
+            textos << botao->text();
+        }
+        textos.sort();
+        botoes.push_back(textos);
+        padroes.push_back(caixa->defaultButton() ? caixa->defaultButton()->text() : QString());
+        const auto resposta = respostas.front();
+        respostas.erase(respostas.begin());
+        resposta(*caixa);
+    });
+    vigia.start(10);
+    for (int vez = 0; vez < 3; ++vez) {
+        form->close();
+        EXPECT_EQ(form->isVisible(), vez < 2) << "vez " << vez;
+    }
+    vigia.stop();
+
+    const QString manter = QString::fromStdString(sManterAberta.Texto());
+    const QString fechar = QString::fromStdString(sFecharSemSalvar.Texto());
+    QStringList esperados{manter, fechar};
+    esperados.sort();
+    EXPECT_EQ(botoes, (std::vector<QStringList>{esperados, esperados, esperados}));
+    EXPECT_EQ(padroes, (std::vector<QString>{manter, manter, manter}));
+    EXPECT_EQ(LerBytes(CaminhoConfig()), kArquivo);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The real start-up: the executable's catalogues over every resource string of
 // the program, and Qt's dialogs reading their texts through them.
 
+#include "app/uConfig.h"
 #include "platform/core/uArquivoIni.h"
 #include "platform/core/uCatalogoPo.h"
 #include "platform/core/uRecursos.h"
@@ -69,7 +70,7 @@ TCatalogoPo CatalogosDoExecutavel() {
 // Every module of the program that owns resource strings. Naming them links
 // their tables in, as the program itself does.
 const TAcessoTabela ModulosDoPrograma[] = {RecursosErros, RecursosArquivoIni, RecursosImpressao,
-                                           RecursosPaginas};
+                                           RecursosPaginas, RecursosConfig};
 
 class Inicio : public ::testing::Test {
 protected:
@@ -155,6 +156,51 @@ TEST_F(Inicio, DefaultErrorHandlerSpeaksPortuguese) {
         TratarErro(std::make_exception_ptr(42));
     }
     EXPECT_EQ(mostradas, (std::vector<std::string>{"Memória insuficiente.", "Erro desconhecido."}));
+}
+
+// What the user reads when the settings file fails: real files, the real
+// catalogues.
+TEST_F(Inicio, ArquivoDeConfiguracoesFalaPortugues) {
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const QString nome = pasta.filePath(QStringLiteral("quiravel.ini"));
+    const std::string caminho = nome.toStdString();
+    {
+        QFile arquivo(nome);
+        ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+        arquivo.write("[Config]\r\nPraca=RIO\r\n");
+    }
+    ASSERT_TRUE(QFile::setPermissions(nome, QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                                                QFileDevice::ReadOther));
+    TCamposLembrados campos;
+    campos.CredorNome = "ANA";
+    try {
+        SalvarConfig(caminho, campos, {});
+        ADD_FAILURE() << "um arquivo somente leitura foi gravado";
+    } catch (const EErro& e) {
+        EXPECT_EQ(PerguntaNaoSalvos(e.what()),
+                  "Não foi possível gravar o arquivo \"" + caminho +
+                      "\": ele é somente leitura.\n\nAs alterações do credor, da praça de "
+                      "pagamento e do emitente não foram salvas. Mantenha a janela aberta para "
+                      "copiá-las ou para corrigir o arquivo ou a pasta dele, ou feche-a e perca as "
+                      "alterações.");
+    }
+    EXPECT_EQ(sFecharSemSalvar.Texto(), "Fechar sem salvar");
+    EXPECT_EQ(sManterAberta.Texto(), "Manter aberta");
+
+    ASSERT_TRUE(QFile::remove(nome));
+    {
+        QFile arquivo(nome);
+        ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly) && arquivo.resize(qint64{100} << 20));
+    }
+    try {
+        CarregarConfig(caminho);
+        ADD_FAILURE() << "um arquivo de 100 MB foi lido";
+    } catch (const EErro& e) {
+        EXPECT_EQ(std::string(e.what()), "Não foi possível ler o arquivo \"" + caminho +
+                                             "\": ele tem mais de 1 MiB, mais do que qualquer "
+                                             "arquivo de configurações");
+    }
 }
 
 TEST_F(Inicio, MessageBoxButtonsReadInPortuguese) {
