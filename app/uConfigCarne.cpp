@@ -1,6 +1,7 @@
 #include "app/uConfigCarne.h"
 
 #include "platform/core/uArquivoIni.h"
+#include "textutil/uTexto.h"
 
 #include <array>
 #include <charconv>
@@ -34,14 +35,14 @@ TOpcoesCarne CarregarOpcoesCarne(const std::string& caminhoIni) {
         Numero(ini.LerTexto(kSecao, "Parcelas"), MinimoParcelas, MaximoParcelas, opcoes.Parcelas);
     const std::string intervalo = ini.LerTexto(kSecao, "Intervalo");
     for (size_t i = 0; i < kIntervalos.size(); ++i) {
-        if (intervalo == kIntervalos[i]) {
+        if (TextoIgual(intervalo, std::string(kIntervalos[i]))) {
             opcoes.Intervalo = static_cast<TIntervalo>(i);
         }
     }
     const std::string valor = ini.LerTexto(kSecao, "Valor");
-    if (valor == kValorParcela) {
+    if (TextoIgual(valor, std::string(kValorParcela))) {
         opcoes.ValorTotal = false;
-    } else if (valor == kValorTotal) {
+    } else if (TextoIgual(valor, std::string(kValorTotal))) {
         opcoes.ValorTotal = true;
     }
     opcoes.NotasPorPagina =

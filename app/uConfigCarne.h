@@ -8,8 +8,9 @@
 #include <string>
 
 // The choices read from the file; a missing file, section or key, or a value
-// out of range, gives that choice's default. Throws EErro, naming the file,
-// when it exists but cannot be read.
+// out of range, gives that choice's default. The words match without regard
+// to letter case ("quinzenal" is Quinzenal), as the names do. Throws EErro,
+// naming the file, when it exists but cannot be read.
 TOpcoesCarne CarregarOpcoesCarne(const std::string& caminhoIni);
 
 // Writes the four keys with the settings file's rules, in one rewrite of the

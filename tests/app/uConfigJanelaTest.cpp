@@ -6,6 +6,7 @@
 #include "tests/comum/uArquivosTeste.h"
 #include "tests/comum/uNomeCaso.h"
 
+#include "app/uConfigCarne.h"
 #include "platform/core/uArquivoIni.h"
 
 #include <QMessageBox>
@@ -236,6 +237,29 @@ TEST_F(JanelaTeste, PerguntaDeixaAJanelaAbertaComEnterEEscape) {
     EXPECT_EQ(botoes, (std::vector<QStringList>{esperados, esperados, esperados}));
     EXPECT_EQ(padroes, (std::vector<QString>{manter, manter, manter}));
     EXPECT_EQ(LerBytes(CaminhoConfig()), kArquivo);
+}
+
+// The carnê's choices edited by hand match without regard to letter case,
+// as the section and key names do.
+TEST(ConfigCarne, EscolhasEditadasAMaoValemEmQualquerCaixa) {
+    struct TCaso {
+        const char* arquivo;
+        TIntervalo intervalo;
+        bool valorTotal;
+    };
+    const TCaso casos[] = {
+        {"[carne]\r\nintervalo = quinzenal\r\nvalor=parcela\r\n", TIntervalo::Quinzenal, false},
+        {"[CARNE]\r\nINTERVALO=SEMANAL\r\nVALOR=parcela\r\n", TIntervalo::Semanal, false},
+        {"[Carne]\r\nIntervalo=sEmAnAl\r\nValor=PARCELA\r\n", TIntervalo::Semanal, false},
+    };
+    for (const TCaso& caso : casos) {
+        SCOPED_TRACE(caso.arquivo);
+        TPastaTemporaria pasta;
+        GravarBytes(pasta.Caminho("quiravel.ini"), caso.arquivo);
+        const TOpcoesCarne opcoes = CarregarOpcoesCarne(pasta.Caminho("quiravel.ini"));
+        EXPECT_EQ(opcoes.Intervalo, caso.intervalo);
+        EXPECT_EQ(opcoes.ValorTotal, caso.valorTotal);
+    }
 }
 
 } // namespace
