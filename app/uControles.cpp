@@ -1,5 +1,7 @@
 #include "app/uControles.h"
 
+#include "textutil/uTexto.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
@@ -37,12 +39,18 @@ bool QuebraDeLinha(char16_t c) {
 
 // A single-line edit shows a line break, a tab or any other control character
 // as a blank; the text itself holds blanks there, so that the printed note and
-// the settings file read what the field shows. CR LF is one line break.
+// the settings file read what the field shows. CR LF is one line break. The
+// bidirectional controls go: they take no room, and they would draw the
+// characters after them in another order than the one the note stores and
+// prints ("\u202ELATOT" shows as "TOTAL").
 QString TextoDeUmaLinha(const QString& texto) {
     auto quebra = [](char16_t c) {
         return c < u' ' || QuebraDeLinha(c);
     };
-    if (std::none_of(texto.begin(), texto.end(), [&](QChar c) { return quebra(c.unicode()); })) {
+    auto diferente = [&](QChar c) {
+        return quebra(c.unicode()) || ControleBidirecional(c.unicode());
+    };
+    if (std::none_of(texto.begin(), texto.end(), diferente)) {
         return texto;
     }
     QString linha;
@@ -51,6 +59,9 @@ QString TextoDeUmaLinha(const QString& texto) {
         const char16_t c = texto.at(i).unicode();
         if (c == u'\r' && i + 1 < texto.size() && texto.at(i + 1) == u'\n') {
             continue; // the LF gives the blank
+        }
+        if (ControleBidirecional(c)) {
+            continue;
         }
         linha += quebra(c) ? QChar(u' ') : texto.at(i);
     }

@@ -10,7 +10,8 @@
 #include <QPushButton>
 
 // A single-line edit that keeps its text in full Unicode upper case and on one
-// line (line breaks, tabs and other control characters become blanks), whether
+// line (line breaks, tabs and other control characters become blanks, and the
+// bidirectional controls, which would draw it in another order, go), whether
 // the text is typed, pasted or set by the program, and that holds at most
 // LimiteCaracteres() characters (code points, not UTF-16 units; 0 = no limit,
 // not even QLineEdit's own default of 32,767 units).

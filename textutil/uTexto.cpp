@@ -214,3 +214,8 @@ std::string MaiusculasTexto(const std::string& texto) {
     }
     return r;
 }
+
+bool ControleBidirecional(char32_t c) {
+    return c == U'\u061C' || c == U'\u200E' || c == U'\u200F' ||
+           (c >= U'\u202A' && c <= U'\u202E') || (c >= U'\u2066' && c <= U'\u2069');
+}

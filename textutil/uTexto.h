@@ -21,3 +21,8 @@ std::string ParaUTF8(const std::string& texto);
 // Full Unicode upper case, no language-specific rules; bytes that are not
 // UTF-8 are kept as they are.
 std::string MaiusculasTexto(const std::string& texto);
+// Unicode's bidirectional controls (U+061C, U+200E, U+200F, U+202A..U+202E,
+// U+2066..U+2069): invisible marks, embeddings, overrides and isolates that
+// change the order in which the text around them is drawn, so that a text
+// holding them reads differently from its characters in order.
+bool ControleBidirecional(char32_t c);

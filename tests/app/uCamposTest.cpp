@@ -329,6 +329,19 @@ TEST_P(EntradaEmMaiusculas, ConverteEDesfazVoltaAoTextoAnterior) {
     EXPECT_EQ(ui.edtEmitente_Endereco->text(), QStringLiteral("RUA A, SÃO JOÃO"));
 }
 
+// The bidirectional controls would draw a name in another order than the one
+// stored and printed ("\u202ELATOT" shows "TOTAL"): no way in lets them through.
+TEST_P(EntradaEmMaiusculas, ControlesDeDirecaoNaoEntram) {
+    TControlesJanela& ui = Abrir();
+    Focar(ui.edtEmitente_Endereco);
+    Digitar(QStringLiteral("rua a, "));
+    Entrar(GetParam().Entrada,
+           QStringLiteral(
+               "\u202Elatot\u202C \u2067x\u2069\u200F\u200E\u202A\u202B\u202D\u2066\u2068\u061C"));
+    EXPECT_EQ(ui.edtEmitente_Endereco->text(), QStringLiteral("RUA A, LATOT X"));
+    EXPECT_EQ(ui.edtEmitente_Endereco->cursorPosition(), 14);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Caminhos, EntradaEmMaiusculas,
     testing::Values(TCasoEntrada{"Teclas", TEntrada::Teclas, ""},
@@ -495,6 +508,22 @@ TEST_F(ImprimirTeste, ValorSemDigitosEReescritoERecusado) {
     EXPECT_EQ(ui.edtValor->text(), QStringLiteral("0,00"));
     EXPECT_EQ(Foco(), ui.edtValor);
     EXPECT_EQ(escolhas, 0);
+}
+
+// A name kept in the settings file with a right-to-left override loads, shows
+// and prints as its characters stand.
+TEST_F(ImprimirTeste, ControleDeDirecaoDoArquivoNaoMudaONomeImpresso) {
+    SalvarConfig(CaminhoConfig(), {"\u202ELATOT", "", "\u2067SP\u2069", "", "", ""}, {});
+    TControlesJanela& ui = Abrir();
+    EXPECT_EQ(ui.edtCredor_Nome->text(), QStringLiteral("LATOT"));
+    EXPECT_EQ(ui.edtPraca_Pagto->text(), QStringLiteral("SP"));
+    ui.edtValor->setText(QStringLiteral("1500"));
+    Tecla(Qt::Key_Return);
+    EXPECT_TRUE(mensagens.empty()) << mensagens.front();
+    ASSERT_EQ(Pdfs(), 1);
+    const std::vector<TPalavra> palavras = Palavras(pasta.filePath(QStringLiteral("nota1.pdf")));
+    EXPECT_TRUE(Procurar(palavras, "LATOT"));
+    EXPECT_FALSE(Procurar(palavras, "TOTAL"));
 }
 
 TEST_F(ImprimirTeste, CancelarNaoImprimeNemMostraNada) {

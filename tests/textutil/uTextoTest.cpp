@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -155,6 +156,20 @@ TEST(SomenteNumeros, GuardaSoOsDigitosAscii) {
                              "3"),
               "123");
     EXPECT_EQ(SomenteNumeros("١٢٣ 4"), "4"); // Arabic-Indic digits are not ASCII
+}
+
+TEST(ControleBidirecional, SoOsControlesDeDirecao) {
+    for (const char32_t c : {U'\u061C', U'\u200E', U'\u200F', U'\u202A', U'\u202B', U'\u202C',
+                             U'\u202D', U'\u202E', U'\u2066', U'\u2067', U'\u2068', U'\u2069'}) {
+        EXPECT_TRUE(ControleBidirecional(c)) << std::hex << static_cast<uint32_t>(c);
+    }
+    // Their neighbours, other invisible characters, and right-to-left letters,
+    // which are text.
+    for (const char32_t c :
+         {U'\u061B', U'\u061D', U'\u200D', U'\u2010', U'\u2029', U'\u202F', U'\u2065', U'\u206A',
+          U'\u200B', U'\uFEFF', U'\u05D0', U'\u0627', U'A', U'\0'}) {
+        EXPECT_FALSE(ControleBidirecional(c)) << std::hex << static_cast<uint32_t>(c);
+    }
 }
 
 TEST(ParaUTF8, Utf8ValidoPassaIntacto) {
