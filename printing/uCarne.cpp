@@ -95,6 +95,15 @@ QDate VencimentoParcela(const QDate& primeiro, TIntervalo intervalo, int k) {
     return primeiro.addMonths(k - 1);
 }
 
+QDate UltimoVencimento() {
+    return {9999, 12, 31};
+}
+
+std::string TextoFaixaParcelas() {
+    return "O número de parcelas deve ser de " + std::to_string(MinimoParcelas) + " a " +
+           std::to_string(MaximoParcelas) + ".";
+}
+
 std::string NumeroParcela(const std::string& numero, int k, int parcelas) {
     const std::string fracao = std::to_string(k) + "/" + std::to_string(parcelas);
     return numero.empty() ? fracao : numero + "-" + fracao;
@@ -102,8 +111,7 @@ std::string NumeroParcela(const std::string& numero, int k, int parcelas) {
 
 std::vector<TDadosNota> NotasCarne(const TDadosNota& nota, const TOpcoesCarne& opcoes) {
     if (opcoes.Parcelas < MinimoParcelas || opcoes.Parcelas > MaximoParcelas) {
-        throw EErro("O número de parcelas deve ser de " + std::to_string(MinimoParcelas) + " a " +
-                    std::to_string(MaximoParcelas) + ".");
+        throw EErro(TextoFaixaParcelas());
     }
     if (!nota.DataVencimento) {
         throw EErro("Informe o vencimento da primeira parcela.");
@@ -128,6 +136,12 @@ std::vector<TDadosNota> NotasCarne(const TDadosNota& nota, const TOpcoesCarne& o
         TDadosNota parcela = nota;
         parcela.Numero = NumeroParcela(nota.Numero, k, opcoes.Parcelas);
         parcela.DataVencimento = VencimentoParcela(*nota.DataVencimento, opcoes.Intervalo, k);
+        // QDate goes on past the year 9999, which no picker shows and the
+        // note's date would print with five digits.
+        if (!parcela.DataVencimento->isValid() || *parcela.DataVencimento > UltimoVencimento()) {
+            throw EErro("O vencimento da " + Ordinal(k) + " parcela passaria de " +
+                        DataCurta(UltimoVencimento()) + ".");
+        }
         parcela.Valor = TextoCentavos(valores[static_cast<size_t>(k - 1)]);
         notas.push_back(std::move(parcela));
     }

@@ -42,13 +42,20 @@ std::vector<int64_t> DividirCentavos(int64_t total, int parcelas);
 // Due date of installment k (1 for the first), counted from the first one's:
 // months are calendar months, clamped to the month's last day without drifting.
 QDate VencimentoParcela(const QDate& primeiro, TIntervalo intervalo, int k);
+// The last date a note can fall due on: the last one the date pickers hold
+// and the short date format writes with four digits, 31/12/9999.
+QDate UltimoVencimento();
+
+// What is said of a count of installments outside MinimoParcelas..MaximoParcelas.
+std::string TextoFaixaParcelas();
 
 // "<numero>-k/N", or "k/N" when the note has no number.
 std::string NumeroParcela(const std::string& numero, int k, int parcelas);
 
 // The notes of the run made from the window's note, whose due date is the
-// first installment's. An EErro when the note has no due date or an
-// installment would be under 0,01.
+// first installment's. An EErro when the count is out of range, the note has
+// no due date, an installment would fall due after UltimoVencimento() or would
+// be under 0,01.
 std::vector<TDadosNota> NotasCarne(const TDadosNota& nota, const TOpcoesCarne& opcoes);
 
 // Pages of the run: parcelas ÷ notasPorPagina, rounded up.

@@ -179,6 +179,20 @@ TEST_F(CarneTeste, DialogoComPadroesResumoEEnterImprime) {
     EXPECT_EQ(Pdfs(), 1);
 }
 
+// A run whose last due date would pass 31/12/9999 is refused, however far
+// the first one is.
+TEST_F(CarneTeste, VencimentoDepoisDe9999Recusado) {
+    Preencher(QStringLiteral("100"), QDate(9999, 12, 31));
+    const std::string recusa = "O vencimento da 2ª parcela passaria de 31/12/9999.";
+    EXPECT_TRUE(AbrirDialogo([&](TDialogoCarne& d) {
+        EXPECT_EQ(Campo<QLabel>(d, "lblAviso")->text().toStdString(), recusa);
+        Tecla(Qt::Key_Return);
+        EXPECT_TRUE(d.isVisible());
+    }));
+    EXPECT_EQ(mensagens, std::vector<std::string>{recusa});
+    EXPECT_EQ(escolhas, 0);
+}
+
 TEST_F(CarneTeste, EscapeFechaSemImprimir) {
     Preencher(QStringLiteral("100"), QDate(2027, 1, 14));
     EXPECT_TRUE(AbrirDialogo([&](TDialogoCarne& d) {

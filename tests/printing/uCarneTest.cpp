@@ -149,6 +149,9 @@ struct TCasoRecusa {
     bool ValorTotal;
     bool ComVencimento;
     std::string Mensagem;
+    // The first due date, when not the example's.
+    QDate Vencimento = {};
+    TIntervalo Intervalo = TIntervalo::Mensal;
 };
 
 class Recusa : public testing::TestWithParam<TCasoRecusa> {};
@@ -159,10 +162,13 @@ TEST_P(Recusa, MensagemClara) {
     nota.Valor = c.Valor;
     if (!c.ComVencimento) {
         nota.DataVencimento.reset();
+    } else if (c.Vencimento.isValid()) {
+        nota.DataVencimento = c.Vencimento;
     }
     TOpcoesCarne opcoes;
     opcoes.Parcelas = c.Parcelas;
     opcoes.ValorTotal = c.ValorTotal;
+    opcoes.Intervalo = c.Intervalo;
     try {
         NotasCarne(nota, opcoes);
         ADD_FAILURE() << "no error";
@@ -178,8 +184,36 @@ const TCasoRecusa casosRecusa[] = {
     {"Sem_vencimento", "100,00", 3, true, false, "Informe o vencimento da primeira parcela."},
     {"Uma_parcela", "100,00", 1, true, true, "O número de parcelas deve ser de 2 a 120."},
     {"Parcelas_demais", "100,00", 121, true, true, "O número de parcelas deve ser de 2 a 120."},
+    {"Nenhuma_parcela", "100,00", 0, true, true, "O número de parcelas deve ser de 2 a 120."},
+    // Due dates past the last one a note can carry.
+    {"Segunda_depois_de_9999", "100,00", 2, true, true,
+     "O vencimento da 2ª parcela passaria de 31/12/9999.", QDate(9999, 12, 31)},
+    {"Ultima_quinzena_depois_de_9999", "100,00", 3, true, true,
+     "O vencimento da 3ª parcela passaria de 31/12/9999.", QDate(9999, 12, 2),
+     TIntervalo::Quinzenal},
+    {"Semana_depois_de_9999", "100,00", 2, true, true,
+     "O vencimento da 2ª parcela passaria de 31/12/9999.", QDate(9999, 12, 25),
+     TIntervalo::Semanal},
+    {"Cento_e_vinte_meses_depois_de_9999", "100,00", 120, true, true,
+     "O vencimento da 26ª parcela passaria de 31/12/9999.", QDate(9997, 12, 31)},
 };
 INSTANTIATE_TEST_SUITE_P(Casos, Recusa, testing::ValuesIn(casosRecusa), NomeDoCaso());
+
+TEST(NotasCarne, UltimaParcelaEm31De12De9999Passa) {
+    TDadosNota nota = NotaExemplo();
+    nota.DataVencimento = QDate(9999, 11, 30);
+    TOpcoesCarne opcoes;
+    opcoes.Parcelas = 2;
+    opcoes.Intervalo = TIntervalo::Semanal;
+    EXPECT_EQ(NotasCarne(nota, opcoes).back().DataVencimento, QDate(9999, 12, 7));
+    nota.DataVencimento = QDate(9999, 12, 16);
+    opcoes.Intervalo = TIntervalo::Quinzenal;
+    EXPECT_EQ(NotasCarne(nota, opcoes).back().DataVencimento, QDate(9999, 12, 31));
+    nota.DataVencimento = QDate(9999, 10, 31);
+    opcoes.Parcelas = 3;
+    opcoes.Intervalo = TIntervalo::Mensal;
+    EXPECT_EQ(NotasCarne(nota, opcoes).back().DataVencimento, QDate(9999, 12, 31));
+}
 
 TEST(NotasCarne, UmCentavoPorParcelaPassa) {
     TDadosNota nota = NotaExemplo();
