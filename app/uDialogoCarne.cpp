@@ -1,6 +1,7 @@
 #include "app/uDialogoCarne.h"
 
 #include "app/uConfigCarne.h"
+#include "app/uControles.h"
 #include "platform/core/uErros.h"
 #include "platform/gui/uMensagem.h"
 #include "platform/gui/uTratadorErros.h"
@@ -48,9 +49,9 @@ TDialogoCarne::TDialogoCarne(const TDadosNota& nota, std::string caminhoIni, QWi
     setWindowTitle(QStringLiteral("Carnê de notas promissórias"));
     setObjectName(QStringLiteral("TDialogoCarne"));
 
-    spnParcelas_ = new QSpinBox(this);
+    spnParcelas_ = new TCampoContagem(this);
     spnParcelas_->setObjectName(QStringLiteral("spnParcelas"));
-    spnParcelas_->setRange(MinimoParcelas, MaximoParcelas);
+    spnParcelas_->DefinirFaixa(MinimoParcelas, MaximoParcelas);
 
     cbxIntervalo_ = new QComboBox(this);
     cbxIntervalo_->setObjectName(QStringLiteral("cbxIntervalo"));
@@ -115,7 +116,8 @@ TDialogoCarne::TDialogoCarne(const TDadosNota& nota, std::string caminhoIni, QWi
     cbxNotasPorPagina_->setCurrentIndex(opcoes.NotasPorPagina == 1 ? 0 : 1);
     AtualizarResumo();
 
-    connect(spnParcelas_, &QSpinBox::valueChanged, this, [this] { AtualizarResumo(); });
+    // Every keystroke: the summary describes the count as typed.
+    connect(spnParcelas_, &TCampoContagem::textoAlterado, this, [this] { AtualizarResumo(); });
     connect(cbxIntervalo_, &QComboBox::currentIndexChanged, this, [this] { AtualizarResumo(); });
     connect(grupoValor, &QButtonGroup::buttonToggled, this, [this] { AtualizarResumo(); });
     connect(cbxNotasPorPagina_, &QComboBox::currentIndexChanged, this,
@@ -131,7 +133,7 @@ TDialogoCarne::TDialogoCarne(const TDadosNota& nota, std::string caminhoIni, QWi
 
 TOpcoesCarne TDialogoCarne::Opcoes() const {
     TOpcoesCarne opcoes;
-    opcoes.Parcelas = spnParcelas_->value();
+    opcoes.Parcelas = spnParcelas_->Contagem();
     opcoes.Intervalo = static_cast<TIntervalo>(cbxIntervalo_->currentIndex());
     opcoes.ValorTotal = rbTotal_->isChecked();
     opcoes.NotasPorPagina = cbxNotasPorPagina_->currentIndex() + 1;
@@ -156,11 +158,25 @@ void TDialogoCarne::AtualizarResumo() {
     }
 }
 
+bool TDialogoCarne::ConferirParcelas() {
+    const int parcelas = Opcoes().Parcelas;
+    if (parcelas >= MinimoParcelas && parcelas <= MaximoParcelas) {
+        return true;
+    }
+    MostrarMensagem(TextoFaixaParcelas());
+    spnParcelas_->setFocus(Qt::OtherFocusReason);
+    spnParcelas_->selectAll();
+    return false;
+}
+
 void TDialogoCarne::LembrarOpcoes() const {
     Protegido([this] { SalvarOpcoesCarne(caminhoIni_, Opcoes()); });
 }
 
 void TDialogoCarne::btnImprimirClick() {
+    if (!ConferirParcelas()) {
+        return;
+    }
     LembrarOpcoes();
     const std::vector<TDadosNota> notas = Notas();
     if (VencimentoNaoPosterior(notas) &&
@@ -173,6 +189,9 @@ void TDialogoCarne::btnImprimirClick() {
 }
 
 void TDialogoCarne::btnVisualizarClick() {
+    if (!ConferirParcelas()) {
+        return;
+    }
     LembrarOpcoes();
     const std::vector<TDadosNota> notas = Notas();
     const int porPagina = Opcoes().NotasPorPagina;

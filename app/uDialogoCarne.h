@@ -18,7 +18,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
-class QSpinBox;
+class TCampoContagem;
 
 class TDialogoCarne : public QDialog {
     Q_OBJECT
@@ -40,12 +40,15 @@ private:
     // The run as the fields stand; an EErro when it cannot be made.
     std::vector<TDadosNota> Notas() const;
 
+    // A count of installments out of range is said, with the focus on it; true when it is in range.
+    bool ConferirParcelas();
+
     // Keeps the choices; a failure is shown and the command goes on.
     void LembrarOpcoes() const;
 
     TDadosNota nota_;
     std::string caminhoIni_;
-    QSpinBox* spnParcelas_;
+    TCampoContagem* spnParcelas_;
     QComboBox* cbxIntervalo_;
     QRadioButton* rbTotal_;
     QRadioButton* rbCadaParcela_;

@@ -154,9 +154,7 @@ TEST_F(CarneTeste, DialogoComPadroesResumoEEnterImprime) {
         EXPECT_EQ(d.parentWidget(), form.get());
         auto* parcelas = Campo<QSpinBox>(d, "spnParcelas");
         EXPECT_EQ(QApplication::focusWidget(), parcelas);
-        EXPECT_EQ(parcelas->value(), 2);
-        EXPECT_EQ(parcelas->minimum(), 2);
-        EXPECT_EQ(parcelas->maximum(), 120);
+        EXPECT_EQ(parcelas->text(), QStringLiteral("2"));
         EXPECT_EQ(Campo<QComboBox>(d, "cbxIntervalo")->currentText(), QStringLiteral("Mensal"));
         EXPECT_TRUE(Campo<QRadioButton>(d, "rbTotal")->isChecked());
         EXPECT_EQ(Campo<QComboBox>(d, "cbxNotasPorPagina")->currentText(), QStringLiteral("2"));
@@ -177,6 +175,123 @@ TEST_F(CarneTeste, DialogoComPadroesResumoEEnterImprime) {
     EXPECT_TRUE(perguntas.empty());
     EXPECT_EQ(escolhas, 1);
     EXPECT_EQ(Pdfs(), 1);
+}
+
+// Closes every print preview that comes up, and counts them.
+class TFechaPrevias {
+public:
+    TFechaPrevias() {
+        QObject::connect(&espera_, &QTimer::timeout, [this] {
+            if (auto* previa =
+                    qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget())) {
+                ++abertas;
+                previa->reject();
+            }
+        });
+        espera_.start(10);
+    }
+    int abertas = 0;
+
+private:
+    QTimer espera_;
+};
+
+// A count the run cannot have stays as typed; the summary says so at once, and
+// Enter, Imprimir and Visualizar refuse it with the focus back on the field.
+struct TCasoParcelasForaDaFaixa {
+    std::string Nome;
+    const char* Digitado;
+};
+
+class ParcelasForaDaFaixa : public CarneTeste,
+                            public testing::WithParamInterface<TCasoParcelasForaDaFaixa> {};
+
+TEST_P(ParcelasForaDaFaixa, FicamComoDigitadasSaoDitasERecusadas) {
+    SalvarOpcoesCarne(CaminhoConfig(), {12, TIntervalo::Mensal, true, 2}); // the last run's
+    Preencher(QStringLiteral("100"), QDate(2027, 1, 14));
+    const QString digitado = QString::fromUtf8(GetParam().Digitado);
+    const QString faixa = QStringLiteral("O número de parcelas deve ser de 2 a 120.");
+    TFechaPrevias previas;
+    EXPECT_TRUE(AbrirDialogo([&](TDialogoCarne& d) {
+        auto* parcelas = Campo<QSpinBox>(d, "spnParcelas");
+        auto* resumo = Campo<QLabel>(d, "lblResumo");
+        auto* aviso = Campo<QLabel>(d, "lblAviso");
+        EXPECT_EQ(parcelas->text(), QStringLiteral("12"));
+        parcelas->selectAll();
+        Tecla(Qt::Key_Backspace);
+        Digitar(digitado);
+        EXPECT_EQ(parcelas->text(), digitado);
+        EXPECT_EQ(resumo->text(), QString()) << "no run is described";
+        EXPECT_EQ(aviso->text(), faixa);
+        EXPECT_TRUE(aviso->isVisible());
+
+        auto refusada = [&](const char* como) {
+            EXPECT_TRUE(d.isVisible()) << como;
+            EXPECT_EQ(mensagens, std::vector<std::string>{faixa.toStdString()}) << como;
+            EXPECT_EQ(Foco(), parcelas) << como;
+            EXPECT_EQ(parcelas->text(), digitado) << como;
+            EXPECT_EQ(aviso->text(), faixa) << como;
+            mensagens.clear();
+        };
+        Tecla(Qt::Key_Return);
+        refusada("Enter");
+        QTest::mouseClick(Campo<QPushButton>(d, "btnImprimir"), Qt::LeftButton);
+        refusada("Imprimir");
+        QTest::mouseClick(Campo<QPushButton>(d, "btnVisualizar"), Qt::LeftButton);
+        refusada("Visualizar");
+        // Leaving the field keeps it too.
+        Focar(Campo<QComboBox>(d, "cbxIntervalo"));
+        EXPECT_EQ(parcelas->text(), digitado);
+        EXPECT_EQ(aviso->text(), faixa);
+    }));
+    EXPECT_EQ(escolhas, 0);
+    EXPECT_EQ(previas.abertas, 0);
+    EXPECT_EQ(CarregarOpcoesCarne(CaminhoConfig()).Parcelas, 12) << "not kept";
+}
+
+const TCasoParcelasForaDaFaixa casosParcelasForaDaFaixa[] = {
+    {"Zero", "0"},
+    {"Uma", "1"},
+    {"CentoECinquenta", "150"},
+    {"CentoEVinteEUma", "121"},
+    {"MilEDuzentas", "1200"},
+    {"Vazio", ""},
+};
+INSTANTIATE_TEST_SUITE_P(Casos, ParcelasForaDaFaixa, testing::ValuesIn(casosParcelasForaDaFaixa),
+                         NomeDoCaso());
+
+TEST_F(CarneTeste, ResumoAcompanhaCadaTeclaESetasFicamNaFaixa) {
+    Preencher(QStringLiteral("100"), QDate(2027, 1, 14));
+    const QString faixa = QStringLiteral("O número de parcelas deve ser de 2 a 120.");
+    EXPECT_TRUE(AbrirDialogo([&](TDialogoCarne& d) {
+        auto* parcelas = Campo<QSpinBox>(d, "spnParcelas");
+        auto* resumo = Campo<QLabel>(d, "lblResumo");
+        auto* aviso = Campo<QLabel>(d, "lblAviso");
+        parcelas->selectAll();
+        Digitar(QStringLiteral("1"));
+        EXPECT_EQ(resumo->text(), QString());
+        EXPECT_EQ(aviso->text(), faixa);
+        Digitar(QStringLiteral("5"));
+        EXPECT_TRUE(resumo->text().startsWith(QStringLiteral("15 parcelas"))) << resumo->text().toStdString();
+        EXPECT_FALSE(aviso->isVisible());
+        Digitar(QStringLiteral("0"));
+        EXPECT_EQ(parcelas->text(), QStringLiteral("150"));
+        EXPECT_EQ(resumo->text(), QString());
+        // The arrows bring a count back into the range, and stop at its ends.
+        Tecla(Qt::Key_Down);
+        EXPECT_EQ(parcelas->text(), QStringLiteral("120"));
+        EXPECT_TRUE(resumo->text().startsWith(QStringLiteral("120 parcelas"))) << resumo->text().toStdString();
+        Tecla(Qt::Key_Up);
+        EXPECT_EQ(parcelas->text(), QStringLiteral("120"));
+        parcelas->selectAll();
+        Digitar(QStringLiteral("1"));
+        Tecla(Qt::Key_Up);
+        EXPECT_EQ(parcelas->text(), QStringLiteral("2"));
+        Tecla(Qt::Key_Down);
+        EXPECT_EQ(parcelas->text(), QStringLiteral("2"));
+        EXPECT_EQ(resumo->text(),
+                  QStringLiteral("2 parcelas de R$ 50,00 — de 14/01/2027 a 14/02/2027 — 1 página"));
+    }));
 }
 
 // A run whose last due date would pass 31/12/9999 is refused, however far
