@@ -2,6 +2,7 @@
 
 #include "app/uConfigCarne.h"
 #include "app/uControles.h"
+#include "app/uZoomPrevia.h"
 #include "platform/core/uErros.h"
 #include "platform/gui/uMensagem.h"
 #include "platform/gui/uTratadorErros.h"
@@ -199,6 +200,7 @@ void TDialogoCarne::btnVisualizarClick() {
     impressora.setDocName(QString::fromUtf8(TituloTrabalho));
     QPrintPreviewDialog previa(&impressora, this);
     previa.setWindowTitle(QStringLiteral("Visualizar carnê"));
+    LocalizarZoom(previa);
     // Drawn for the screen and again for the printer the user chooses there.
     connect(&previa, &QPrintPreviewDialog::paintRequested, &previa, [&](QPrinter* destino) {
         Protegido([&] {

@@ -8,9 +8,12 @@
 #include "tests/app/uJanelaTeste.h"
 #include "tests/comum/uNomeCaso.h"
 
+#include <QAbstractItemView>
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -272,7 +275,8 @@ TEST_F(CarneTeste, ResumoAcompanhaCadaTeclaESetasFicamNaFaixa) {
         EXPECT_EQ(resumo->text(), QString());
         EXPECT_EQ(aviso->text(), faixa);
         Digitar(QStringLiteral("5"));
-        EXPECT_TRUE(resumo->text().startsWith(QStringLiteral("15 parcelas"))) << resumo->text().toStdString();
+        EXPECT_TRUE(resumo->text().startsWith(QStringLiteral("15 parcelas")))
+            << resumo->text().toStdString();
         EXPECT_FALSE(aviso->isVisible());
         Digitar(QStringLiteral("0"));
         EXPECT_EQ(parcelas->text(), QStringLiteral("150"));
@@ -280,7 +284,8 @@ TEST_F(CarneTeste, ResumoAcompanhaCadaTeclaESetasFicamNaFaixa) {
         // The arrows bring a count back into the range, and stop at its ends.
         Tecla(Qt::Key_Down);
         EXPECT_EQ(parcelas->text(), QStringLiteral("120"));
-        EXPECT_TRUE(resumo->text().startsWith(QStringLiteral("120 parcelas"))) << resumo->text().toStdString();
+        EXPECT_TRUE(resumo->text().startsWith(QStringLiteral("120 parcelas")))
+            << resumo->text().toStdString();
         Tecla(Qt::Key_Up);
         EXPECT_EQ(parcelas->text(), QStringLiteral("120"));
         parcelas->selectAll();
@@ -433,6 +438,88 @@ TEST_F(CarneTeste, VisualizarMostraTodasAsPaginas) {
     }));
     EXPECT_EQ(paginas, 3);
     EXPECT_EQ(escolhas, 0);
+    EXPECT_TRUE(mensagens.empty()) << mensagens.front();
+}
+
+// The preview's zoom box speaks the regional settings: a comma in what it
+// shows and lists, and a zoom typed with a comma (or a point) or chosen works.
+TEST_F(CarneTeste, ZoomDaVisualizacaoComVirgula) {
+    Preencher(QStringLiteral("100"), QDate(2027, 1, 14));
+    EXPECT_TRUE(AbrirDialogo([&](TDialogoCarne& d) {
+        QTimer espera;
+        QObject::connect(&espera, &QTimer::timeout, [&] {
+            auto* previa = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+            if (previa == nullptr) {
+                return;
+            }
+            espera.stop();
+            auto* quadro = previa->findChild<QPrintPreviewWidget*>();
+            auto* zoom = previa->findChild<QComboBox*>();
+            auto* ajusteLargura = previa->findChild<QAction*>(QStringLiteral("fitWidthAction"));
+            ASSERT_TRUE(quadro != nullptr && zoom != nullptr && ajusteLargura != nullptr);
+            QLineEdit* edicao = zoom->lineEdit();
+            quadro->updatePreview();
+            // Qt's own figure, with the regional separator.
+            auto comoQt = [&] {
+                return QString::asprintf("%.1f%%", quadro->zoomFactor() * 100).replace(u'.', u',');
+            };
+            EXPECT_EQ(edicao->text(), comoQt());
+            QStringList itens;
+            for (int i = 0; i < zoom->count(); ++i) {
+                itens << zoom->itemText(i);
+            }
+            const QStringList esperados{
+                QStringLiteral("12,5%"), QStringLiteral("25%"),  QStringLiteral("50%"),
+                QStringLiteral("100%"),  QStringLiteral("125%"), QStringLiteral("150%"),
+                QStringLiteral("200%"),  QStringLiteral("400%"), QStringLiteral("800%")};
+            EXPECT_EQ(itens, esperados);
+
+            struct TZoom {
+                const char* Digitado;
+                const char* Mostrado;
+                double Fator;
+            };
+            for (const TZoom& z : {TZoom{"75", "75%", 0.75}, TZoom{"40,7", "40,7%", 0.407},
+                                   TZoom{"40.7%", "40,7%", 0.407}, TZoom{"3,25", "3,2%", 0.032}}) {
+                Focar(edicao);
+                edicao->selectAll();
+                Digitar(QString::fromLatin1(z.Digitado));
+                Tecla(Qt::Key_Return);
+                EXPECT_EQ(edicao->text(), QString::fromLatin1(z.Mostrado)) << z.Digitado;
+                EXPECT_NEAR(quadro->zoomFactor(), z.Fator, 1e-9) << z.Digitado;
+                EXPECT_FALSE(ajusteLargura->isChecked()) << z.Digitado;
+            }
+            // Typed and left.
+            edicao->selectAll();
+            Digitar(QStringLiteral("62,5"));
+            Focar(quadro);
+            EXPECT_NEAR(quadro->zoomFactor(), 0.625, 1e-9);
+            EXPECT_EQ(edicao->text(), QStringLiteral("62,5%"));
+            // Chosen in the list, the one already current among them.
+            for (const int i : {1, 0, 0}) {
+                zoom->showPopup();
+                QAbstractItemView* lista = zoom->view();
+                lista->setCurrentIndex(lista->model()->index(i, 0));
+                QTest::keyClick(lista, Qt::Key_Return);
+                EXPECT_NEAR(quadro->zoomFactor(), i == 0 ? 0.125 : 0.25, 1e-9) << i;
+                EXPECT_EQ(edicao->text(), zoom->itemText(i));
+                previa->activateWindow();
+                EXPECT_TRUE(QTest::qWaitForWindowActive(previa));
+                Focar(edicao);
+                edicao->selectAll();
+                Digitar(QStringLiteral("99"));
+                Tecla(Qt::Key_Return);
+            }
+            // Fitted by Qt.
+            ajusteLargura->trigger();
+            EXPECT_TRUE(ajusteLargura->isChecked());
+            EXPECT_EQ(edicao->text(), comoQt());
+            EXPECT_NE(quadro->zoomFactor(), 0.125);
+            previa->reject();
+        });
+        espera.start(10);
+        QTest::mouseClick(Campo<QPushButton>(d, "btnVisualizar"), Qt::LeftButton);
+    }));
     EXPECT_TRUE(mensagens.empty()) << mensagens.front();
 }
 
