@@ -206,6 +206,14 @@ bool TformPrincipal::ConferirParaImprimir() {
         ui_->edtValor->setFocus(Qt::OtherFocusReason);
         return false;
     }
+    // A date typed that makes none is never printed as empty, nor as the one before.
+    for (TSeletorData* seletor : {ui_->dtpData_Emissao, ui_->dtpData_Vencimento}) {
+        if (seletor->Invalida()) {
+            MostrarMensagem("Data inválida: " + Texto(seletor));
+            seletor->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+    }
     return true;
 }
 

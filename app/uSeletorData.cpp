@@ -61,6 +61,7 @@ void TSeletorData::DefinirData(std::optional<QDate> data) {
     if (data) {
         data = std::clamp(*data, DataMinima(), DataMaxima());
     }
+    invalida_ = false;
     MudarData(data);
     CarregarPartes();
     MostrarTexto();
@@ -112,11 +113,31 @@ void TSeletorData::MostrarTexto() {
     if (hasFocus()) {
         setText(TextoEmEdicao());
         SelecionarParteAtual();
+        // While it is being corrected, the mark goes as soon as the parts make
+        // a date; a date being typed anew is not marked before it is taken.
+        QDate data;
+        Marcar(invalida_ && LerPartes(data) == TLeitura::Invalida);
     } else {
-        setText(data_ ? TextoDaData(*data_) : QStringLiteral("NULL"));
+        setText(invalida_ ? TextoEmEdicao()
+                          : (data_ ? TextoDaData(*data_) : QStringLiteral("NULL")));
         setCursorPosition(0);
+        Marcar(invalida_);
     }
     atualizando_ = false;
+}
+
+void TSeletorData::Marcar(bool invalida) {
+    if (invalida == marcada_) {
+        return;
+    }
+    marcada_ = invalida;
+    // Only the text's colour is the picker's own: the rest follows the window.
+    QPalette cores;
+    if (invalida) {
+        cores.setColor(QPalette::Text, QColor(255, 0, 0));
+    }
+    setPalette(cores);
+    setToolTip(invalida ? QStringLiteral("Data inválida") : QString());
 }
 
 void TSeletorData::SelecionarParteAtual() {
@@ -166,7 +187,7 @@ void TSeletorData::Digito(QChar digito) {
     MostrarTexto();
 }
 
-void TSeletorData::Confirmar() {
+TSeletorData::TLeitura TSeletorData::LerPartes(QDate& data) const {
     int dia = 0;
     int mes = 0;
     int ano = 0;
@@ -190,18 +211,33 @@ void TSeletorData::Confirmar() {
         }
     }
     if (vazia) {
-        MudarData(std::nullopt);
-    } else if (completa && dia >= 1 && mes >= 1 && mes <= 12 && ano >= 1) {
-        const int ultimoDia = QDate(ano, mes, 1).daysInMonth();
-        const QDate data(ano, mes, std::min(dia, ultimoDia));
-        MudarData(std::clamp(data, DataMinima(), DataMaxima()));
+        return TLeitura::Vazia;
     }
-    // Anything else cannot be a date: the picker keeps the date it had.
-    CarregarPartes();
+    if (!completa || dia < 1 || mes < 1 || mes > 12 || ano < 1) {
+        return TLeitura::Invalida;
+    }
+    const int ultimoDia = QDate(ano, mes, 1).daysInMonth();
+    data = std::clamp(QDate(ano, mes, std::min(dia, ultimoDia)), DataMinima(), DataMaxima());
+    return TLeitura::Data;
+}
+
+void TSeletorData::Confirmar() {
+    QDate data;
+    const TLeitura leitura = LerPartes(data);
+    invalida_ = leitura == TLeitura::Invalida;
+    MudarData(leitura == TLeitura::Data ? std::optional(data) : std::nullopt);
+    if (invalida_) {
+        // Kept as typed, to be seen and corrected; the next digit starts the part afresh.
+        digitouNaParte_ = false;
+    } else {
+        CarregarPartes();
+    }
 }
 
 void TSeletorData::Passo(int sentido) {
     Confirmar();
+    // What makes no date is stepped as an empty picker is.
+    invalida_ = false;
     if (!data_) {
         MudarData(std::clamp(QDate::currentDate(), DataMinima(), DataMaxima()));
     } else {
@@ -297,7 +333,11 @@ void TSeletorData::keyPressEvent(QKeyEvent* evento) {
 
 void TSeletorData::focusInEvent(QFocusEvent* evento) {
     QLineEdit::focusInEvent(evento);
-    CarregarPartes();
+    if (invalida_) {
+        digitouNaParte_ = false;
+    } else {
+        CarregarPartes();
+    }
     parteAtual_ = 0;
     MostrarTexto();
 }
@@ -354,9 +394,8 @@ void TSeletorData::mouseReleaseEvent(QMouseEvent* evento) {
     for (int i = 0; i < 3; ++i) {
         fim += Largura(ordem_[static_cast<size_t>(i)]);
         if (posicao <= fim || i == 2) {
-            if (i != parteAtual_) {
-                Confirmar();
-            }
+            // The parts typed so far stay; they are taken when the focus
+            // leaves or Enter is pressed, as with the arrow keys.
             IrParaParte(i);
             return;
         }

@@ -10,8 +10,11 @@
 // Alt+Down or F4 open the calendar. The typed date is taken when the focus
 // leaves or Enter is pressed: two-digit years fall in the hundred years from
 // 1941, a day past the month's end becomes its last day, and dates outside
-// 1 October 1752 .. 31 December 9999 are brought into that range. Tab and Enter
-// are left to the window.
+// 1 October 1752 .. 31 December 9999 are brought into that range. Parts that
+// make no date (a 13th month, a day or year 0, a part left empty) stay as they
+// were typed, in red, and the picker holds no date until they are corrected,
+// a date is picked in the calendar or the arrows set one; whoever reads the
+// picker refuses it while it is Invalida(). Tab and Enter are left to the window.
 
 #include <QDate>
 #include <QLineEdit>
@@ -27,8 +30,11 @@ class TSeletorData : public QLineEdit {
 public:
     explicit TSeletorData(QWidget* pai = nullptr);
 
+    // Empty while the picker is empty or Invalida().
     std::optional<QDate> Data() const { return data_; }
     void DefinirData(std::optional<QDate> data);
+    // What was typed makes no date; text() shows it as it was typed.
+    bool Invalida() const { return invalida_; }
 
     static QDate DataMinima() { return {1752, 10, 1}; }
     static QDate DataMaxima() { return {9999, 12, 31}; }
@@ -55,16 +61,20 @@ protected:
 
 private:
     enum class TParte { Dia, Mes, Ano };
+    enum class TLeitura { Vazia, Data, Invalida };
 
     QRect AreaDoBotao() const;
     int Largura(TParte parte) const { return parte == TParte::Ano ? 4 : 2; }
     void CarregarPartes();
+    // What the parts make: nothing, the date (into data), or no date.
+    TLeitura LerPartes(QDate& data) const;
     void Confirmar();
     void Digito(QChar digito);
     void AvancarParte();
     void IrParaParte(int indice);
     void Passo(int sentido);
     void MostrarTexto();
+    void Marcar(bool invalida);
     void SelecionarParteAtual();
     void TextoEditadoPorFora(const QString& texto);
     void MudarData(std::optional<QDate> data);
@@ -78,5 +88,7 @@ private:
     int parteAtual_ = 0;
     bool digitouNaParte_ = false;
     bool atualizando_ = false;
+    bool invalida_ = false;
+    bool marcada_ = false; // drawn as invalid
     QCalendarWidget* calendario_ = nullptr;
 };

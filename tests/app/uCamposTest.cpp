@@ -526,6 +526,46 @@ TEST_F(ImprimirTeste, ControleDeDirecaoDoArquivoNaoMudaONomeImpresso) {
     EXPECT_FALSE(Procurar(palavras, "TOTAL"));
 }
 
+// A date typed that cannot exist is refused by Imprimir and by Carnê, with the
+// focus on its picker, whether it is still being typed or was left.
+TEST_F(ImprimirTeste, DataQueNaoExisteERecusada) {
+    TControlesJanela& ui = Abrir();
+    ui.edtValor->setText(QStringLiteral("1500"));
+    ui.dtpData_Emissao->DefinirData(QDate(2026, 12, 14));
+    Focar(ui.dtpData_Vencimento);
+    Digitar(QStringLiteral("15/13/2026"));
+    Tecla(Qt::Key_Return);
+    EXPECT_EQ(mensagens, std::vector<std::string>{"Data inválida: 15/13/2026"});
+    EXPECT_EQ(Foco(), ui.dtpData_Vencimento);
+    EXPECT_EQ(ui.dtpData_Vencimento->text(), QStringLiteral("15/13/2026"));
+
+    mensagens.clear();
+    Focar(ui.dtpData_Emissao);
+    Digitar(QStringLiteral("00000000"));
+    Tecla(Qt::Key_Tab);
+    QTest::mouseClick(ui.btnImprimir, Qt::LeftButton);
+    EXPECT_EQ(mensagens, std::vector<std::string>{"Data inválida: 00/00/0000"});
+    EXPECT_EQ(Foco(), ui.dtpData_Emissao);
+
+    mensagens.clear();
+    QTest::mouseClick(ui.btnCarne, Qt::LeftButton);
+    EXPECT_EQ(mensagens, std::vector<std::string>{"Data inválida: 00/00/0000"});
+    EXPECT_EQ(Foco(), ui.dtpData_Emissao);
+    EXPECT_EQ(escolhas, 0);
+
+    // Corrected, both print.
+    mensagens.clear();
+    Digitar(QStringLiteral("14122026"));
+    Focar(ui.dtpData_Vencimento);
+    Tecla(Qt::Key_Right);
+    Digitar(QStringLiteral("01"));
+    Tecla(Qt::Key_Return);
+    EXPECT_TRUE(mensagens.empty()) << mensagens.front();
+    EXPECT_EQ(ui.dtpData_Vencimento->Data(), QDate(2026, 1, 15));
+    ASSERT_EQ(Pdfs(), 1);
+    EXPECT_TRUE(Procurar(Palavras(pasta.filePath(QStringLiteral("nota1.pdf"))), "15/01/2026"));
+}
+
 TEST_F(ImprimirTeste, CancelarNaoImprimeNemMostraNada) {
     TControlesJanela& ui = Abrir();
     ui.edtValor->setText(QStringLiteral("1500"));

@@ -126,7 +126,8 @@ TEST_F(JanelaTeste, SetaNoSeletorVazioPoeAData) {
 struct TCasoData {
     const char* Nome;
     const char* Digitado;
-    QDate Esperada; // invalid: the picker stays empty
+    QDate Esperada;                 // invalid: the picker holds no date
+    const char* Invalida = nullptr; // what it keeps showing, in red, when it makes no date
 };
 
 class SeletorDigitado : public JanelaTeste, public testing::WithParamInterface<TCasoData> {};
@@ -138,13 +139,24 @@ TEST_P(SeletorDigitado, DataDigitadaPorInteiro) {
     Tecla(Qt::Key_Tab);
     EXPECT_EQ(Foco(), ui.edtValor) << "Tab leaves the picker in one stop";
     const QDate esperada = GetParam().Esperada;
+    TSeletorData* seletor = ui.dtpData_Vencimento;
+    const QColor corDaJanela = form->palette().color(QPalette::Text);
     if (esperada.isValid()) {
-        EXPECT_EQ(ui.dtpData_Vencimento->Data(), esperada);
-        EXPECT_EQ(ui.dtpData_Vencimento->text(), esperada.toString(QStringLiteral("dd/MM/yyyy")));
+        EXPECT_EQ(seletor->Data(), esperada);
+        EXPECT_EQ(seletor->text(), esperada.toString(QStringLiteral("dd/MM/yyyy")));
+    } else if (GetParam().Invalida != nullptr) {
+        EXPECT_FALSE(seletor->Data());
+        EXPECT_TRUE(seletor->Invalida());
+        EXPECT_EQ(seletor->text(), QString::fromUtf8(GetParam().Invalida));
+        EXPECT_EQ(seletor->palette().color(QPalette::Text), QColor(255, 0, 0));
+        EXPECT_FALSE(seletor->toolTip().isEmpty());
+        return;
     } else {
-        EXPECT_FALSE(ui.dtpData_Vencimento->Data());
-        EXPECT_EQ(ui.dtpData_Vencimento->text(), QStringLiteral("NULL"));
+        EXPECT_FALSE(seletor->Data());
+        EXPECT_EQ(seletor->text(), QStringLiteral("NULL"));
     }
+    EXPECT_FALSE(seletor->Invalida());
+    EXPECT_EQ(seletor->palette().color(QPalette::Text), corDaJanela);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -167,8 +179,15 @@ INSTANTIATE_TEST_SUITE_P(
                     // brought into range
                     TCasoData{"AntesDoInicio", "01/01/1700", QDate(1752, 10, 1)},
                     TCasoData{"UltimoDia", "31/12/9999", QDate(9999, 12, 31)},
-                    // not a date: stays empty
-                    TCasoData{"Incompleta", "12", QDate()}, TCasoData{"Letras", "ab", QDate()}),
+                    // nothing typed: stays empty
+                    TCasoData{"Letras", "ab", QDate()},
+                    // typed, but no date: kept as typed, marked
+                    TCasoData{"MesTreze", "15/13/2026", QDate(), "15/13/2026"},
+                    TCasoData{"SoZeros", "00000000", QDate(), "00/00/0000"},
+                    TCasoData{"DiaZero", "0/5/2026", QDate(), "00/05/2026"},
+                    TCasoData{"AnoZero", "01/01/0000", QDate(), "01/01/0000"},
+                    TCasoData{"Incompleta", "12", QDate(), "12/__/____"},
+                    TCasoData{"SemAno", "12/05", QDate(), "12/05/____"}),
     NomeDoCaso());
 
 TEST_F(JanelaTeste, DigitarSobreUmaDataSubstituiATodaAData) {
@@ -187,6 +206,60 @@ TEST_F(JanelaTeste, DigitarSobreUmaDataSubstituiATodaAData) {
     Tecla(Qt::Key_Tab);
     EXPECT_FALSE(ui.dtpData_Emissao->Data());
     EXPECT_EQ(ui.dtpData_Emissao->text(), QStringLiteral("NULL"));
+}
+
+// A date that cannot exist replaces the one the picker had, stays in sight as
+// typed until it is corrected, and is corrected part by part.
+TEST_F(JanelaTeste, DataQueNaoExisteFicaAteSerCorrigida) {
+    TControlesJanela& ui = Abrir();
+    TSeletorData* seletor = ui.dtpData_Emissao;
+    seletor->DefinirData(QDate(2026, 5, 17));
+    Focar(seletor);
+    Digitar(QStringLiteral("15/13/2026"));
+    Tecla(Qt::Key_Tab);
+    EXPECT_FALSE(seletor->Data()) << "the date before is not kept";
+    EXPECT_TRUE(seletor->Invalida());
+    EXPECT_EQ(seletor->text(), QStringLiteral("15/13/2026"));
+
+    // Back in it, the parts are the ones typed; the month alone is retyped.
+    Tecla(Qt::Key_Backtab);
+    EXPECT_EQ(Foco(), seletor);
+    EXPECT_EQ(seletor->text(), QStringLiteral("15/13/2026"));
+    EXPECT_EQ(seletor->palette().color(QPalette::Text), QColor(255, 0, 0));
+    Tecla(Qt::Key_Right);
+    Digitar(QStringLiteral("0"));
+    EXPECT_EQ(seletor->palette().color(QPalette::Text), QColor(255, 0, 0));
+    Digitar(QStringLiteral("2"));
+    EXPECT_NE(seletor->palette().color(QPalette::Text), QColor(255, 0, 0))
+        << "the mark goes as soon as the parts make a date";
+    Tecla(Qt::Key_Tab);
+    EXPECT_EQ(seletor->Data(), QDate(2026, 2, 15));
+    EXPECT_FALSE(seletor->Invalida());
+    EXPECT_TRUE(seletor->toolTip().isEmpty());
+
+    // A click in another part keeps what was typed in this one.
+    Tecla(Qt::Key_Backtab);
+    Digitar(QStringLiteral("3"));
+    QTest::mouseClick(seletor, Qt::LeftButton, {}, QPoint(seletor->width() - 30, 5));
+    Tecla(Qt::Key_Tab);
+    EXPECT_EQ(seletor->Data(), QDate(2026, 2, 3));
+
+    // The arrows and the program give a date again.
+    Tecla(Qt::Key_Backtab);
+    Digitar(QStringLiteral("00"));
+    Tecla(Qt::Key_Tab);
+    ASSERT_TRUE(seletor->Invalida());
+    Tecla(Qt::Key_Backtab);
+    Tecla(Qt::Key_Up);
+    EXPECT_EQ(seletor->Data(), QDate::currentDate());
+    EXPECT_FALSE(seletor->Invalida());
+    Digitar(QStringLiteral("00000000"));
+    Tecla(Qt::Key_Tab);
+    ASSERT_TRUE(seletor->Invalida());
+    seletor->DefinirData(QDate(2027, 1, 2));
+    EXPECT_FALSE(seletor->Invalida());
+    EXPECT_EQ(seletor->text(), QStringLiteral("02/01/2027"));
+    EXPECT_NE(seletor->palette().color(QPalette::Text), QColor(255, 0, 0));
 }
 
 TEST_F(JanelaTeste, EnterNumaEdicaoExecutaOImprimir) {
