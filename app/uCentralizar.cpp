@@ -4,6 +4,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -135,12 +136,37 @@ void CentralizarForm(TFormCentralizavel& form, const TSistemaTela& sistema) {
     AplicarRetanguloForm(form, p, sistema);
 }
 
+QSize EspacoDoCliente(const TFormCentralizavel& form, const TSistemaTela& sistema) {
+    const TRetangulo area = AreaDeTrabalho(sistema);
+    const TRetangulo moldura = RetanguloDoForm(form, sistema);
+    const int larguraMoldura = moldura.Right - moldura.Left - form.LarguraCliente();
+    const int alturaMoldura = moldura.Bottom - moldura.Top - form.AlturaCliente();
+    return {area.Right - area.Left - larguraMoldura, area.Bottom - area.Top - alturaMoldura};
+}
+
+QSize EspacoDoCliente(QWidget& form) {
+    const TFormQt alvo(form);
+    return EspacoDoCliente(alvo, SistemaTela());
+}
+
+QSize ClienteQueCabe(QSize projetado, QSize espaco, int barra) {
+    bool vertical = espaco.height() < projetado.height();
+    const bool horizontal = espaco.width() < projetado.width() + (vertical ? barra : 0);
+    if (horizontal && !vertical) {
+        // The horizontal bar takes its height from the room for the form.
+        vertical = espaco.height() < projetado.height() + barra;
+    }
+    const QSize desejado = projetado + QSize(vertical ? barra : 0, horizontal ? barra : 0);
+    return desejado.boundedTo(espaco).expandedTo(QSize(1, 1));
+}
+
 void CentralizarForm(QWidget& form) {
     TFormQt alvo(form);
     CentralizarForm(alvo, SistemaTela());
 }
 
-bool ManterMolduraNaAreaDeTrabalho(QWidget& form, const TSistemaTela& sistema) {
+bool ManterMolduraNaAreaDeTrabalho(QWidget& form, const TSistemaTela& sistema,
+                                   const std::function<QSize(QSize)>& caber) {
     const QWindow* janela = form.windowHandle();
     if (janela == nullptr || !form.isVisible()) {
         return false;
@@ -153,11 +179,37 @@ bool ManterMolduraNaAreaDeTrabalho(QWidget& form, const TSistemaTela& sistema) {
     if (moldura == cliente || IntersecaoRet(moldura, cliente) != cliente) {
         return false;
     }
-    const TRetangulo dentro = MolduraDentroDaArea(AreaDeTrabalho(sistema), moldura);
-    if (dentro != moldura) {
-        // The client area moves by as much as the frame has to.
-        form.setGeometry(
-            form.geometry().translated(dentro.Left - moldura.Left, dentro.Top - moldura.Top));
+    const TRetangulo area = AreaDeTrabalho(sistema);
+    TRetangulo nova = moldura;
+    QSize tamanho = form.size();
+    if (caber) {
+        // The frame around the client, one pixel more each way where a
+        // fractional scale rounds the frame's pixels either way.
+        QSize margens((moldura.Right - moldura.Left) - (cliente.Right - cliente.Left),
+                      (moldura.Bottom - moldura.Top) - (cliente.Bottom - cliente.Top));
+        const qreal escala = janela->devicePixelRatio();
+        if (escala != std::floor(escala)) {
+            margens += QSize(1, 1);
+        }
+        tamanho = caber(QSize(area.Right - area.Left, area.Bottom - area.Top) - margens);
+        nova.Right = moldura.Left + tamanho.width() + margens.width();
+        nova.Bottom = moldura.Top + tamanho.height() + margens.height();
+    }
+    const TRetangulo dentro = MolduraDentroDaArea(area, nova);
+    const QRect lugar(form.geometry().topLeft() +
+                          QPoint(dentro.Left - moldura.Left, dentro.Top - moldura.Top),
+                      tamanho);
+    if (lugar == form.geometry()) {
+        return true;
+    }
+    // One request for the place and the size: apart, a window placed by its
+    // frame could be resized at its frame's corner before it is moved.
+    const bool fixa = form.minimumSize() == form.maximumSize();
+    form.setMinimumSize(form.minimumSize().boundedTo(tamanho));
+    form.setMaximumSize(form.maximumSize().expandedTo(tamanho));
+    form.setGeometry(lugar);
+    if (fixa) {
+        form.setFixedSize(tamanho);
     }
     return true;
 }

@@ -10,6 +10,10 @@
 
 #include "platform/gui/uTela.h"
 
+#include <QSize>
+
+#include <functional>
+
 class QWidget;
 
 // What the centring reads from and sets on a form.
@@ -40,6 +44,18 @@ TRetangulo CentralizarRet(const TRetangulo& area, const TRetangulo& ret);
 TRetangulo IntersecaoRet(const TRetangulo& a, const TRetangulo& b);
 TRetangulo CentralizarRetDentro(const TRetangulo& area, const TRetangulo& ret);
 
+// The room the work area leaves the form's client area: the area less the
+// frame and caption that the centring adds around the client.
+QSize EspacoDoCliente(const TFormCentralizavel& form, const TSistemaTela& sistema);
+QSize EspacoDoCliente(QWidget& form);
+
+// The client size of a window designed at `projetado` in a room of `espaco`:
+// the designed size where it fits; else as much as the room holds of the
+// designed size and of the scroll bars it then needs (`barra`: the width of a
+// vertical bar, the height of a horizontal one), so that the form inside can
+// be scrolled whole.
+QSize ClienteQueCabe(QSize projetado, QSize espaco, int barra);
+
 // Where a window's outer frame goes for the whole of it to lie in the work
 // area, moved as little as that takes; a frame that already lies in it comes
 // back as it is. A frame wider or taller than the area keeps its left or top
@@ -48,5 +64,8 @@ TRetangulo MolduraDentroDaArea(const TRetangulo& area, const TRetangulo& moldura
 
 // Once the frame of a shown window is known (it differs from the client
 // area), moves the window if that frame does not lie in the work area, and
-// says true; false while the frame is not known yet.
-bool ManterMolduraNaAreaDeTrabalho(QWidget& form, const TSistemaTela& sistema);
+// says true; false while the frame is not known yet. With caber, the window
+// gets, in the same step, the client size that caber answers for the room the
+// work area leaves inside that frame; a window of fixed size keeps it fixed.
+bool ManterMolduraNaAreaDeTrabalho(QWidget& form, const TSistemaTela& sistema,
+                                   const std::function<QSize(QSize)>& caber = {});

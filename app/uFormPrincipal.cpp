@@ -18,9 +18,15 @@
 #include "textutil/uValor.h"
 #include "textutil/uVersao.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QWindow>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -75,11 +81,16 @@ void MascararDocumento(QLineEdit* edit) {
 } // namespace
 
 TformPrincipal::TformPrincipal(QWidget* pai)
+    // A single, fixed border (on Windows the thin frame that cannot be resized,
+    // snapped or maximised), a system menu, minimise and close.
     : QDialog(pai, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                       Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+                       Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                       Qt::MSWindowsFixedSizeDialogHint),
       ui_(std::make_unique<Ui::TformPrincipal>()) {
     IniciarFiguras();
     ui_->setupUi(this);
+    projetado_ = size();
+    MontarRolagem();
     setWindowIcon(QIcon(QStringLiteral(":/figuras/quiravel.png")));
     setSizeGripEnabled(false);
 
@@ -286,10 +297,21 @@ void TformPrincipal::showEvent(QShowEvent* evento) {
     if (!exibido_) {
         exibido_ = true;
         Protegido([this] { FormShow(); });
+        // Clipped by the centring, the form scrolls in what the area holds.
+        Protegido([this] {
+            const QSize cliente = ClienteNoEspaco(EspacoDoCliente(*this));
+            if (cliente != size()) {
+                resize(cliente);
+                CentralizarForm(*this);
+            }
+        });
         // The frame a window manager draws is known only after mapping.
         VigiarMoldura(*this, [this] {
             bool feito = true;
-            Protegido([&] { feito = ManterMolduraNaAreaDeTrabalho(*this, SistemaTela()); });
+            Protegido([&] {
+                feito = ManterMolduraNaAreaDeTrabalho(
+                    *this, SistemaTela(), [this](QSize espaco) { return ClienteNoEspaco(espaco); });
+            });
             return feito;
         });
         // A single border: the user cannot resize the window.
@@ -334,20 +356,82 @@ void TformPrincipal::keyPressEvent(QKeyEvent* evento) {
 
 void TformPrincipal::resizeEvent(QResizeEvent* evento) {
     QDialog::resizeEvent(evento);
+    rolagem_->setGeometry(rect());
+}
+
+void TformPrincipal::changeEvent(QEvent* evento) {
+    QDialog::changeEvent(evento);
+    // However a window manager or the system asks for it, the window is never
+    // maximised: its fixed client would fill a corner of the screen.
+    const Qt::WindowStates grande = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (evento->type() == QEvent::WindowStateChange && (windowState() & grande)) {
+        QMetaObject::invokeMethod(
+            this, [this, grande] { setWindowState(windowState() & ~grande); },
+            Qt::QueuedConnection);
+    }
+}
+
+void TformPrincipal::MontarRolagem() {
+    // Before the window is shown: no control has the focus to lose on the way.
+    formulario_ = new QWidget;
+    formulario_->setObjectName(QStringLiteral("Formulario"));
+    formulario_->setAutoFillBackground(true);
+    const QObjectList filhos = children();
+    for (QObject* filho : filhos) {
+        if (auto* controle = qobject_cast<QWidget*>(filho)) {
+            controle->setParent(formulario_);
+        }
+    }
+    formulario_->resize(projetado_);
     EmpilharNasBordas();
+
+    rolagem_ = new QScrollArea(this);
+    rolagem_->setObjectName(QStringLiteral("Rolagem"));
+    rolagem_->setFrameShape(QFrame::NoFrame);
+    rolagem_->setFocusPolicy(Qt::NoFocus);
+    rolagem_->setWidget(formulario_);
+    rolagem_->setGeometry(rect());
+    // The control that takes the focus comes into sight whole, with its label
+    // above it, by Tab, click or command (Qt's own care is for the caret
+    // alone); one wider than the view shows its start.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* novo) {
+        if (novo == nullptr || !formulario_->isAncestorOf(novo)) {
+            return;
+        }
+        constexpr int margemX = 8;
+        constexpr int margemY = 20; // a label's height
+        const QRect alvo = QRect(novo->mapTo(formulario_, QPoint()), novo->size())
+                               .adjusted(-margemX, -margemY, margemX, margemY);
+        const QRect vista(-formulario_->pos(), rolagem_->viewport()->size());
+        auto inicio = [](int de, int tamanho, int vistaDe, int vistaTamanho) {
+            if (tamanho > vistaTamanho || de < vistaDe) {
+                return de;
+            }
+            return std::max(vistaDe, de + tamanho - vistaTamanho);
+        };
+        rolagem_->horizontalScrollBar()->setValue(
+            inicio(alvo.left(), alvo.width(), vista.left(), vista.width()));
+        rolagem_->verticalScrollBar()->setValue(
+            inicio(alvo.top(), alvo.height(), vista.top(), vista.height()));
+    });
+}
+
+QSize TformPrincipal::ClienteNoEspaco(QSize espaco) const {
+    const int barra = rolagem_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, rolagem_);
+    return ClienteQueCabe(projetado_, espaco, barra);
 }
 
 // Keeps the banner and its rule on the top edge and the promotional line, the
-// button panel and the two rules on the bottom edge, stacked in that order,
-// whatever client height the window gets.
+// button panel and the two rules on the bottom edge of the form, stacked in
+// that order.
 void TformPrincipal::EmpilharNasBordas() {
-    const int largura = width();
+    const int largura = formulario_->width();
     int topo = 0;
     for (QWidget* w : {static_cast<QWidget*>(ui_->Image1), static_cast<QWidget*>(ui_->Bevel3)}) {
         w->setGeometry(0, topo, largura, w->height());
         topo += w->height();
     }
-    int base = height();
+    int base = formulario_->height();
     for (QWidget* w : {static_cast<QWidget*>(ui_->lblProp), static_cast<QWidget*>(ui_->Panel1),
                        static_cast<QWidget*>(ui_->Bevel2), static_cast<QWidget*>(ui_->Bevel1)}) {
         base -= w->height();

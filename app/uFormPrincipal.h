@@ -6,12 +6,15 @@
 #include "platform/core/uRecursos.h"
 
 #include <QDialog>
+#include <QSize>
 
 #include <memory>
 
 namespace Ui {
 class TformPrincipal;
 }
+
+class QScrollArea;
 
 struct TDadosNota;
 
@@ -54,9 +57,16 @@ protected:
     void closeEvent(QCloseEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
 
 private:
     void EmpilharNasBordas();
+    // The form in a scroll area that shows it whole and still wherever the
+    // window has its designed client size.
+    void MontarRolagem();
+    // The client size in a room of that size for the client area: the designed
+    // size where it fits, else what fits of it with scroll bars.
+    QSize ClienteNoEspaco(QSize espaco) const;
     // The print command's checks, each with its message and focus; true when all pass.
     bool ConferirParaImprimir();
 
@@ -65,4 +75,7 @@ private:
     // The remembered fields as this window showed them once loaded, or as it
     // last saved them: closing saves only the fields that differ.
     TCamposLembrados camposCarregados_;
+    QSize projetado_; // the designed client size
+    QScrollArea* rolagem_ = nullptr;
+    QWidget* formulario_ = nullptr; // every control, at its designed place
 };

@@ -174,6 +174,56 @@ INSTANTIATE_TEST_SUITE_P(
                      {0, 120, 608, 650}}),
     NomeDoCaso());
 
+// The room the centring leaves the client: the work area less the frame it adds.
+TEST(EspacoDoCliente, AreaMenosAMolduraQueACentralizacaoSoma) {
+    TSistemaFalso s;
+    s.Principal = TRetangulo{0, 40, 1024, 600};
+    TFormFalso form;
+    EXPECT_EQ(EspacoDoCliente(form, s), QSize(1024 - 8, 560 - 31));
+    s.Versao = 10; // the invisible frame at the left, right and bottom is not counted
+    EXPECT_EQ(EspacoDoCliente(form, s), QSize(1024, 560 - 27));
+    form.Borda = false;
+    EXPECT_EQ(EspacoDoCliente(form, s), QSize(1024 + 8, 560 + 4));
+    // The client centred and clipped in the same area gets that much.
+    s.Versao = 6;
+    form.Borda = true;
+    form.Altura = 900;
+    CentralizarForm(form, s);
+    EXPECT_EQ(form.Altura, EspacoDoCliente(form, s).height());
+}
+
+struct TCasoCaber {
+    const char* Nome;
+    QSize Espaco;
+    QSize Esperado;
+};
+
+void PrintTo(const TCasoCaber& c, std::ostream* saida) {
+    *saida << c.Nome;
+}
+
+class Caber : public testing::TestWithParam<TCasoCaber> {};
+
+// The 600 x 521 form with 15 px scroll bars.
+TEST_P(Caber, ProjetadoOuOQueCabeComAsBarras) {
+    EXPECT_EQ(ClienteQueCabe(QSize(600, 521), GetParam().Espaco, 15), GetParam().Esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Caber,
+    testing::Values(TCasoCaber{"Cabe", {1272, 773}, {600, 521}},
+                    TCasoCaber{"CabeJusto", {600, 521}, {600, 521}},
+                    // Too short: the vertical bar beside the form, as wide as there is room.
+                    TCasoCaber{"Baixa", {792, 453}, {615, 453}},
+                    TCasoCaber{"BaixaEJustaParaABarra", {615, 400}, {615, 400}},
+                    // Too short and too narrow for the bar as well: both bars.
+                    TCasoCaber{"BaixaEEstreita", {610, 400}, {610, 400}},
+                    // Too narrow: the horizontal bar below, if the height holds it.
+                    TCasoCaber{"Estreita", {590, 700}, {590, 536}},
+                    TCasoCaber{"EstreitaSemAlturaParaABarra", {590, 530}, {590, 530}},
+                    TCasoCaber{"Minuscula", {-20, 0}, {1, 1}}),
+    NomeDoCaso());
+
 TEST(CentralizarRet, DivideTruncandoEmDirecaoAZero) {
     EXPECT_EQ(CentralizarRet({-1920, 0, 0, 1040}, {0, 0, 607, 552}),
               (TRetangulo{-1263, 244, -656, 796}));

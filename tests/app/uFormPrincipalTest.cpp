@@ -6,11 +6,14 @@
 
 #include "app/uSeletorData.h"
 #include "platform/core/uAplicacao.h"
+#include "platform/gui/uTela.h"
 
 #include <QCalendarWidget>
 #include <QDir>
 #include <QFileInfo>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 
 #include <array>
@@ -423,6 +426,140 @@ TEST_F(JanelaTeste, CalendarioAbrePelaSetaEEscolheAData) {
     Tecla(Qt::Key_Down, Qt::AltModifier);
     EXPECT_TRUE(calendario->isVisible());
     EXPECT_EQ(calendario->selectedDate(), QDate(2027, 3, 4));
+}
+
+} // namespace
+
+namespace {
+
+// A screen whose work area is the test's own, as on small laptops and at large
+// scales; window managers add no frame metrics on X11.
+class TTelaDoTeste final : public TSistemaTela {
+public:
+    explicit TTelaDoTeste(TRetangulo area) : area_(area) { DefinirSistemaTela(this); }
+    ~TTelaDoTeste() override { DefinirSistemaTela(nullptr); }
+    TTelaDoTeste(const TTelaDoTeste&) = delete;
+    TTelaDoTeste& operator=(const TTelaDoTeste&) = delete;
+
+    TMetricasMoldura MetricasMoldura() const override { return {}; }
+    int VersaoPrincipal() const override { return 0; }
+    std::optional<TRetangulo> AreaDoFormAtivo() const override { return area_; }
+    std::optional<TRetangulo> AreaDoFormPrincipal() const override { return area_; }
+    std::optional<TRetangulo> AreaPertoDoCursor() const override { return area_; }
+    TRetangulo AreaPrimaria() const override { return area_; }
+
+private:
+    TRetangulo area_;
+};
+
+struct TCasoTela {
+    const char* Nome;
+    TRetangulo Area;
+};
+
+class JanelaNaTela : public JanelaTeste, public testing::WithParamInterface<TCasoTela> {};
+
+// Where the window fits it is as designed; where the work area is smaller, it
+// fits in it and every control can be reached and seen whole, by Tab, with the
+// panel below the fields as designed, never over them.
+TEST_P(JanelaNaTela, CabeNaAreaComTodosOsCamposAoAlcance) {
+    const TRetangulo area = GetParam().Area;
+    const QSize espaco(area.Right - area.Left, area.Bottom - area.Top);
+    const TTelaDoTeste tela(area);
+    TControlesJanela& ui = Abrir();
+    auto* rolagem = form->findChild<QScrollArea*>();
+    ASSERT_NE(rolagem, nullptr);
+    QScrollBar* vertical = rolagem->verticalScrollBar();
+    QScrollBar* horizontal = rolagem->horizontalScrollBar();
+    const bool cabe = espaco.width() >= 600 && espaco.height() >= 521;
+
+    EXPECT_EQ(form->size(), cabe ? QSize(600, 521) : form->size().boundedTo(espaco));
+    EXPECT_EQ(form->minimumSize(), form->maximumSize()) << "fixed size";
+    // Where it lies on the screen is checked under a real window manager
+    // (tela_pequena_xvfb.sh): the offscreen platform adds a frame of its own.
+    EXPECT_EQ(vertical->isVisible(), espaco.height() < 521);
+    if (vertical->isVisible() && espaco.width() >= 600 + vertical->width()) {
+        EXPECT_EQ(form->width(), 600 + vertical->width()) << "room for the bar beside the form";
+        EXPECT_FALSE(horizontal->isVisible());
+    }
+    EXPECT_EQ(horizontal->isVisible(),
+              form->width() - (vertical->isVisible() ? vertical->width() : 0) < 600);
+
+    // The controls stand where they were designed, the panel below the fields.
+    EXPECT_EQ(ui.edtEmitente_Endereco->mapTo(form.get(), QPoint()) +
+                  QPoint(horizontal->value(), vertical->value()),
+              QPoint(30, 380));
+    EXPECT_EQ(ui.btnImprimir->mapTo(form.get(), QPoint()) +
+                  QPoint(horizontal->value(), vertical->value()),
+              QPoint(358, 441 + 13));
+    EXPECT_EQ(ui.lblProp->mapTo(form.get(), QPoint()).y() + vertical->value(), 496);
+
+    // Tab walks the whole order, and each control taking the focus is in sight:
+    // whole where the view is wide enough, else from its left edge, where the
+    // typing starts.
+    auto emVista = [&](QWidget* controle) {
+        QRect lugar(controle->mapTo(rolagem->viewport(), QPoint()), controle->size());
+        if (lugar.width() > rolagem->viewport()->width()) {
+            lugar.setWidth(rolagem->viewport()->width() / 2);
+        }
+        return rolagem->viewport()->rect().contains(lugar);
+    };
+    const std::vector<QWidget*> ordem{ui.edtNumero,
+                                      ui.dtpData_Emissao,
+                                      ui.dtpData_Vencimento,
+                                      ui.edtValor,
+                                      ui.edtCredor_Nome,
+                                      ui.edtCredor_CPF_CNPJ,
+                                      ui.edtPraca_Pagto,
+                                      ui.edtEmitente_Nome,
+                                      ui.edtEmitente_CPF_CNPJ,
+                                      ui.edtEmitente_Endereco,
+                                      ui.btnImprimir,
+                                      ui.btnSair,
+                                      ui.btnCarne,
+                                      ui.edtNumero};
+    for (QWidget* controle : ordem) {
+        const std::string nome = controle->objectName().toStdString();
+        EXPECT_EQ(Foco(), controle) << nome;
+        EXPECT_TRUE(emVista(controle)) << nome;
+        Tecla(Qt::Key_Tab);
+    }
+    // Focused by a command, or by a click on the part of it in sight, too.
+    ui.edtEmitente_Endereco->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    EXPECT_TRUE(emVista(ui.edtEmitente_Endereco));
+    ui.edtNumero->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    EXPECT_TRUE(emVista(ui.edtNumero));
+    QTest::mouseClick(ui.edtValor, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(Foco(), ui.edtValor);
+    EXPECT_TRUE(emVista(ui.edtValor));
+}
+
+const TCasoTela casosTela[] = {
+    {"Cabe", {0, 0, 1280, 800}},
+    {"CabeJusto", {0, 0, 600, 521}},
+    {"Tela800x480", {0, 0, 800, 480}},
+    // 1024 x 600 at 150 %, below a panel.
+    {"Escala150AbaixoDeUmPainel", {0, 27, 683, 400}},
+    // 1280 x 800 at 200 %.
+    {"Escala200", {0, 0, 640, 400}},
+    {"Estreita", {0, 0, 560, 700}},
+    {"EstreitaEBaixa", {100, 50, 500, 400}},
+};
+INSTANTIATE_TEST_SUITE_P(Casos, JanelaNaTela, testing::ValuesIn(casosTela), NomeDoCaso());
+
+// The window keeps its size: a maximised window would show the form in a
+// corner of an empty frame.
+TEST_F(JanelaTeste, NaoSeMaximiza) {
+    Abrir();
+    EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
+    const QRect antes = form->geometry();
+    form->setWindowState(Qt::WindowMaximized);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !(form->windowState() & Qt::WindowMaximized); }));
+    form->setWindowState(Qt::WindowFullScreen);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->windowState() == Qt::WindowNoState; }));
+    EXPECT_EQ(form->geometry().size(), antes.size());
 }
 
 } // namespace
