@@ -7,6 +7,8 @@
 #include <QPrinter>
 #include <QTimer>
 
+#include <algorithm>
+
 #ifdef QUIRAVEL_CUPS
 #include <cups/cups.h>
 
@@ -67,7 +69,7 @@ bool TrabalhoVaiAoServidor(const QPrinter& impressora) {
 namespace {
 
 // What the asking thread leaves for the window; shared, so that a thread the
-// library keeps longer than its bounds can still finish on its own. While the
+// library keeps longer than its bound can still finish on its own. While the
 // window waits, laco is its event loop, which the answer ends at once.
 struct TSondagem {
     std::mutex trava;
@@ -78,27 +80,75 @@ struct TSondagem {
 
 } // namespace
 
+namespace {
+
+// Whatever the library waits for, it gives up on the first wait that passes
+// the connection's timeout instead of waiting again.
+int Desistir(http_t*, void*) {
+    return 0;
+}
+
+} // namespace
+
 TEstadoServidor PerguntarAoServidor(std::chrono::milliseconds limite) {
-    const auto inicio = std::chrono::steady_clock::now();
-    const int ms = static_cast<int>(limite.count());
+    using TRelogio = std::chrono::steady_clock;
+    const auto prazo = TRelogio::now() + limite;
+    const auto resta = [&prazo] {
+        return static_cast<int>(std::max<std::chrono::milliseconds::rep>(
+            0, std::chrono::duration_cast<std::chrono::milliseconds>(prazo - TRelogio::now())
+                   .count()));
+    };
     int cancelar = 0;
     http_t* conexao = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                                   ms, &cancelar);
+                                   static_cast<int>(limite.count()), &cancelar);
     if (conexao == nullptr) {
         // A refused connection or a missing socket fails at once; only a
         // connection that hangs takes the whole bound.
-        return std::chrono::steady_clock::now() - inicio >= limite / 2
-                   ? TEstadoServidor::NaoResponde
-                   : TEstadoServidor::Ausente;
+        return resta() * 2 <= limite.count() ? TEstadoServidor::NaoResponde
+                                             : TEstadoServidor::Ausente;
     }
-    // Gives up on the first wait that passes the bound instead of waiting again.
-    httpSetTimeout(
-        conexao, static_cast<double>(ms) / 1000.0, [](http_t*, void*) { return 0; }, nullptr);
-    ipp_t* resposta = cupsDoRequest(conexao, ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/");
-    const bool respondeu = resposta != nullptr;
-    ippDelete(resposta);
+
+    // The request by hand rather than through cupsDoRequest, whose own waits
+    // (a second for an interim answer, then the timeout again) would add up
+    // past the bound. Every wait below gives up when the bound is reached.
+    ipp_t* pedido = ippNewRequest(IPP_OP_CUPS_GET_DEFAULT);
+    httpSetTimeout(conexao, std::max(resta(), 1) / 1000.0, Desistir, nullptr);
+    httpClearFields(conexao);
+    httpSetField(conexao, HTTP_FIELD_CONTENT_TYPE, "application/ipp");
+    httpSetLength(conexao, ippLength(pedido));
+    bool enviado = httpPost(conexao, "/") == 0;
+    while (enviado) {
+        const ipp_state_t estado = ippWrite(conexao, pedido);
+        if (estado == IPP_STATE_DATA) {
+            break;
+        }
+        enviado = estado != IPP_STATE_ERROR;
+    }
+    ippDelete(pedido);
+
+    TEstadoServidor resultado = TEstadoServidor::NaoResponde;
+    http_status_t http = HTTP_STATUS_ERROR;
+    if (enviado) {
+        http = HTTP_STATUS_CONTINUE;
+        while (http == HTTP_STATUS_CONTINUE && resta() > 0 && httpWait(conexao, resta())) {
+            http = httpUpdate(conexao);
+        }
+    }
+    if (http == HTTP_STATUS_OK) {
+        ipp_t* resposta = ippNew();
+        ipp_state_t estado = IPP_STATE_IDLE;
+        while (estado != IPP_STATE_DATA && estado != IPP_STATE_ERROR) {
+            estado = ippRead(conexao, resposta);
+        }
+        if (estado == IPP_STATE_DATA) {
+            resultado = TEstadoServidor::Responde;
+        }
+        ippDelete(resposta);
+    } else if (http != HTTP_STATUS_CONTINUE && http != HTTP_STATUS_ERROR) {
+        resultado = TEstadoServidor::Responde; // it answered, with an HTTP error
+    }
     httpClose(conexao);
-    return respondeu ? TEstadoServidor::Responde : TEstadoServidor::NaoResponde;
+    return resultado;
 }
 
 namespace {
@@ -110,6 +160,7 @@ constexpr const char* ServidorInexistente = "/dev/null/quiravel-sem-servidor";
 } // namespace
 
 TEstadoServidor SondarServidor(std::chrono::milliseconds limite) {
+    const auto inicio = std::chrono::steady_clock::now();
     auto sondagem = std::make_shared<TSondagem>();
     std::thread([sondagem, limite] {
         const TEstadoServidor estado = PerguntarAoServidor(limite);
@@ -123,8 +174,11 @@ TEstadoServidor SondarServidor(std::chrono::milliseconds limite) {
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QEventLoop laco;
-    // Connecting and answering each have the bound; a little more for the thread.
-    QTimer::singleShot(limite * 2 + std::chrono::milliseconds(500), &laco, &QEventLoop::quit);
+    // The bound counts from the call, whatever the thread does.
+    QTimer::singleShot(std::max(std::chrono::milliseconds(0),
+                                limite - std::chrono::duration_cast<std::chrono::milliseconds>(
+                                             std::chrono::steady_clock::now() - inicio)),
+                       &laco, &QEventLoop::quit);
     bool esperar = false;
     {
         const std::lock_guard<std::mutex> guarda(sondagem->trava);

@@ -26,12 +26,12 @@ enum class TEstadoServidor {
 inline constexpr std::chrono::milliseconds LimiteServidor{4000};
 
 // Asks the server a cheap question (its default printer) from another thread,
-// giving up after limite. Meanwhile the window keeps painting, with the busy
-// cursor, and user input waits.
+// giving up limite after the call. Meanwhile the window keeps painting, with
+// the busy cursor, and user input waits.
 TEstadoServidor SondarServidor(std::chrono::milliseconds limite = LimiteServidor);
 
-// The same question asked in this thread, which waits for the answer: about
-// limite to connect and as long again to be answered at the most.
+// The same question asked in this thread, which waits for the answer:
+// connecting and being answered take limite together at the most.
 TEstadoServidor PerguntarAoServidor(std::chrono::milliseconds limite);
 
 // While it lives, every call of this thread into the print server fails at
