@@ -8,12 +8,15 @@
 #include "printing/uPaginas.h"
 #include "printing/uServidorImpressao.h"
 
+#include <QApplication>
+#include <QEventLoop>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include <optional>
+#include <exception>
+#include <thread>
 #include <utility>
 
 TTabelaRecursos& RecursosImpressao() {
@@ -26,6 +29,9 @@ TTabelaRecursos& RecursosImpressao() {
             {"sservidornaoresponde", "The print server does not answer. For now the note can "
                                      "only be saved as a PDF file; to print on paper, restart "
                                      "the print service (CUPS) and print again."},
+            {"sservidorparou", "The print server stopped answering. For now the note can only be "
+                               "saved as a PDF file; to print on paper, restart the print "
+                               "service (CUPS) and print again."},
             {"sservidorparouaoimprimir", "The print server stopped answering and the note was not "
                                          "printed. The fields are kept: print again when it "
                                          "answers."},
@@ -61,6 +67,55 @@ private:
     QPainter& pintor;
 };
 
+// What the job's thread found.
+struct TResultadoTrabalho {
+    bool Iniciado = false;
+    std::exception_ptr ErroDoDesenho;
+    TEnvio Envio;
+};
+
+// Runs trabalho on a thread of its own while the window keeps painting, with
+// the busy cursor and user input held back, until it is done.
+void EmOutraThread(const std::function<void()>& trabalho) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QEventLoop laco;
+    std::thread thread([&] {
+        trabalho();
+        // Queued: it ends the loop once the loop runs, even if it has not yet.
+        QMetaObject::invokeMethod(&laco, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    laco.exec(QEventLoop::ExcludeUserInputEvents);
+    thread.join();
+    QApplication::restoreOverrideCursor();
+}
+
+// The job on the printer chosen: begun, drawn and ended on a thread of its
+// own, which reaches the server as the command does (and so within its bound).
+TResultadoTrabalho ExecutarTrabalho(QPrinter& impressora,
+                                    const std::function<void(TCanvas&)>& desenhar,
+                                    const TComandoServidor& comando) {
+    TResultadoTrabalho resultado;
+    EmOutraThread([&] {
+        const TComandoServidor::TNaThread naThread(comando);
+        QPainter pintor;
+        if (!pintor.begin(&impressora)) {
+            return;
+        }
+        resultado.Iniciado = true;
+        {
+            TFimDoTrabalho fim(pintor);
+            try {
+                TCanvas canvas(pintor);
+                desenhar(canvas);
+            } catch (...) {
+                resultado.ErroDoDesenho = std::current_exception();
+            }
+        }
+        resultado.Envio = RespostaDoEnvio();
+    });
+    return resultado;
+}
+
 } // namespace
 
 bool EscolherImpressoraNoDialogo(QPrinter& impressora, int paginas) {
@@ -91,47 +146,49 @@ TEscolhaImpressora DefinirEscolhaImpressora(TEscolhaImpressora escolha) {
     return std::exchange(Escolha(), std::move(escolha));
 }
 
-void ImprimirTrabalho(const std::function<void(TCanvas&)>& desenhar) {
-    ImprimirTrabalho(1, [&desenhar](TCanvas& canvas, const QPageRanges&) { desenhar(canvas); });
+void ImprimirTrabalho(const std::function<void(TCanvas&)>& desenhar,
+                      const TOpcoesTrabalho& opcoes) {
+    ImprimirTrabalho(
+        1, [&desenhar](TCanvas& canvas, const QPageRanges&) { desenhar(canvas); }, opcoes);
 }
 
 void ImprimirTrabalho(int paginas,
-                      const std::function<void(TCanvas&, const QPageRanges&)>& desenhar) {
-    // A server that does not answer would freeze the window in every printer
-    // call below, the printer's creation included: say so, and let what still
-    // works, printing to a file, go on.
-    std::optional<TServidorDesligado> desligado;
-    if (SondarServidor() == TEstadoServidor::NaoResponde) {
-        MostrarMensagem(sServidorNaoResponde.Texto());
-        desligado.emplace();
-    }
+                      const std::function<void(TCanvas&, const QPageRanges&)>& desenhar,
+                      const TOpcoesTrabalho& opcoes) {
+    // From here on no call to the server can keep the window waiting past the bound.
+    TComandoServidor comando(opcoes.Limite);
     QPrinter impressora(QPrinter::HighResolution);
-    const bool escolhida =
-        Escolha() ? Escolha()(impressora) : EscolherImpressoraNoDialogo(impressora, paginas);
+    bool escolhida = false;
+    {
+        // The server may stop while the dialog waits for the user: say so then.
+        const TComandoServidor::TAvisosImediatos avisos(comando);
+        escolhida =
+            Escolha() ? Escolha()(impressora) : EscolherImpressoraNoDialogo(impressora, paginas);
+    }
     if (!escolhida) {
+        comando.AvisarSeParou();
         Abortar();
     }
     const QPageRanges escolhidas = PaginasEscolhidas(impressora, paginas);
-    const bool aoServidor = TrabalhoVaiAoServidor(impressora);
-    // The dialog may have stayed open long enough for the server to hang.
-    if (aoServidor && !desligado && SondarServidor() == TEstadoServidor::NaoResponde) {
-        throw EErro(sServidorParouAoImprimir.Texto());
+    // A job that does not go to a file needs the server, even when the printer
+    // could not be set because the server stopped.
+    if (impressora.outputFileName().isEmpty()) {
+        comando.ConferirAntesDoEnvio();
     }
+    const bool aoServidor = TrabalhoVaiAoServidor(impressora);
     impressora.setDocName(QString::fromUtf8(TituloTrabalho));
-    QPainter pintor;
-    if (!pintor.begin(&impressora)) {
+    const TResultadoTrabalho resultado = ExecutarTrabalho(
+        impressora, [&](TCanvas& canvas) { desenhar(canvas, escolhidas); }, comando);
+    if (!resultado.Iniciado) {
         throw EErro(sErroIniciarImpressao.Texto());
     }
-    {
-        TFimDoTrabalho fim(pintor);
-        TCanvas canvas(pintor);
-        desenhar(canvas, escolhidas);
+    if (resultado.ErroDoDesenho) {
+        std::rethrow_exception(resultado.ErroDoDesenho);
     }
     if (aoServidor) {
-        if (const std::optional<QString> motivo = RecusaDoTrabalho()) {
-            throw EErro(
-                sTrabalhoRecusado.TextoQt().arg(impressora.printerName(), *motivo).toStdString());
-        }
+        comando.ConferirEnvio(resultado.Envio, impressora.printerName());
+    } else {
+        comando.AvisarSeParou();
     }
 }
 

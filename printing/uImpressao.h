@@ -4,7 +4,9 @@
 // fails. The checks of the fields come before, in the window.
 
 #include "platform/core/uRecursos.h"
+#include "printing/uServidorImpressao.h"
 
+#include <chrono>
 #include <functional>
 
 class QPageRanges;
@@ -17,9 +19,11 @@ TTabelaRecursos& RecursosImpressao();
 inline constexpr TRecursoTexto sErroIniciarImpressao{RecursosImpressao, "serroiniciarimpressao"};
 // Shown on Windows when the system has no printer to offer.
 inline constexpr TRecursoTexto sNenhumaImpressora{RecursosImpressao, "snenhumaimpressora"};
-// The print server (uServidorImpressao): it does not answer before the printer
-// is chosen, or stopped answering after; "%1" the printer, "%2" the reason.
+// The print server (uServidorImpressao): it does not answer before the
+// printer is chosen, or stopped answering while it was chosen (for now only a
+// PDF file can be written), or after; "%1" the printer, "%2" the reason.
 inline constexpr TRecursoTexto sServidorNaoResponde{RecursosImpressao, "sservidornaoresponde"};
+inline constexpr TRecursoTexto sServidorParou{RecursosImpressao, "sservidorparou"};
 inline constexpr TRecursoTexto sServidorParouAoImprimir{RecursosImpressao,
                                                         "sservidorparouaoimprimir"};
 inline constexpr TRecursoTexto sTrabalhoRecusado{RecursosImpressao, "strabalhorecusado"};
@@ -43,20 +47,31 @@ bool EscolherImpressoraNoDialogo(QPrinter& impressora, int paginas = 1);
 // the dialog. Answers the one it replaces.
 TEscolhaImpressora DefinirEscolhaImpressora(TEscolhaImpressora escolha);
 
-// One print job drawn by desenhar: a bounded question to the print server (one
-// that does not answer is reported, and then only printing to a file works),
-// the chooser (a cancel ends the command through the silent abort, Abortar),
-// the job title, the beginning of the job (an EErro when the printer refuses
-// it), the drawing, and the end of the job in a guaranteed clean-up; an error
-// of the drawing passes on after the job has ended. A job the print server did
-// not take ends in an EErro naming the printer and the reason; nothing of the
-// window is touched, so the user can print again.
-void ImprimirTrabalho(const std::function<void(TCanvas&)>& desenhar);
+// What a print job is besides its drawing.
+struct TOpcoesTrabalho {
+    // How long the print server may keep the command waiting (uServidorImpressao).
+    std::chrono::milliseconds Limite = LimiteServidor();
+};
+
+// One print job drawn by desenhar, within one TComandoServidor: a bounded
+// question to the print server (one that does not answer is reported, and
+// then only printing to a file works), the chooser (a cancel ends the command
+// through the silent abort, Abortar), the job title, the beginning of the job
+// (an EErro when the printer refuses it), the drawing, and the end of the job
+// in a guaranteed clean-up; an error of the drawing passes on after the job
+// has ended. The job is begun, drawn, ended and handed to the server on a
+// thread of its own while the window keeps painting, user input held back. A
+// job the print server did not take, or a server that stopped answering, ends
+// in an EErro naming the printer and the reason; nothing of the window is
+// touched, so the user can print again.
+void ImprimirTrabalho(const std::function<void(TCanvas&)>& desenhar,
+                      const TOpcoesTrabalho& opcoes = {});
 // The same for a job of `paginas` pages: desenhar draws only the pages chosen
 // (uPaginas), counted from 1; a choice of none of them is an EErro before the
 // job begins.
 void ImprimirTrabalho(int paginas,
-                      const std::function<void(TCanvas&, const QPageRanges&)>& desenhar);
+                      const std::function<void(TCanvas&, const QPageRanges&)>& desenhar,
+                      const TOpcoesTrabalho& opcoes = {});
 
 // The print command after its checks: one job with one note.
 void ImprimirNota(const TDadosNota& dados);

@@ -1,5 +1,7 @@
 #include "printing/uServidorImpressao.h"
 
+#include "platform/core/uErros.h"
+#include "platform/gui/uMensagem.h"
 #include "printing/uImpressao.h"
 
 #include <QApplication>
@@ -8,12 +10,15 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 
 #ifdef QUIRAVEL_CUPS
+#include "printing/cups/uRetransmissor.h"
+
 #include <cups/cups.h>
 
-#include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #endif
 
@@ -33,7 +38,17 @@ enum : int {
     AutenticacaoCancelada = 0x1000,
 };
 
+std::atomic<std::chrono::milliseconds::rep> limiteServidor{LimitePadraoServidor.count()};
+
 } // namespace
+
+std::chrono::milliseconds LimiteServidor() {
+    return std::chrono::milliseconds(limiteServidor.load());
+}
+
+std::chrono::milliseconds DefinirLimiteServidor(std::chrono::milliseconds limite) {
+    return std::chrono::milliseconds(limiteServidor.exchange(limite.count()));
+}
 
 QString MotivoDaRecusa(int status, const QString& textoDoServidor) {
     switch (status) {
@@ -71,16 +86,16 @@ namespace {
 // What the asking thread leaves for the window; shared, so that a thread the
 // library keeps longer than its bound can still finish on its own. While the
 // window waits, laco is its event loop, which the answer ends at once.
-struct TSondagem {
+struct TPergunta {
     std::mutex trava;
     QEventLoop* laco = nullptr;
     bool pronta = false;
     TEstadoServidor estado = TEstadoServidor::NaoResponde;
 };
 
-} // namespace
-
-namespace {
+// A local socket that cannot exist (a path below a file): connecting to it
+// fails at once.
+constexpr const char* ServidorInexistente = "/dev/null/quiravel-sem-servidor";
 
 // Whatever the library waits for, it gives up on the first wait that passes
 // the connection's timeout instead of waiting again.
@@ -151,17 +166,9 @@ TEstadoServidor PerguntarAoServidor(std::chrono::milliseconds limite) {
     return resultado;
 }
 
-namespace {
-
-// A local socket that cannot exist (a path below a file): connecting to it
-// fails at once.
-constexpr const char* ServidorInexistente = "/dev/null/quiravel-sem-servidor";
-
-} // namespace
-
 TEstadoServidor SondarServidor(std::chrono::milliseconds limite) {
     const auto inicio = std::chrono::steady_clock::now();
-    auto sondagem = std::make_shared<TSondagem>();
+    auto sondagem = std::make_shared<TPergunta>();
     std::thread([sondagem, limite] {
         const TEstadoServidor estado = PerguntarAoServidor(limite);
         const std::lock_guard<std::mutex> guarda(sondagem->trava);
@@ -195,28 +202,143 @@ TEstadoServidor SondarServidor(std::chrono::milliseconds limite) {
     return sondagem->pronta ? sondagem->estado : TEstadoServidor::NaoResponde;
 }
 
-TServidorDesligado::TServidorDesligado() {
-    cupsSetServer(ServidorInexistente);
-}
-
-TServidorDesligado::~TServidorDesligado() {
-    cupsSetServer(nullptr); // back to the one the environment names
-}
-
-std::optional<QString> RecusaDoTrabalho() {
+TEnvio RespostaDoEnvio() {
     // The library keeps, per thread, the status of the last request: the job's
     // submission is the last one the print engine made when the job ended.
-    const int status = cupsLastError();
-    if (status < PrimeiroErro) {
-        return std::nullopt;
+    return {cupsLastError(), QString::fromUtf8(cupsLastErrorString())};
+}
+
+namespace {
+
+const char* SemSenha(const char*, http_t*, const char*, const char*, void*) {
+    return nullptr;
+}
+
+} // namespace
+
+struct TComandoServidor::TDados {
+    std::chrono::milliseconds Limite{};
+    TEstadoServidor Inicio = TEstadoServidor::NaoResponde;
+    // Where this command's threads reach the server; empty: where the
+    // environment says.
+    std::string Servidor;
+    bool Avisado = false;
+    bool AvisosImediatos = false;
+    // Lives in the window's thread: the relay's news reaches it there.
+    QObject Receptor;
+    // Declared last, ended first: its thread must not reach the rest.
+    std::unique_ptr<TRetransmissor> Retransmissor;
+};
+
+TComandoServidor::TComandoServidor(std::chrono::milliseconds limite)
+    : d_(std::make_unique<TDados>()) {
+    d_->Limite = limite;
+    d_->Inicio = SondarServidor(limite);
+    switch (d_->Inicio) {
+    case TEstadoServidor::NaoResponde:
+        // Every printer call would freeze the window, the printer's creation
+        // included: say so, and let what still works, printing to a file, go on.
+        d_->Avisado = true;
+        MostrarMensagem(sServidorNaoResponde.Texto());
+        d_->Servidor = ServidorInexistente;
+        break;
+    case TEstadoServidor::Ausente:
+        d_->Servidor = ServidorInexistente;
+        break;
+    case TEstadoServidor::Responde: {
+        TDados* dados = d_.get();
+        d_->Retransmissor =
+            std::make_unique<TRetransmissor>(cupsServer(), ippPort(), limite, [dados] {
+                QMetaObject::invokeMethod(
+                    &dados->Receptor,
+                    [dados] {
+                        if (dados->AvisosImediatos && !dados->Avisado) {
+                            dados->Avisado = true;
+                            MostrarMensagem(sServidorParou.Texto());
+                        }
+                    },
+                    Qt::QueuedConnection);
+            });
+        d_->Servidor = d_->Retransmissor->Endereco();
+        break;
     }
-    const QString texto = QString::fromUtf8(cupsLastErrorString());
+    }
+    if (!d_->Servidor.empty()) {
+        cupsSetServer(d_->Servidor.c_str());
+    }
+}
+
+TComandoServidor::~TComandoServidor() {
+    if (!d_->Servidor.empty()) {
+        cupsSetServer(nullptr); // back to the one the environment names
+    }
+}
+
+bool TComandoServidor::Parou() const {
+    return d_->Retransmissor && d_->Retransmissor->Cortou();
+}
+
+void TComandoServidor::AvisarSeParou() {
+    if (Parou() && !d_->Avisado) {
+        d_->Avisado = true;
+        MostrarMensagem(sServidorParou.Texto());
+    }
+}
+
+void TComandoServidor::ConferirAntesDoEnvio() {
+    if (Parou() || (d_->Inicio == TEstadoServidor::Responde &&
+                    SondarServidor(d_->Limite) == TEstadoServidor::NaoResponde)) {
+        d_->Avisado = true;
+        throw EErro(sServidorParouAoImprimir.Texto());
+    }
+}
+
+void TComandoServidor::ConferirEnvio(const TEnvio& envio, const QString& impressora) {
+    if (envio.Status < PrimeiroErro) {
+        return;
+    }
+    if (Parou()) {
+        d_->Avisado = true;
+        throw EErro(sServidorParouAoImprimir.Texto());
+    }
+    QString motivo = MotivoDaRecusa(envio.Status, envio.Texto);
     // A connection that failed reads as an internal error with the system's
-    // words ("No such file or directory"); the server's state says more.
-    if (status == ErroInterno && SondarServidor() != TEstadoServidor::Responde) {
-        return MotivoDaRecusa(ServicoIndisponivel, texto);
+    // words ("No such file or directory"): the server's state says more.
+    if (envio.Status == ErroInterno) {
+        const TEstadoServidor agora = SondarServidor(d_->Limite);
+        if (agora == TEstadoServidor::NaoResponde) {
+            d_->Avisado = true;
+            throw EErro(sServidorParouAoImprimir.Texto());
+        }
+        if (agora == TEstadoServidor::Ausente) {
+            motivo = MotivoDaRecusa(ServicoIndisponivel, envio.Texto);
+        }
     }
-    return MotivoDaRecusa(status, texto);
+    throw EErro(sTrabalhoRecusado.TextoQt().arg(impressora, motivo).toStdString());
+}
+
+TComandoServidor::TAvisosImediatos::TAvisosImediatos(TComandoServidor& comando)
+    : comando_(comando), antes_(std::exchange(comando.d_->AvisosImediatos, true)) {
+    comando_.AvisarSeParou();
+}
+
+TComandoServidor::TAvisosImediatos::~TAvisosImediatos() {
+    comando_.d_->AvisosImediatos = antes_;
+}
+
+TComandoServidor::TNaThread::TNaThread(const TComandoServidor& comando) {
+    // Qt asks for passwords with a dialog, which only the window's thread may show.
+    cupsSetPasswordCB2(SemSenha, nullptr);
+    if (!comando.d_->Servidor.empty()) {
+        cupsSetServer(comando.d_->Servidor.c_str());
+        apontada_ = true;
+    }
+}
+
+TComandoServidor::TNaThread::~TNaThread() {
+    if (apontada_) {
+        cupsSetServer(nullptr);
+    }
 }
 
 #else
@@ -229,11 +351,25 @@ TEstadoServidor PerguntarAoServidor(std::chrono::milliseconds) {
     return TEstadoServidor::Responde;
 }
 
-TServidorDesligado::TServidorDesligado() = default;
-TServidorDesligado::~TServidorDesligado() = default;
-
-std::optional<QString> RecusaDoTrabalho() {
-    return std::nullopt;
+TEnvio RespostaDoEnvio() {
+    return {};
 }
+
+// The system's spooler takes every job: nothing to watch.
+struct TComandoServidor::TDados {};
+
+TComandoServidor::TComandoServidor(std::chrono::milliseconds) : d_(std::make_unique<TDados>()) {}
+TComandoServidor::~TComandoServidor() = default;
+bool TComandoServidor::Parou() const {
+    return false;
+}
+void TComandoServidor::AvisarSeParou() {}
+void TComandoServidor::ConferirAntesDoEnvio() {}
+void TComandoServidor::ConferirEnvio(const TEnvio&, const QString&) {}
+TComandoServidor::TAvisosImediatos::TAvisosImediatos(TComandoServidor& comando)
+    : comando_(comando), antes_(false) {}
+TComandoServidor::TAvisosImediatos::~TAvisosImediatos() = default;
+TComandoServidor::TNaThread::TNaThread(const TComandoServidor&) {}
+TComandoServidor::TNaThread::~TNaThread() = default;
 
 #endif

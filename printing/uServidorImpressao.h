@@ -3,16 +3,19 @@
 //
 // On Linux every printer is reached through the CUPS server. Its client library
 // waits a minute and more, over and over, on a server that takes connections
-// but never answers (a daemon stopped or stuck), and a job the server refuses
-// is only known to whoever asks right after handing it over. So the print
-// command asks here, with a bound, before it touches a printer, and asks after
-// each job whether the server took it. On Windows the spooler is the system's
-// own: the server always answers and the jobs are not checked here.
+// but never answers (a daemon stopped or stuck), Qt calls it on the window's
+// thread, and a job the server refuses is only known to whoever asks right
+// after handing it over. So each print command first asks the server, with a
+// bound, before it touches a printer; then every call it makes to the server,
+// Qt's included, goes through a relay of the program's own that gives up on a
+// silent server (TComandoServidor); and it asks after each job whether the
+// server took it. On Windows the spooler is the system's own: the server
+// always answers and the jobs are not checked here.
 
 #include <QString>
 
 #include <chrono>
-#include <optional>
+#include <memory>
 
 class QPrinter;
 
@@ -22,37 +25,99 @@ enum class TEstadoServidor {
     NaoResponde // listens but does not answer within the bound
 };
 
-// How long the print command waits for the server before giving up.
-inline constexpr std::chrono::milliseconds LimiteServidor{4000};
+// How long the print command lets the server keep it waiting.
+inline constexpr std::chrono::milliseconds LimitePadraoServidor{4000};
+
+// The bound the print commands use: LimitePadraoServidor unless a test chose a
+// shorter one. DefinirLimiteServidor answers the one it replaces.
+std::chrono::milliseconds LimiteServidor();
+std::chrono::milliseconds DefinirLimiteServidor(std::chrono::milliseconds limite);
 
 // Asks the server a cheap question (its default printer) from another thread,
 // giving up limite after the call. Meanwhile the window keeps painting, with
 // the busy cursor, and user input waits.
-TEstadoServidor SondarServidor(std::chrono::milliseconds limite = LimiteServidor);
+TEstadoServidor SondarServidor(std::chrono::milliseconds limite);
 
 // The same question asked in this thread, which waits for the answer:
 // connecting and being answered take limite together at the most.
 TEstadoServidor PerguntarAoServidor(std::chrono::milliseconds limite);
 
-// While it lives, every call of this thread into the print server fails at
-// once, as with no server running: the printer list is empty and the print
-// dialog still offers printing to a PDF file. For a server that does not answer.
-class TServidorDesligado {
+// The server's answer to a job's submission: an IPP status and its text.
+struct TEnvio {
+    int Status = 0;
+    QString Texto;
+};
+
+// One print command's dealings with the server, on the window's thread, from
+// the click to its end.
+//
+// It first asks the server (SondarServidor, bounded from the start). A server
+// that does not answer is said at once. Then, for it as for a server that is
+// not running, every call of this thread into the server fails at once, and
+// the print dialog still offers printing to a PDF file. Otherwise, while the
+// command lives, every call of this thread into the server goes through a
+// relay (printing/cups/uRetransmissor) that gives up on a server silent for
+// longer than the bound. The first time it does, the user is told once that
+// the server stopped answering: at once while a dialog of Qt's waits for the
+// user (TAvisosImediatos), or where the command asks (AvisarSeParou).
+class TComandoServidor {
 public:
-    TServidorDesligado();
-    ~TServidorDesligado();
-    TServidorDesligado(const TServidorDesligado&) = delete;
-    TServidorDesligado& operator=(const TServidorDesligado&) = delete;
+    explicit TComandoServidor(std::chrono::milliseconds limite);
+    ~TComandoServidor();
+    TComandoServidor(const TComandoServidor&) = delete;
+    TComandoServidor& operator=(const TComandoServidor&) = delete;
+
+    // The server stopped answering during the command.
+    bool Parou() const;
+    // Tells the user so, unless they were already told.
+    void AvisarSeParou();
+
+    // Right before a job goes to the server: an EErro if the server stopped
+    // answering (asked again, bounded: the dialog may have stayed open long).
+    void ConferirAntesDoEnvio();
+    // Right after: an EErro naming the printer and the reason when the server
+    // did not take the job.
+    void ConferirEnvio(const TEnvio& envio, const QString& impressora);
+
+    // While it lives, "stopped answering" is said as soon as the server stops.
+    class TAvisosImediatos {
+    public:
+        explicit TAvisosImediatos(TComandoServidor& comando);
+        ~TAvisosImediatos();
+        TAvisosImediatos(const TAvisosImediatos&) = delete;
+        TAvisosImediatos& operator=(const TAvisosImediatos&) = delete;
+
+    private:
+        TComandoServidor& comando_;
+        bool antes_;
+    };
+
+    // While it lives, the calling thread (a worker of the command) reaches the
+    // server as the command's own thread does, and is never asked for a
+    // password. TEnvio of the job it printed: RespostaDoEnvio.
+    class TNaThread {
+    public:
+        explicit TNaThread(const TComandoServidor& comando);
+        ~TNaThread();
+        TNaThread(const TNaThread&) = delete;
+        TNaThread& operator=(const TNaThread&) = delete;
+
+    private:
+        bool apontada_ = false;
+    };
+
+private:
+    struct TDados;
+    std::unique_ptr<TDados> d_;
 };
 
 // True when the job goes to the print server (not to a file): the jobs that
-// RecusaDoTrabalho can judge.
+// TComandoServidor::ConferirEnvio judges.
 bool TrabalhoVaiAoServidor(const QPrinter& impressora);
 
-// Right after a job handed to the server has ended, in the thread that printed:
-// why the server did not take it (a sentence part in the user's language, as
-// MotivoDaRecusa words it), or nothing when it took the job.
-std::optional<QString> RecusaDoTrabalho();
+// Right after a job handed to the server has ended, in the thread that printed
+// it: the server's answer to the submission.
+TEnvio RespostaDoEnvio();
 
 // The reason for a refused job from the server's status code (an IPP status)
 // and its own text.

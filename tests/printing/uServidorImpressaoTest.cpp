@@ -10,9 +10,15 @@
 #include "tests/comum/uTroca.h"
 #include "tests/printing/uLeituraPdf.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -22,6 +28,11 @@
 #include <vector>
 
 namespace {
+
+using namespace std::chrono_literals;
+
+// A shorter bound for the tests that stop the server.
+constexpr auto LimiteTeste = 2000ms;
 
 struct TCasoMotivo {
     const char* Nome;
@@ -163,6 +174,166 @@ TEST_F(ServidorImpressaoTest, ServidorCongeladoAvisaMantemAJanelaVivaEAindaSalva
     EXPECT_EQ(Imprimir(), "");
     EXPECT_TRUE(mensagens.empty());
     EXPECT_TRUE(impressoras.contains(QString::fromLatin1(TServidorCups::Fila)));
+}
+
+// The real print dialog, driven as a user drives it from a timer. Each step
+// acts on what is on the screen and answers whether it is done; the next one
+// waits for its turn. A step may open a dialog of its own: the steps after it
+// run while that dialog waits.
+class TUsuario {
+public:
+    using TPasso = std::function<bool()>;
+
+    explicit TUsuario(std::vector<TPasso> passos) : passos_(std::move(passos)) {
+        // Each step from a timer of its own: Qt holds a timer back while its
+        // own slot runs, and a step may wait in a dialog.
+        QObject::connect(&relogio_, &QTimer::timeout, [this] {
+            if (!agendado_) {
+                agendado_ = true;
+                QTimer::singleShot(0, [this] {
+                    agendado_ = false;
+                    Agir();
+                });
+            }
+        });
+        relogio_.start(20);
+    }
+    bool Terminou() const { return proximo_ == passos_.size(); }
+
+    static QPrintDialog* Dialogo() {
+        return qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    }
+    static QComboBox* Impressoras(QPrintDialog& d) {
+        return d.findChild<QComboBox*>(QStringLiteral("printers"));
+    }
+    // The dialog's choices, the file entry last.
+    static QStringList Opcoes(QPrintDialog& d) {
+        QStringList opcoes;
+        QComboBox* lista = Impressoras(d);
+        for (int i = 0; i < lista->count(); ++i) {
+            if (!lista->itemText(i).isEmpty()) {
+                opcoes << lista->itemText(i);
+            }
+        }
+        return opcoes;
+    }
+    // "Imprimir em arquivo (PDF)" to this file, and the print button.
+    static void ImprimirEmArquivo(QPrintDialog& d, const QString& arquivo) {
+        QComboBox* lista = Impressoras(d);
+        lista->setCurrentIndex(lista->count() - 1);
+        d.findChild<QLineEdit*>(QStringLiteral("filename"))->setText(arquivo);
+        Imprimir(d);
+    }
+    static void Imprimir(QPrintDialog& d) {
+        d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    }
+
+private:
+    void Agir() {
+        if (Terminou()) {
+            return;
+        }
+        const size_t passo = proximo_++;
+        if (!passos_[passo]() && proximo_ == passo + 1) {
+            proximo_ = passo; // not yet: again at the next tick
+        }
+    }
+
+    std::vector<TPasso> passos_;
+    size_t proximo_ = 0;
+    bool agendado_ = false;
+    QTimer relogio_;
+};
+
+class DialogoRealTest : public ServidorImpressaoTest {
+protected:
+    void SetUp() override {
+        ServidorImpressaoTest::SetUp();
+        ASSERT_TRUE(pasta.isValid());
+    }
+
+    QString Pdf() const { return pasta.filePath(QStringLiteral("nota.pdf")); }
+
+    QTemporaryDir pasta;
+    const TTroca<std::chrono::milliseconds> limite{DefinirLimiteServidor, LimiteTeste};
+    // The production chooser: the print dialog.
+    const TTroca<TEscolhaImpressora> dialogo{DefinirEscolhaImpressora, TEscolhaImpressora{}};
+};
+
+TEST_F(DialogoRealTest, ServidorQueCongelaComODialogoAbertoEDitoAliMesmo) {
+    bool avisoComODialogoAberto = false;
+    const QString fila = QString::fromLatin1(TServidorCups::Fila);
+    TUsuario usuario({
+        [&] {
+            if (TUsuario::Dialogo() == nullptr) {
+                return false;
+            }
+            servidor.Congelar();
+            return true;
+        },
+        // The printer's properties, and back.
+        [&] {
+            TUsuario::Dialogo()->findChild<QPushButton*>(QStringLiteral("properties"))->click();
+            return true;
+        },
+        [&] {
+            QWidget* propriedades = QApplication::activeModalWidget();
+            if (propriedades == nullptr || TUsuario::Dialogo() != nullptr) {
+                return false;
+            }
+            qobject_cast<QDialog*>(propriedades)->reject();
+            return true;
+        },
+        // To the file and back to the queue: the dialog asks the server about it.
+        [&] {
+            QComboBox* lista = TUsuario::Impressoras(*TUsuario::Dialogo());
+            lista->setCurrentIndex(lista->count() - 1);
+            lista->setCurrentIndex(lista->findText(fila));
+            return true;
+        },
+        [&] {
+            if (mensagens.empty()) {
+                return false;
+            }
+            avisoComODialogoAberto = TUsuario::Dialogo() != nullptr;
+            return true;
+        },
+        [&] {
+            TUsuario::Imprimir(*TUsuario::Dialogo());
+            return true;
+        },
+    });
+    EXPECT_EQ(Imprimir(), sServidorParouAoImprimir.Texto());
+    EXPECT_TRUE(usuario.Terminou());
+    EXPECT_EQ(mensagens, std::vector<std::string>{sServidorParou.Texto()});
+    EXPECT_TRUE(avisoComODialogoAberto);
+    servidor.Descongelar();
+    EXPECT_TRUE(servidor.Todos().empty());
+}
+
+TEST_F(DialogoRealTest, ServidorQueCongelaAoListarAsImpressorasDeixaOPdf) {
+    // The server stops as the dialog is about to ask it for its printers.
+    const TTroca<TEscolhaImpressora> congelaAntes(
+        DefinirEscolhaImpressora, [this](QPrinter& impressora) {
+            servidor.Congelar();
+            return EscolherImpressoraNoDialogo(impressora);
+        });
+    QStringList opcoes;
+    TUsuario usuario({[&] {
+        QPrintDialog* d = TUsuario::Dialogo();
+        if (d == nullptr) {
+            return false;
+        }
+        opcoes = TUsuario::Opcoes(*d);
+        TUsuario::ImprimirEmArquivo(*d, Pdf());
+        return true;
+    }});
+    EXPECT_EQ(Imprimir(), "");
+    EXPECT_EQ(mensagens, std::vector<std::string>{sServidorParou.Texto()});
+    EXPECT_EQ(opcoes.size(), 1) << opcoes.join(u',').toStdString();
+    EXPECT_TRUE(Procurar(Palavras(Pdf()), "PROMISSÓRIA"));
+    servidor.Descongelar();
+    EXPECT_TRUE(servidor.Todos().empty());
 }
 
 } // namespace
