@@ -76,7 +76,7 @@ struct TResultadoTrabalho {
 
 // Runs trabalho on a thread of its own while the window keeps painting, with
 // the busy cursor and user input held back, until it is done.
-void EmOutraThread(const std::function<void()>& trabalho) {
+[[maybe_unused]] void EmOutraThread(const std::function<void()>& trabalho) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QEventLoop laco;
     std::thread thread([&] {
@@ -95,7 +95,7 @@ TResultadoTrabalho ExecutarTrabalho(QPrinter& impressora,
                                     const std::function<void(TCanvas&)>& desenhar,
                                     const TComandoServidor& comando) {
     TResultadoTrabalho resultado;
-    EmOutraThread([&] {
+    const auto trabalho = [&] {
         const TComandoServidor::TNaThread naThread(comando);
         QPainter pintor;
         if (!pintor.begin(&impressora)) {
@@ -112,7 +112,14 @@ TResultadoTrabalho ExecutarTrabalho(QPrinter& impressora,
             }
         }
         resultado.Envio = RespostaDoEnvio();
-    });
+    };
+#ifdef QUIRAVEL_CUPS
+    EmOutraThread(trabalho);
+#else
+    // Windows' spooler takes the job on the window's thread, as it always has:
+    // a job of its own thread there is still to be checked on Windows.
+    trabalho();
+#endif
     return resultado;
 }
 
