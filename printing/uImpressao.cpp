@@ -29,14 +29,37 @@ TTabelaRecursos& RecursosImpressao() {
             {"sservidornaoresponde", "The print server does not answer. For now the note can "
                                      "only be saved as a PDF file; to print on paper, restart "
                                      "the print service (CUPS) and print again."},
+            {"sservidornaorespondenotas", "The print server does not answer. For now the notes "
+                                          "can only be saved as a PDF file; to print on paper, "
+                                          "restart the print service (CUPS) and print again."},
+            {"sservidorausente", "The print server is not running. For now the note can only be "
+                                 "saved as a PDF file; to print on paper, start the print "
+                                 "service (CUPS) and print again."},
+            {"sservidorausentenotas", "The print server is not running. For now the notes can "
+                                      "only be saved as a PDF file; to print on paper, start the "
+                                      "print service (CUPS) and print again."},
+            {"ssemimpressoras", "No printer is installed. For now the note can only be saved as "
+                                "a PDF file; to print on paper, add a printer in the system's "
+                                "settings and print again."},
+            {"ssemimpressorasnotas", "No printer is installed. For now the notes can only be "
+                                     "saved as a PDF file; to print on paper, add a printer in "
+                                     "the system's settings and print again."},
             {"sservidorparou", "The print server stopped answering. For now the note can only be "
                                "saved as a PDF file; to print on paper, restart the print "
                                "service (CUPS) and print again."},
+            {"sservidorparounotas", "The print server stopped answering. For now the notes can "
+                                    "only be saved as a PDF file; to print on paper, restart the "
+                                    "print service (CUPS) and print again."},
             {"sservidorparouaoimprimir", "The print server stopped answering and the note was not "
                                          "printed. The fields are kept: print again when it "
                                          "answers."},
+            {"sservidorparouaoimprimirnotas", "The print server stopped answering and the notes "
+                                              "were not printed. The fields are kept: print "
+                                              "again when it answers."},
             {"strabalhorecusado", "The printer \"%1\" did not take the note: %2. The fields "
                                   "are kept: print again when the printer is ready."},
+            {"strabalhorecusadonotas", "The printer \"%1\" did not take the notes: %2. The "
+                                       "fields are kept: print again when the printer is ready."},
             {"sfilanaoaceita", "its queue is not accepting jobs"},
             {"sservidorparado", "the print server is not running"},
             {"simpressorainexistente", "the printer no longer exists"},
@@ -131,13 +154,16 @@ bool EscolherImpressoraNoDialogo(QPrinter& impressora, int paginas) {
     if (!ultima.isEmpty() && !QPrinterInfo::printerInfo(ultima).isNull()) {
         impressora.setPrinterName(ultima);
     }
-#ifdef _WIN32
-    // Windows' own print dialog offers nothing to print to without a printer,
-    // and closes at once as if cancelled: say why instead.
     if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+#ifdef _WIN32
+        // Windows' own print dialog offers nothing to print to without a
+        // printer, and closes at once as if cancelled: say why instead.
         throw EErro(sNenhumaImpressora.Texto());
-    }
+#else
+        // Qt's dialog still offers a PDF file: say first why there is nothing else.
+        TComandoServidor::AvisarSemImpressoras();
 #endif
+    }
     QPrintDialog dialogo(&impressora, nullptr);
     OferecerPaginas(dialogo, paginas);
     if (dialogo.exec() != QDialog::Accepted) {
@@ -163,7 +189,7 @@ void ImprimirTrabalho(int paginas,
                       const std::function<void(TCanvas&, const QPageRanges&)>& desenhar,
                       const TOpcoesTrabalho& opcoes) {
     // From here on no call to the server can keep the window waiting past the bound.
-    TComandoServidor comando(opcoes.Limite);
+    TComandoServidor comando(opcoes.Notas, opcoes.Limite);
     QPrinter impressora(QPrinter::HighResolution);
     bool escolhida = false;
     {

@@ -7,6 +7,7 @@
 #include "printing/uServidorImpressao.h"
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 
 class QPageRanges;
@@ -19,14 +20,27 @@ TTabelaRecursos& RecursosImpressao();
 inline constexpr TRecursoTexto sErroIniciarImpressao{RecursosImpressao, "serroiniciarimpressao"};
 // Shown on Windows when the system has no printer to offer.
 inline constexpr TRecursoTexto sNenhumaImpressora{RecursosImpressao, "snenhumaimpressora"};
-// The print server (uServidorImpressao): it does not answer before the
-// printer is chosen, or stopped answering while it was chosen (for now only a
-// PDF file can be written), or after; "%1" the printer, "%2" the reason.
+// The print server (uServidorImpressao), each in the words for one note and
+// for several ("...notas"). It does not answer before the printer is chosen,
+// is not running, has no printer, or stopped answering: then for now only a
+// PDF file can be written.
 inline constexpr TRecursoTexto sServidorNaoResponde{RecursosImpressao, "sservidornaoresponde"};
+inline constexpr TRecursoTexto sServidorNaoRespondeNotas{RecursosImpressao,
+                                                         "sservidornaorespondenotas"};
+inline constexpr TRecursoTexto sServidorAusente{RecursosImpressao, "sservidorausente"};
+inline constexpr TRecursoTexto sServidorAusenteNotas{RecursosImpressao, "sservidorausentenotas"};
+inline constexpr TRecursoTexto sSemImpressoras{RecursosImpressao, "ssemimpressoras"};
+inline constexpr TRecursoTexto sSemImpressorasNotas{RecursosImpressao, "ssemimpressorasnotas"};
 inline constexpr TRecursoTexto sServidorParou{RecursosImpressao, "sservidorparou"};
+inline constexpr TRecursoTexto sServidorParouNotas{RecursosImpressao, "sservidorparounotas"};
+// The job did not reach paper: the server stopped answering, or did not take
+// it ("%1" the printer, "%2" the reason, one of those below).
 inline constexpr TRecursoTexto sServidorParouAoImprimir{RecursosImpressao,
                                                         "sservidorparouaoimprimir"};
+inline constexpr TRecursoTexto sServidorParouAoImprimirNotas{RecursosImpressao,
+                                                             "sservidorparouaoimprimirnotas"};
 inline constexpr TRecursoTexto sTrabalhoRecusado{RecursosImpressao, "strabalhorecusado"};
+inline constexpr TRecursoTexto sTrabalhoRecusadoNotas{RecursosImpressao, "strabalhorecusadonotas"};
 inline constexpr TRecursoTexto sFilaNaoAceita{RecursosImpressao, "sfilanaoaceita"};
 inline constexpr TRecursoTexto sServidorParado{RecursosImpressao, "sservidorparado"};
 inline constexpr TRecursoTexto sImpressoraInexistente{RecursosImpressao, "simpressorainexistente"};
@@ -49,6 +63,8 @@ TEscolhaImpressora DefinirEscolhaImpressora(TEscolhaImpressora escolha);
 
 // What a print job is besides its drawing.
 struct TOpcoesTrabalho {
+    // How many notes it prints: the messages speak of the note or of the notes.
+    std::size_t Notas = 1;
     // How long the print server may keep the command waiting (uServidorImpressao).
     std::chrono::milliseconds Limite = LimiteServidor();
 };
@@ -56,14 +72,15 @@ struct TOpcoesTrabalho {
 // One print job drawn by desenhar, within one TComandoServidor: a bounded
 // question to the print server (one that does not answer is reported, and
 // then only printing to a file works), the chooser (a cancel ends the command
-// through the silent abort, Abortar), the job title, the beginning of the job
-// (an EErro when the printer refuses it), the drawing, and the end of the job
-// in a guaranteed clean-up; an error of the drawing passes on after the job
-// has ended. The job is begun, drawn, ended and handed to the server on a
-// thread of its own while the window keeps painting, user input held back. A
-// job the print server did not take, or a server that stopped answering, ends
-// in an EErro naming the printer and the reason; nothing of the window is
-// touched, so the user can print again.
+// through the silent abort, Abortar; a chooser with no printer to offer says
+// why first), the job title, the beginning of the job (an EErro when the
+// printer refuses it), the drawing, and the end of the job in a guaranteed
+// clean-up; an error of the drawing passes on after the job has ended. The
+// job is begun, drawn, ended and handed to the server on a thread of its own
+// while the window keeps painting, user input held back. A job the print
+// server did not take, or a server that stopped answering, ends in an EErro
+// naming the printer and the reason; nothing of the window is touched, so the
+// user can print again.
 void ImprimirTrabalho(const std::function<void(TCanvas&)>& desenhar,
                       const TOpcoesTrabalho& opcoes = {});
 // The same for a job of `paginas` pages: desenhar draws only the pages chosen

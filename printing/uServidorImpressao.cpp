@@ -19,6 +19,7 @@
 
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #endif
 
@@ -90,7 +91,7 @@ struct TPergunta {
     std::mutex trava;
     QEventLoop* laco = nullptr;
     bool pronta = false;
-    TEstadoServidor estado = TEstadoServidor::NaoResponde;
+    TSondagem sondagem;
 };
 
 // A local socket that cannot exist (a path below a file): connecting to it
@@ -103,9 +104,22 @@ int Desistir(http_t*, void*) {
     return 0;
 }
 
+// The server's printers from its answer to CUPS-Get-Printers.
+QStringList NomesDasImpressoras(ipp_t* resposta) {
+    QStringList nomes;
+    for (ipp_attribute_t* a = ippFirstAttribute(resposta); a != nullptr;
+         a = ippNextAttribute(resposta)) {
+        const char* nome = ippGetName(a);
+        if (nome != nullptr && std::string_view(nome) == "printer-name") {
+            nomes.append(QString::fromUtf8(ippGetString(a, 0, nullptr)));
+        }
+    }
+    return nomes;
+}
+
 } // namespace
 
-TEstadoServidor PerguntarAoServidor(std::chrono::milliseconds limite) {
+TSondagem PerguntarAoServidor(std::chrono::milliseconds limite) {
     using TRelogio = std::chrono::steady_clock;
     const auto prazo = TRelogio::now() + limite;
     const auto resta = [&prazo] {
@@ -119,14 +133,17 @@ TEstadoServidor PerguntarAoServidor(std::chrono::milliseconds limite) {
     if (conexao == nullptr) {
         // A refused connection or a missing socket fails at once; only a
         // connection that hangs takes the whole bound.
-        return resta() * 2 <= limite.count() ? TEstadoServidor::NaoResponde
-                                             : TEstadoServidor::Ausente;
+        return {resta() * 2 <= limite.count() ? TEstadoServidor::NaoResponde
+                                              : TEstadoServidor::Ausente,
+                std::nullopt};
     }
 
     // The request by hand rather than through cupsDoRequest, whose own waits
     // (a second for an interim answer, then the timeout again) would add up
     // past the bound. Every wait below gives up when the bound is reached.
-    ipp_t* pedido = ippNewRequest(IPP_OP_CUPS_GET_DEFAULT);
+    ipp_t* pedido = ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
+    ippAddString(pedido, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                 "printer-name");
     httpSetTimeout(conexao, std::max(resta(), 1) / 1000.0, Desistir, nullptr);
     httpClearFields(conexao);
     httpSetField(conexao, HTTP_FIELD_CONTENT_TYPE, "application/ipp");
@@ -141,7 +158,7 @@ TEstadoServidor PerguntarAoServidor(std::chrono::milliseconds limite) {
     }
     ippDelete(pedido);
 
-    TEstadoServidor resultado = TEstadoServidor::NaoResponde;
+    TSondagem sondagem;
     http_status_t http = HTTP_STATUS_ERROR;
     if (enviado) {
         http = HTTP_STATUS_CONTINUE;
@@ -156,26 +173,31 @@ TEstadoServidor PerguntarAoServidor(std::chrono::milliseconds limite) {
             estado = ippRead(conexao, resposta);
         }
         if (estado == IPP_STATE_DATA) {
-            resultado = TEstadoServidor::Responde;
+            sondagem.Estado = TEstadoServidor::Responde;
+            // A server without printers says it has found none.
+            const int status = ippGetStatusCode(resposta);
+            if (status < PrimeiroErro || status == NaoEncontrado) {
+                sondagem.Impressoras = NomesDasImpressoras(resposta);
+            }
         }
         ippDelete(resposta);
     } else if (http != HTTP_STATUS_CONTINUE && http != HTTP_STATUS_ERROR) {
-        resultado = TEstadoServidor::Responde; // it answered, with an HTTP error
+        sondagem.Estado = TEstadoServidor::Responde; // it answered, with an HTTP error
     }
     httpClose(conexao);
-    return resultado;
+    return sondagem;
 }
 
-TEstadoServidor SondarServidor(std::chrono::milliseconds limite) {
+TSondagem SondarServidor(std::chrono::milliseconds limite) {
     const auto inicio = std::chrono::steady_clock::now();
-    auto sondagem = std::make_shared<TPergunta>();
-    std::thread([sondagem, limite] {
-        const TEstadoServidor estado = PerguntarAoServidor(limite);
-        const std::lock_guard<std::mutex> guarda(sondagem->trava);
-        sondagem->estado = estado;
-        sondagem->pronta = true;
-        if (sondagem->laco != nullptr) {
-            QMetaObject::invokeMethod(sondagem->laco, &QEventLoop::quit, Qt::QueuedConnection);
+    auto pergunta = std::make_shared<TPergunta>();
+    std::thread([pergunta, limite] {
+        TSondagem sondagem = PerguntarAoServidor(limite);
+        const std::lock_guard<std::mutex> guarda(pergunta->trava);
+        pergunta->sondagem = std::move(sondagem);
+        pergunta->pronta = true;
+        if (pergunta->laco != nullptr) {
+            QMetaObject::invokeMethod(pergunta->laco, &QEventLoop::quit, Qt::QueuedConnection);
         }
     }).detach();
 
@@ -188,18 +210,18 @@ TEstadoServidor SondarServidor(std::chrono::milliseconds limite) {
                        &laco, &QEventLoop::quit);
     bool esperar = false;
     {
-        const std::lock_guard<std::mutex> guarda(sondagem->trava);
-        esperar = !sondagem->pronta;
-        sondagem->laco = esperar ? &laco : nullptr;
+        const std::lock_guard<std::mutex> guarda(pergunta->trava);
+        esperar = !pergunta->pronta;
+        pergunta->laco = esperar ? &laco : nullptr;
     }
     if (esperar) {
         laco.exec(QEventLoop::ExcludeUserInputEvents);
     }
     QApplication::restoreOverrideCursor();
     // The loop goes out of scope: the thread must not reach it any more.
-    const std::lock_guard<std::mutex> guarda(sondagem->trava);
-    sondagem->laco = nullptr;
-    return sondagem->pronta ? sondagem->estado : TEstadoServidor::NaoResponde;
+    const std::lock_guard<std::mutex> guarda(pergunta->trava);
+    pergunta->laco = nullptr;
+    return pergunta->pronta ? pergunta->sondagem : TSondagem{};
 }
 
 TEnvio RespostaDoEnvio() {
@@ -214,35 +236,48 @@ const char* SemSenha(const char*, http_t*, const char*, const char*, void*) {
     return nullptr;
 }
 
+TComandoServidor* comandoAtual = nullptr;
+
 } // namespace
 
 struct TComandoServidor::TDados {
+    std::size_t Notas = 1;
     std::chrono::milliseconds Limite{};
-    TEstadoServidor Inicio = TEstadoServidor::NaoResponde;
+    TSondagem Inicio;
     // Where this command's threads reach the server; empty: where the
     // environment says.
     std::string Servidor;
     bool Avisado = false;
     bool AvisosImediatos = false;
+    TComandoServidor* Anterior = nullptr;
     // Lives in the window's thread: the relay's news reaches it there.
     QObject Receptor;
     // Declared last, ended first: its thread must not reach the rest.
     std::unique_ptr<TRetransmissor> Retransmissor;
+
+    std::string Texto(const TRecursoTexto& uma, const TRecursoTexto& varias) const {
+        return (Notas > 1 ? varias : uma).Texto();
+    }
+    QString TextoQt(const TRecursoTexto& uma, const TRecursoTexto& varias) const {
+        return (Notas > 1 ? varias : uma).TextoQt();
+    }
 };
 
-TComandoServidor::TComandoServidor(std::chrono::milliseconds limite)
+TComandoServidor::TComandoServidor(std::size_t notas, std::chrono::milliseconds limite)
     : d_(std::make_unique<TDados>()) {
+    d_->Notas = notas;
     d_->Limite = limite;
     d_->Inicio = SondarServidor(limite);
-    switch (d_->Inicio) {
+    switch (d_->Inicio.Estado) {
     case TEstadoServidor::NaoResponde:
         // Every printer call would freeze the window, the printer's creation
         // included: say so, and let what still works, printing to a file, go on.
         d_->Avisado = true;
-        MostrarMensagem(sServidorNaoResponde.Texto());
+        MostrarMensagem(d_->Texto(sServidorNaoResponde, sServidorNaoRespondeNotas));
         d_->Servidor = ServidorInexistente;
         break;
     case TEstadoServidor::Ausente:
+        // The dialog says it, when it finds no printer (AvisarSemImpressoras).
         d_->Servidor = ServidorInexistente;
         break;
     case TEstadoServidor::Responde: {
@@ -254,7 +289,7 @@ TComandoServidor::TComandoServidor(std::chrono::milliseconds limite)
                     [dados] {
                         if (dados->AvisosImediatos && !dados->Avisado) {
                             dados->Avisado = true;
-                            MostrarMensagem(sServidorParou.Texto());
+                            MostrarMensagem(dados->Texto(sServidorParou, sServidorParouNotas));
                         }
                     },
                     Qt::QueuedConnection);
@@ -266,9 +301,11 @@ TComandoServidor::TComandoServidor(std::chrono::milliseconds limite)
     if (!d_->Servidor.empty()) {
         cupsSetServer(d_->Servidor.c_str());
     }
+    d_->Anterior = std::exchange(comandoAtual, this);
 }
 
 TComandoServidor::~TComandoServidor() {
+    comandoAtual = d_->Anterior;
     if (!d_->Servidor.empty()) {
         cupsSetServer(nullptr); // back to the one the environment names
     }
@@ -281,15 +318,33 @@ bool TComandoServidor::Parou() const {
 void TComandoServidor::AvisarSeParou() {
     if (Parou() && !d_->Avisado) {
         d_->Avisado = true;
-        MostrarMensagem(sServidorParou.Texto());
+        MostrarMensagem(d_->Texto(sServidorParou, sServidorParouNotas));
+    }
+}
+
+void TComandoServidor::AvisarSemImpressoras() {
+    TComandoServidor* comando = comandoAtual;
+    if (comando == nullptr) {
+        return;
+    }
+    TDados& d = *comando->d_;
+    comando->AvisarSeParou();
+    if (d.Avisado) {
+        return; // the server does not answer, and the user knows
+    }
+    d.Avisado = true;
+    if (d.Inicio.Estado == TEstadoServidor::Ausente) {
+        MostrarMensagem(d.Texto(sServidorAusente, sServidorAusenteNotas));
+    } else {
+        MostrarMensagem(d.Texto(sSemImpressoras, sSemImpressorasNotas));
     }
 }
 
 void TComandoServidor::ConferirAntesDoEnvio() {
-    if (Parou() || (d_->Inicio == TEstadoServidor::Responde &&
-                    SondarServidor(d_->Limite) == TEstadoServidor::NaoResponde)) {
+    if (Parou() || (d_->Inicio.Estado == TEstadoServidor::Responde &&
+                    SondarServidor(d_->Limite).Estado == TEstadoServidor::NaoResponde)) {
         d_->Avisado = true;
-        throw EErro(sServidorParouAoImprimir.Texto());
+        throw EErro(d_->Texto(sServidorParouAoImprimir, sServidorParouAoImprimirNotas));
     }
 }
 
@@ -299,22 +354,27 @@ void TComandoServidor::ConferirEnvio(const TEnvio& envio, const QString& impress
     }
     if (Parou()) {
         d_->Avisado = true;
-        throw EErro(sServidorParouAoImprimir.Texto());
+        throw EErro(d_->Texto(sServidorParouAoImprimir, sServidorParouAoImprimirNotas));
     }
     QString motivo = MotivoDaRecusa(envio.Status, envio.Texto);
-    // A connection that failed reads as an internal error with the system's
-    // words ("No such file or directory"): the server's state says more.
+    // A connection that failed, or a printer that went away, reads as an
+    // internal error with the system's words ("No such file or directory"):
+    // the server's state says more.
     if (envio.Status == ErroInterno) {
-        const TEstadoServidor agora = SondarServidor(d_->Limite);
-        if (agora == TEstadoServidor::NaoResponde) {
+        const TSondagem agora = SondarServidor(d_->Limite);
+        if (agora.Estado == TEstadoServidor::NaoResponde) {
             d_->Avisado = true;
-            throw EErro(sServidorParouAoImprimir.Texto());
+            throw EErro(d_->Texto(sServidorParouAoImprimir, sServidorParouAoImprimirNotas));
         }
-        if (agora == TEstadoServidor::Ausente) {
+        if (agora.Estado == TEstadoServidor::Ausente) {
             motivo = MotivoDaRecusa(ServicoIndisponivel, envio.Texto);
+        } else if (agora.Impressoras && !agora.Impressoras->contains(impressora)) {
+            motivo = MotivoDaRecusa(NaoEncontrado, envio.Texto);
         }
     }
-    throw EErro(sTrabalhoRecusado.TextoQt().arg(impressora, motivo).toStdString());
+    throw EErro(d_->TextoQt(sTrabalhoRecusado, sTrabalhoRecusadoNotas)
+                    .arg(impressora, motivo)
+                    .toStdString());
 }
 
 TComandoServidor::TAvisosImediatos::TAvisosImediatos(TComandoServidor& comando)
@@ -343,12 +403,12 @@ TComandoServidor::TNaThread::~TNaThread() {
 
 #else
 
-TEstadoServidor SondarServidor(std::chrono::milliseconds) {
-    return TEstadoServidor::Responde;
+TSondagem SondarServidor(std::chrono::milliseconds) {
+    return {TEstadoServidor::Responde, std::nullopt};
 }
 
-TEstadoServidor PerguntarAoServidor(std::chrono::milliseconds) {
-    return TEstadoServidor::Responde;
+TSondagem PerguntarAoServidor(std::chrono::milliseconds) {
+    return {TEstadoServidor::Responde, std::nullopt};
 }
 
 TEnvio RespostaDoEnvio() {
@@ -358,12 +418,14 @@ TEnvio RespostaDoEnvio() {
 // The system's spooler takes every job: nothing to watch.
 struct TComandoServidor::TDados {};
 
-TComandoServidor::TComandoServidor(std::chrono::milliseconds) : d_(std::make_unique<TDados>()) {}
+TComandoServidor::TComandoServidor(std::size_t, std::chrono::milliseconds)
+    : d_(std::make_unique<TDados>()) {}
 TComandoServidor::~TComandoServidor() = default;
 bool TComandoServidor::Parou() const {
     return false;
 }
 void TComandoServidor::AvisarSeParou() {}
+void TComandoServidor::AvisarSemImpressoras() {}
 void TComandoServidor::ConferirAntesDoEnvio() {}
 void TComandoServidor::ConferirEnvio(const TEnvio&, const QString&) {}
 TComandoServidor::TAvisosImediatos::TAvisosImediatos(TComandoServidor& comando)

@@ -13,9 +13,12 @@
 // always answers and the jobs are not checked here.
 
 #include <QString>
+#include <QStringList>
 
 #include <chrono>
+#include <cstddef>
 #include <memory>
+#include <optional>
 
 class QPrinter;
 
@@ -33,14 +36,21 @@ inline constexpr std::chrono::milliseconds LimitePadraoServidor{4000};
 std::chrono::milliseconds LimiteServidor();
 std::chrono::milliseconds DefinirLimiteServidor(std::chrono::milliseconds limite);
 
-// Asks the server a cheap question (its default printer) from another thread,
-// giving up limite after the call. Meanwhile the window keeps painting, with
-// the busy cursor, and user input waits.
-TEstadoServidor SondarServidor(std::chrono::milliseconds limite);
+// What a question to the server found.
+struct TSondagem {
+    TEstadoServidor Estado = TEstadoServidor::NaoResponde;
+    // The server's printers, when it listed them.
+    std::optional<QStringList> Impressoras;
+};
+
+// Asks the server which printers it has, from another thread, and gives up
+// limite after the call. Meanwhile the window keeps painting, with the busy
+// cursor, and user input waits.
+TSondagem SondarServidor(std::chrono::milliseconds limite);
 
 // The same question asked in this thread, which waits for the answer:
 // connecting and being answered take limite together at the most.
-TEstadoServidor PerguntarAoServidor(std::chrono::milliseconds limite);
+TSondagem PerguntarAoServidor(std::chrono::milliseconds limite);
 
 // The server's answer to a job's submission: an IPP status and its text.
 struct TEnvio {
@@ -49,7 +59,7 @@ struct TEnvio {
 };
 
 // One print command's dealings with the server, on the window's thread, from
-// the click to its end.
+// the click to its end; the messages speak of one note or of several.
 //
 // It first asks the server (SondarServidor, bounded from the start). A server
 // that does not answer is said at once. Then, for it as for a server that is
@@ -62,7 +72,7 @@ struct TEnvio {
 // user (TAvisosImediatos), or where the command asks (AvisarSeParou).
 class TComandoServidor {
 public:
-    explicit TComandoServidor(std::chrono::milliseconds limite);
+    TComandoServidor(std::size_t notas, std::chrono::milliseconds limite);
     ~TComandoServidor();
     TComandoServidor(const TComandoServidor&) = delete;
     TComandoServidor& operator=(const TComandoServidor&) = delete;
@@ -71,6 +81,12 @@ public:
     bool Parou() const;
     // Tells the user so, unless they were already told.
     void AvisarSeParou();
+
+    // Where the print dialog has no printer to offer: tells the user why (the
+    // server not running, not answering, or without printers) before the
+    // dialog offers printing to a file. For the command running on this
+    // thread; nothing without one.
+    static void AvisarSemImpressoras();
 
     // Right before a job goes to the server: an EErro if the server stopped
     // answering (asked again, bounded: the dialog may have stayed open long).

@@ -169,9 +169,13 @@ const TCasoCaminho casosCaminho[] = {
     {"Carne_AntesDoClique",
      TCaminho::Carne,
      TMomento::AntesDoClique,
-     {&sServidorNaoResponde},
+     {&sServidorNaoRespondeNotas},
      true},
-    {"Carne_NaEscolha", TCaminho::Carne, TMomento::NaEscolha, {&sServidorParouAoImprimir}, false},
+    {"Carne_NaEscolha",
+     TCaminho::Carne,
+     TMomento::NaEscolha,
+     {&sServidorParouAoImprimirNotas},
+     false},
 };
 INSTANTIATE_TEST_SUITE_P(Casos, CaminhoComServidorCongelado, testing::ValuesIn(casosCaminho),
                          NomeDoCaso());

@@ -79,7 +79,7 @@ bool TServidorCups::Iniciar() {
     const QDeadlineTimer prazo(30000);
     bool pronto = false;
     while (!pronto && !prazo.hasExpired() && cupsd_.state() == QProcess::Running) {
-        pronto = PerguntarAoServidor(std::chrono::seconds(1)) == TEstadoServidor::Responde;
+        pronto = PerguntarAoServidor(std::chrono::seconds(1)).Estado == TEstadoServidor::Responde;
         if (!pronto) {
             QThread::msleep(50);
         }
@@ -125,6 +125,10 @@ void TServidorCups::RecusarTrabalhos() {
 
 void TServidorCups::AceitarTrabalhos() {
     Comando(Programa(QStringLiteral("cupsaccept")), {QString::fromLatin1(Fila)});
+}
+
+void TServidorCups::RemoverFila() {
+    Comando(Programa(QStringLiteral("lpadmin")), {QStringLiteral("-x"), QString::fromLatin1(Fila)});
 }
 
 std::vector<TTrabalhoCups> TServidorCups::Trabalhos(int quais) {

@@ -37,6 +37,7 @@ public:
     void Descongelar();      // SIGCONT
     void RecusarTrabalhos(); // the queue rejects new jobs (cupsreject)
     void AceitarTrabalhos(); // and takes them again (cupsaccept)
+    void RemoverFila();      // the queue is deleted (lpadmin -x): the server has none
 
     // The completed jobs, once there are at least quantos of them (or what
     // there is after 60 s).

@@ -5,6 +5,7 @@
 #include "platform/gui/uMensagem.h"
 #include "platform/gui/uTratadorErros.h"
 #include "printing/uDesenhoMm.h"
+#include "tests/comum/uServidorCupsTeste.h"
 #include "tests/comum/uTroca.h"
 #include "tests/printing/uAuxiliarDesenho.h"
 #include "tests/printing/uLeituraPdf.h"
@@ -183,8 +184,11 @@ TEST_F(ImpressaoTest, ValorPorExtensoComMaiusculasAcentuadas) {
 }
 
 // The production chooser: the standard print dialog, modal and without an owner.
-// A cancel there ends the print command silently.
+// A cancel there ends the print command silently. (With a printer to offer:
+// with none, the command says why first, uServidorImpressaoTest.)
 TEST(EscolhaImpressora, DialogoPadraoCanceladoTerminaEmSilencio) {
+    TServidorCups servidor;
+    ASSERT_EQ(servidor.Erro(), "");
     std::vector<std::string> mensagens;
     const TTroca exibidor(DefinirExibidorMensagem,
                           [&](const std::string& m) { mensagens.push_back(m); });

@@ -206,6 +206,9 @@ protected:
 };
 
 TEST_F(DialogoDePaginasTest, OfereceAsPaginasDoTrabalho) {
+    // A printer to offer: with none, the command says why before the dialog.
+    TServidorCups servidor;
+    ASSERT_EQ(servidor.Erro(), "");
     const struct {
         std::function<void()> Imprimir;
         int Paginas;
@@ -226,6 +229,8 @@ TEST_F(DialogoDePaginasTest, OfereceAsPaginasDoTrabalho) {
 }
 
 TEST_F(DialogoDePaginasTest, FaixaEscolhidaNoDialogoESoOQueSai) {
+    TServidorCups servidor;
+    ASSERT_EQ(servidor.Erro(), "");
     const QString arquivo = pasta.filePath(QStringLiteral("dialogo.pdf"));
     ComODialogo([] { ImprimirCarne(Carne(12), 2); },
                 [&](QPrintDialog& dialogo) {

@@ -4,6 +4,7 @@
 #include "platform/core/uErros.h"
 #include "platform/gui/uMensagem.h"
 #include "printing/exemplo/uNotaExemplo.h"
+#include "printing/uCarneImpressao.h"
 #include "printing/uImpressao.h"
 #include "tests/comum/uNomeCaso.h"
 #include "tests/comum/uServidorCupsTeste.h"
@@ -70,14 +71,30 @@ class ServidorImpressaoTest : public testing::Test {
 protected:
     void SetUp() override { ASSERT_EQ(servidor.Erro(), ""); }
 
-    // Prints the sample note; the text of the error it ends with, if any.
-    std::string Imprimir() {
+    // Prints the sample note, or a run of that many notes; the text of the
+    // error it ends with, if any.
+    std::string Imprimir(size_t notas = 1) {
         try {
-            ImprimirNota(NotaExemplo());
+            if (notas == 1) {
+                ImprimirNota(NotaExemplo());
+            } else {
+                ImprimirCarne(std::vector<TDadosNota>(notas, NotaExemplo()), 2);
+            }
         } catch (const EErro& e) {
             return e.what();
         }
         return {};
+    }
+
+    // The text of a message about one note or several.
+    static std::string Texto(const TRecursoTexto& uma, const TRecursoTexto& varias, size_t notas) {
+        return (notas > 1 ? varias : uma).Texto();
+    }
+    static std::string Recusa(const TRecursoTexto& motivo, size_t notas = 1) {
+        return (notas > 1 ? sTrabalhoRecusadoNotas : sTrabalhoRecusado)
+            .TextoQt()
+            .arg(QString::fromLatin1(TServidorCups::Fila), motivo.TextoQt())
+            .toStdString();
     }
 
     TServidorCups servidor;
@@ -174,6 +191,48 @@ TEST_F(ServidorImpressaoTest, ServidorCongeladoAvisaMantemAJanelaVivaEAindaSalva
     EXPECT_EQ(Imprimir(), "");
     EXPECT_TRUE(mensagens.empty());
     EXPECT_TRUE(impressoras.contains(QString::fromLatin1(TServidorCups::Fila)));
+}
+
+// The carnê's messages speak of the notes.
+struct TCasoCarne {
+    const char* Nome;
+    std::function<void(TServidorCups&)> AntesDeEscolher;
+    std::function<std::string()> Mensagem;
+};
+
+class CarneNoServidorTest : public ServidorImpressaoTest,
+                            public testing::WithParamInterface<TCasoCarne> {};
+
+TEST_P(CarneNoServidorTest, MensagemNoPluralSemTrabalho) {
+    const TTroca limite(DefinirLimiteServidor, LimiteTeste);
+    antesDeEscolher = [this](QPrinter&) {
+        GetParam().AntesDeEscolher(servidor);
+    };
+    EXPECT_EQ(Imprimir(3), GetParam().Mensagem());
+    servidor.Descongelar();
+    EXPECT_TRUE(servidor.Todos().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, CarneNoServidorTest,
+    testing::Values(TCasoCarne{"FilaQueRecusa", [](TServidorCups& s) { s.RecusarTrabalhos(); },
+                               [] {
+                                   return sTrabalhoRecusadoNotas.TextoQt()
+                                       .arg(QString::fromLatin1(TServidorCups::Fila),
+                                            sFilaNaoAceita.TextoQt())
+                                       .toStdString();
+                               }},
+                    TCasoCarne{"ServidorCongela", [](TServidorCups& s) { s.Congelar(); },
+                               [] {
+                                   return sServidorParouAoImprimirNotas.Texto();
+                               }}),
+    NomeDoCaso());
+
+TEST_F(ServidorImpressaoTest, FilaApagadaDuranteADecisaoNaoExisteMais) {
+    antesDeEscolher = [this](QPrinter&) {
+        servidor.RemoverFila();
+    };
+    EXPECT_EQ(Imprimir(), Recusa(sImpressoraInexistente));
 }
 
 // The real print dialog, driven as a user drives it from a timer. Each step
@@ -319,21 +378,72 @@ TEST_F(DialogoRealTest, ServidorQueCongelaAoListarAsImpressorasDeixaOPdf) {
             return EscolherImpressoraNoDialogo(impressora);
         });
     QStringList opcoes;
+    std::vector<std::string> antesDoDialogo;
     TUsuario usuario({[&] {
         QPrintDialog* d = TUsuario::Dialogo();
         if (d == nullptr) {
             return false;
         }
+        antesDoDialogo = mensagens;
         opcoes = TUsuario::Opcoes(*d);
         TUsuario::ImprimirEmArquivo(*d, Pdf());
         return true;
     }});
     EXPECT_EQ(Imprimir(), "");
-    EXPECT_EQ(mensagens, std::vector<std::string>{sServidorParou.Texto()});
+    EXPECT_EQ(antesDoDialogo, std::vector<std::string>{sServidorParou.Texto()});
+    EXPECT_EQ(mensagens, antesDoDialogo);
     EXPECT_EQ(opcoes.size(), 1) << opcoes.join(u',').toStdString();
     EXPECT_TRUE(Procurar(Palavras(Pdf()), "PROMISSÓRIA"));
     servidor.Descongelar();
     EXPECT_TRUE(servidor.Todos().empty());
 }
+
+// With nothing to print on, the user is told why before the dialog, which
+// still writes a PDF file.
+struct TCasoSemImpressora {
+    const char* Nome;
+    std::function<void(TServidorCups&)> Preparar;
+    size_t Notas;
+    const TRecursoTexto* Uma;
+    const TRecursoTexto* Varias;
+};
+
+class SemImpressoraTest : public DialogoRealTest,
+                          public testing::WithParamInterface<TCasoSemImpressora> {};
+
+TEST_P(SemImpressoraTest, DitoAntesDoDialogoEOPdfContinua) {
+    const TCasoSemImpressora& caso = GetParam();
+    caso.Preparar(servidor);
+    QStringList opcoes;
+    std::vector<std::string> antesDoDialogo{"?"};
+    TUsuario usuario({[&] {
+        QPrintDialog* d = TUsuario::Dialogo();
+        if (d == nullptr) {
+            return false;
+        }
+        antesDoDialogo = mensagens;
+        opcoes = TUsuario::Opcoes(*d);
+        TUsuario::ImprimirEmArquivo(*d, Pdf());
+        return true;
+    }});
+    EXPECT_EQ(Imprimir(caso.Notas), "");
+    const std::vector<std::string> aviso{Texto(*caso.Uma, *caso.Varias, caso.Notas)};
+    EXPECT_EQ(antesDoDialogo, aviso);
+    EXPECT_EQ(mensagens, aviso);
+    EXPECT_EQ(opcoes.size(), 1) << opcoes.join(u',').toStdString();
+    EXPECT_TRUE(Procurar(Palavras(Pdf()), "PROMISSÓRIA"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, SemImpressoraTest,
+    testing::Values(TCasoSemImpressora{"ServidorParado_Nota", [](TServidorCups& s) { s.Parar(); },
+                                       1, &sServidorAusente, &sServidorAusenteNotas},
+                    TCasoSemImpressora{"ServidorParado_Carne", [](TServidorCups& s) { s.Parar(); },
+                                       2, &sServidorAusente, &sServidorAusenteNotas},
+                    TCasoSemImpressora{"SemFila_Nota", [](TServidorCups& s) { s.RemoverFila(); }, 1,
+                                       &sSemImpressoras, &sSemImpressorasNotas},
+                    TCasoSemImpressora{"SemFila_Carne", [](TServidorCups& s) { s.RemoverFila(); },
+                                       2, &sSemImpressoras, &sSemImpressorasNotas}),
+    NomeDoCaso());
 
 } // namespace
