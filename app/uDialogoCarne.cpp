@@ -8,9 +8,12 @@
 #include "platform/gui/uTratadorErros.h"
 #include "printing/uCarneImpressao.h"
 #include "printing/uImpressao.h"
+#include "printing/uServidorImpressao.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,6 +30,17 @@
 namespace {
 
 constexpr const char* AvisoVencimento = "Atenção: vencimento não posterior à emissão.";
+
+// The print button of Qt's preview, by its own words.
+QAction* AcaoImprimir(QPrintPreviewDialog& previa) {
+    const QString texto = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    for (QAction* acao : previa.findChildren<QAction*>()) {
+        if (acao->text() == texto) {
+            return acao;
+        }
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -196,20 +210,42 @@ void TDialogoCarne::btnVisualizarClick() {
     LembrarOpcoes();
     const std::vector<TDadosNota> notas = Notas();
     const int porPagina = Opcoes().NotasPorPagina;
-    QPrinter impressora(QPrinter::HighResolution);
-    impressora.setDocName(QString::fromUtf8(TituloTrabalho));
-    QPrintPreviewDialog previa(&impressora, this);
-    previa.setWindowTitle(QStringLiteral("Visualizar carnê"));
-    LocalizarZoom(previa);
-    // Drawn for the screen and again for the printer the user chooses there.
-    connect(&previa, &QPrintPreviewDialog::paintRequested, &previa, [&](QPrinter* destino) {
-        Protegido([&] {
-            QPainter pintor;
-            if (!pintor.begin(destino)) {
-                throw EErro(sErroIniciarImpressao.Texto());
-            }
-            DesenharCarne(pintor, notas, porPagina);
+    bool imprimir = false;
+    {
+        // The printer and the preview ask the print server: within the print
+        // command's bound, with its messages.
+        TComandoServidor comando(notas.size(), LimiteServidor());
+        QPrinter impressora(QPrinter::HighResolution);
+        impressora.setDocName(QString::fromUtf8(TituloTrabalho));
+        QPrintPreviewDialog previa(&impressora, this);
+        previa.setWindowTitle(QStringLiteral("Visualizar carnê"));
+        LocalizarZoom(previa);
+        // Drawn for the screen only: the run goes to a printer through Imprimir.
+        connect(&previa, &QPrintPreviewDialog::paintRequested, &previa, [&](QPrinter* destino) {
+            Protegido([&] {
+                QPainter pintor;
+                if (!pintor.begin(destino)) {
+                    throw EErro(sErroIniciarImpressao.Texto());
+                }
+                DesenharCarne(pintor, notas, porPagina);
+            });
         });
-    });
-    previa.exec();
+        // The preview's own print button would hand the run to the printer
+        // past every check of the print command: it closes the preview and
+        // prints the same run as Imprimir does.
+        if (QAction* acao = AcaoImprimir(previa)) {
+            disconnect(acao, &QAction::triggered, &previa, nullptr);
+            connect(acao, &QAction::triggered, &previa, [&] {
+                imprimir = true;
+                previa.accept();
+            });
+        }
+        const TComandoServidor::TAvisosImediatos avisos(comando);
+        previa.exec();
+    }
+    if (imprimir) {
+        // As after Imprimir, the dialog closes once the run is printed: Enter
+        // must not print it a second time.
+        btnImprimirClick();
+    }
 }

@@ -32,7 +32,8 @@ public:
 
     // Handlers, public so that the commands can be driven as the user does.
     void btnImprimirClick();
-    // A preview of every page of the run, from which the user can print it.
+    // A preview of every page of the run; its print button prints the run as
+    // Imprimir does.
     void btnVisualizarClick();
     void AtualizarResumo();
 

@@ -1,7 +1,8 @@
-// The print paths of the window against the tests' own print server, as a
-// user drives them: Imprimir and Carnê → Imprimir, with the server stopped
-// before the click or while the printer is being chosen. Each ends with its
-// message, no job on the server and the fields as typed.
+// Every print path of the window against the tests' own print server, as a
+// user drives it: Imprimir, Carnê → Imprimir, Carnê → Visualizar and the
+// preview's print button, with the server stopped before the click or while
+// the printer is being chosen, and with a queue that refuses the run. Each
+// ends with its message, no job on the server and the fields as typed.
 #include "app/uDialogoCarne.h"
 #include "printing/exemplo/uNotaExemplo.h"
 #include "printing/uImpressao.h"
@@ -9,12 +10,19 @@
 #include "tests/app/uJanelaTeste.h"
 #include "tests/comum/uNomeCaso.h"
 #include "tests/comum/uServidorCupsTeste.h"
+#include "tests/printing/uLeituraPdf.h"
 
+#include <QAction>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <functional>
 #include <utility>
@@ -23,7 +31,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-enum class TCaminho { Imprimir, Carne };
+enum class TCaminho { Imprimir, Carne, Visualizar };
 enum class TMomento { AntesDoClique, NaEscolha };
 
 class ImpressaoJanelaTeste : public JanelaTeste {
@@ -72,6 +80,51 @@ protected:
         QTest::mouseClick(controles->btnCarne, Qt::LeftButton);
         EXPECT_TRUE(feito);
         return abertoDepois;
+    }
+
+    // Clicks Visualizar in the carnê dialog and, once the preview is up, its
+    // own print button. Answers how many pages the preview showed.
+    int ImprimirDaPrevia(TDialogoCarne& carne) {
+        int paginas = 0;
+        bool clicado = false;
+        QTimer espera;
+        QObject::connect(&espera, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            // Qt's own way, past the print command's checks.
+            if (auto* dialogo = qobject_cast<QPrintDialog*>(modal)) {
+                ADD_FAILURE() << "a prévia abriu o diálogo de impressão do Qt";
+                dialogo->reject();
+                return;
+            }
+            auto* previa = qobject_cast<QPrintPreviewDialog*>(modal);
+            if (previa != nullptr && clicado) {
+                previa->reject(); // still up after its print button
+            }
+            if (previa == nullptr || clicado) {
+                return;
+            }
+            clicado = true;
+            auto* widget = previa->findChild<QPrintPreviewWidget*>();
+            widget->updatePreview();
+            paginas = widget->pageCount();
+            const QString imprimir = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+            for (QAction* acao : previa->findChildren<QAction*>()) {
+                if (acao->text() == imprimir) {
+                    QWidget* botao = previa->findChild<QToolBar*>()->widgetForAction(acao);
+                    ASSERT_NE(qobject_cast<QToolButton*>(botao), nullptr);
+                    // From a timer of its own: this one must go on while Qt's
+                    // dialog, if any, waits.
+                    QTimer::singleShot(0, qobject_cast<QToolButton*>(botao), &QToolButton::click);
+                    return;
+                }
+            }
+            ADD_FAILURE() << "a prévia não tem o botão de imprimir";
+            previa->reject();
+        });
+        espera.start(10);
+        carne.findChild<QPushButton*>(QStringLiteral("btnVisualizar"))->click();
+        EXPECT_TRUE(clicado);
+        return paginas;
     }
 
     TServidorCups servidor;
@@ -139,6 +192,9 @@ TEST_P(CaminhoComServidorCongelado, MensagemSemTrabalhoECamposIntactos) {
             d.findChild<QPushButton*>(QStringLiteral("btnImprimir"))->click();
         });
         break;
+    case TCaminho::Visualizar:
+        carneAberto = NoDialogoCarne([&](TDialogoCarne& d) { EXPECT_EQ(ImprimirDaPrevia(d), 1); });
+        break;
     }
     std::vector<std::string> esperadas;
     for (const TRecursoTexto* m : caso.Mensagens) {
@@ -176,8 +232,45 @@ const TCasoCaminho casosCaminho[] = {
      TMomento::NaEscolha,
      {&sServidorParouAoImprimirNotas},
      false},
+    // The preview says it too, and its print asks the server again.
+    {"Visualizar_AntesDoClique",
+     TCaminho::Visualizar,
+     TMomento::AntesDoClique,
+     {&sServidorNaoRespondeNotas, &sServidorNaoRespondeNotas},
+     true},
+    {"Visualizar_NaEscolha",
+     TCaminho::Visualizar,
+     TMomento::NaEscolha,
+     {&sServidorParouAoImprimirNotas},
+     false},
 };
 INSTANTIATE_TEST_SUITE_P(Casos, CaminhoComServidorCongelado, testing::ValuesIn(casosCaminho),
                          NomeDoCaso());
+
+TEST_F(ImpressaoJanelaTeste, ImprimirDaPreviaPassaPelasConferenciasDoImprimir) {
+    // A queue that refuses: said in the plural, nothing kept, the dialog open
+    // to print again.
+    servidor.RecusarTrabalhos();
+    EXPECT_TRUE(NoDialogoCarne([&](TDialogoCarne& d) { EXPECT_EQ(ImprimirDaPrevia(d), 1); }));
+    EXPECT_EQ(
+        mensagens,
+        std::vector<std::string>{
+            sTrabalhoRecusadoNotas.TextoQt().arg(fila, sFilaNaoAceita.TextoQt()).toStdString()});
+    EXPECT_TRUE(servidor.Todos().empty());
+    ConferirCampos();
+
+    // Accepted: one job with the whole run, and the dialog closes as after
+    // Imprimir, so Enter cannot print the run again.
+    servidor.AceitarTrabalhos();
+    mensagens.clear();
+    EXPECT_FALSE(NoDialogoCarne([&](TDialogoCarne& d) { EXPECT_EQ(ImprimirDaPrevia(d), 1); }));
+    EXPECT_TRUE(mensagens.empty()) << mensagens.front();
+    const std::vector<TTrabalhoCups> concluidos = servidor.EsperarConcluidos(1);
+    ASSERT_EQ(concluidos.size(), 1u) << servidor.Registro();
+    const std::vector<TPalavra> palavras = Palavras(servidor.Documento(concluidos.front().Id));
+    EXPECT_TRUE(Procurar(palavras, "77-1/2"));
+    EXPECT_TRUE(Procurar(palavras, "77-2/2"));
+    ConferirCampos();
+}
 
 } // namespace
