@@ -63,10 +63,9 @@ void DesenharCarne(QPainter& pintor, const std::vector<TDadosNota>& notas, int n
 
 void ImprimirCarne(const std::vector<TDadosNota>& notas, int notasPorPagina) {
     const int paginas = PaginasCarne(static_cast<int>(notas.size()), notasPorPagina);
-    ImprimirTrabalho(
-        paginas,
-        [&](TCanvas& canvas, const QPageRanges& escolhidas) {
-            DesenharCarne(canvas.Pintor(), notas, notasPorPagina, escolhidas);
-        },
-        {.Notas = notas.size()});
+    ImprimirTrabalho(paginas,
+                     [&](TCanvas& canvas, const QPageRanges& escolhidas) {
+                         DesenharCarne(canvas.Pintor(), notas, notasPorPagina, escolhidas);
+                     },
+                     {.Notas = notas.size()});
 }
