@@ -22,6 +22,23 @@
 
 namespace {
 
+// The window's controls in the order Tab visits them.
+std::vector<QWidget*> OrdemDeTab(TControlesJanela& ui) {
+    return {ui.edtNumero,
+            ui.dtpData_Emissao,
+            ui.dtpData_Vencimento,
+            ui.edtValor,
+            ui.edtCredor_Nome,
+            ui.edtCredor_CPF_CNPJ,
+            ui.edtPraca_Pagto,
+            ui.edtEmitente_Nome,
+            ui.edtEmitente_CPF_CNPJ,
+            ui.edtEmitente_Endereco,
+            ui.btnImprimir,
+            ui.btnSair,
+            ui.btnCarne};
+}
+
 std::string LerArquivo(const std::string& caminho) {
     std::ifstream f(caminho, std::ios::binary);
     std::stringstream s;
@@ -84,19 +101,7 @@ TEST_F(JanelaTeste, NumeroAceitaDezCaracteres) {
 
 TEST_F(JanelaTeste, TabPercorreAOrdemSemEntrarNoMemo) {
     TControlesJanela& ui = Abrir();
-    const std::vector<QWidget*> ordem = {ui.edtNumero,
-                                         ui.dtpData_Emissao,
-                                         ui.dtpData_Vencimento,
-                                         ui.edtValor,
-                                         ui.edtCredor_Nome,
-                                         ui.edtCredor_CPF_CNPJ,
-                                         ui.edtPraca_Pagto,
-                                         ui.edtEmitente_Nome,
-                                         ui.edtEmitente_CPF_CNPJ,
-                                         ui.edtEmitente_Endereco,
-                                         ui.btnImprimir,
-                                         ui.btnSair,
-                                         ui.btnCarne};
+    const std::vector<QWidget*> ordem = OrdemDeTab(ui);
     for (size_t volta = 0; volta < 2; ++volta) {
         for (size_t i = 0; i < ordem.size(); ++i) {
             EXPECT_EQ(Foco(), ordem[i]) << "volta " << volta << ", passo " << i << ": "
@@ -504,20 +509,8 @@ TEST_P(JanelaNaTela, CabeNaAreaComTodosOsCamposAoAlcance) {
         }
         return rolagem->viewport()->rect().contains(lugar);
     };
-    const std::vector<QWidget*> ordem{ui.edtNumero,
-                                      ui.dtpData_Emissao,
-                                      ui.dtpData_Vencimento,
-                                      ui.edtValor,
-                                      ui.edtCredor_Nome,
-                                      ui.edtCredor_CPF_CNPJ,
-                                      ui.edtPraca_Pagto,
-                                      ui.edtEmitente_Nome,
-                                      ui.edtEmitente_CPF_CNPJ,
-                                      ui.edtEmitente_Endereco,
-                                      ui.btnImprimir,
-                                      ui.btnSair,
-                                      ui.btnCarne,
-                                      ui.edtNumero};
+    std::vector<QWidget*> ordem = OrdemDeTab(ui);
+    ordem.push_back(ui.edtNumero); // and round again
     for (QWidget* controle : ordem) {
         const std::string nome = controle->objectName().toStdString();
         EXPECT_EQ(Foco(), controle) << nome;

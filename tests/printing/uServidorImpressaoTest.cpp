@@ -313,6 +313,22 @@ protected:
 
     QString Pdf() const { return pasta.filePath(QStringLiteral("nota.pdf")); }
 
+    // The user's step once the dialog is open: it notes the messages shown
+    // before it and the printers it offers, and prints to the PDF file.
+    std::function<bool()> ImprimirNoPdf(std::vector<std::string>& antesDoDialogo,
+                                        QStringList& opcoes) {
+        return [this, &antesDoDialogo, &opcoes] {
+            QPrintDialog* d = TUsuario::Dialogo();
+            if (d == nullptr) {
+                return false;
+            }
+            antesDoDialogo = mensagens;
+            opcoes = TUsuario::Opcoes(*d);
+            TUsuario::ImprimirEmArquivo(*d, Pdf());
+            return true;
+        };
+    }
+
     QTemporaryDir pasta;
     const TTroca<std::chrono::milliseconds> limite{DefinirLimiteServidor, LimiteTeste};
     // The production chooser: the print dialog.
@@ -379,16 +395,7 @@ TEST_F(DialogoRealTest, ServidorQueCongelaAoListarAsImpressorasDeixaOPdf) {
         });
     QStringList opcoes;
     std::vector<std::string> antesDoDialogo;
-    TUsuario usuario({[&] {
-        QPrintDialog* d = TUsuario::Dialogo();
-        if (d == nullptr) {
-            return false;
-        }
-        antesDoDialogo = mensagens;
-        opcoes = TUsuario::Opcoes(*d);
-        TUsuario::ImprimirEmArquivo(*d, Pdf());
-        return true;
-    }});
+    TUsuario usuario({ImprimirNoPdf(antesDoDialogo, opcoes)});
     EXPECT_EQ(Imprimir(), "");
     EXPECT_EQ(antesDoDialogo, std::vector<std::string>{sServidorParou.Texto()});
     EXPECT_EQ(mensagens, antesDoDialogo);
@@ -416,16 +423,7 @@ TEST_P(SemImpressoraTest, DitoAntesDoDialogoEOPdfContinua) {
     caso.Preparar(servidor);
     QStringList opcoes;
     std::vector<std::string> antesDoDialogo{"?"};
-    TUsuario usuario({[&] {
-        QPrintDialog* d = TUsuario::Dialogo();
-        if (d == nullptr) {
-            return false;
-        }
-        antesDoDialogo = mensagens;
-        opcoes = TUsuario::Opcoes(*d);
-        TUsuario::ImprimirEmArquivo(*d, Pdf());
-        return true;
-    }});
+    TUsuario usuario({ImprimirNoPdf(antesDoDialogo, opcoes)});
     EXPECT_EQ(Imprimir(caso.Notas), "");
     const std::vector<std::string> aviso{Texto(*caso.Uma, *caso.Varias, caso.Notas)};
     EXPECT_EQ(antesDoDialogo, aviso);
