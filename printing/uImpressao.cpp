@@ -65,6 +65,7 @@ TTabelaRecursos& RecursosImpressao() {
             {"simpressorainexistente", "the printer no longer exists"},
             {"ssempermissao", "this user may not print on it"},
             {"soutromotivo", "the print server answered \"%1\""},
+            {"sspoolerrecusou", "Windows could not hand the job over to the printer"},
         });
     return tabela;
 }
@@ -99,7 +100,7 @@ struct TResultadoTrabalho {
 
 // Runs trabalho on a thread of its own while the window keeps painting, with
 // the busy cursor and user input held back, until it is done.
-[[maybe_unused]] void EmOutraThread(const std::function<void()>& trabalho) {
+void EmOutraThread(const std::function<void()>& trabalho) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QEventLoop laco;
     std::thread thread([&] {
@@ -121,11 +122,8 @@ TResultadoTrabalho ExecutarTrabalho(QPrinter& impressora,
     const auto trabalho = [&] {
         const TComandoServidor::TNaThread naThread(comando);
         QPainter pintor;
-        if (!pintor.begin(&impressora)) {
-            return;
-        }
-        resultado.Iniciado = true;
-        {
+        if (pintor.begin(&impressora)) {
+            resultado.Iniciado = true;
             TFimDoTrabalho fim(pintor);
             try {
                 TCanvas canvas(pintor);
@@ -136,13 +134,7 @@ TResultadoTrabalho ExecutarTrabalho(QPrinter& impressora,
         }
         resultado.Envio = RespostaDoEnvio();
     };
-#ifdef QUIRAVEL_CUPS
     EmOutraThread(trabalho);
-#else
-    // Windows' spooler takes the job on the window's thread, as it always has:
-    // a job of its own thread there is still to be checked on Windows.
-    trabalho();
-#endif
     return resultado;
 }
 
@@ -213,6 +205,10 @@ void ImprimirTrabalho(int paginas,
     const TResultadoTrabalho resultado = ExecutarTrabalho(
         impressora, [&](TCanvas& canvas) { desenhar(canvas, escolhidas); }, comando);
     if (!resultado.Iniciado) {
+        // Windows' spooler may have said why it could not begin the job.
+        if (aoServidor) {
+            comando.ConferirEnvio(resultado.Envio, impressora.printerName());
+        }
         throw EErro(sErroIniciarImpressao.Texto());
     }
     if (resultado.ErroDoDesenho) {

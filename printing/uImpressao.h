@@ -46,6 +46,8 @@ inline constexpr TRecursoTexto sServidorParado{RecursosImpressao, "sservidorpara
 inline constexpr TRecursoTexto sImpressoraInexistente{RecursosImpressao, "simpressorainexistente"};
 inline constexpr TRecursoTexto sSemPermissao{RecursosImpressao, "ssempermissao"};
 inline constexpr TRecursoTexto sOutroMotivo{RecursosImpressao, "soutromotivo"};
+// Windows' print device could not begin or end the document or a page.
+inline constexpr TRecursoTexto sSpoolerRecusou{RecursosImpressao, "sspoolerrecusou"};
 
 // The job's title, as the print queue shows it.
 inline constexpr const char* TituloTrabalho = "Velmorant Quiravel";

@@ -71,12 +71,14 @@ QString MotivoDaRecusa(int status, const QString& textoDoServidor) {
 }
 
 bool TrabalhoVaiAoServidor(const QPrinter& impressora) {
+    if (impressora.outputFormat() != QPrinter::NativeFormat) {
+        return false;
+    }
 #ifdef QUIRAVEL_CUPS
-    return impressora.outputFormat() == QPrinter::NativeFormat &&
-           impressora.outputFileName().isEmpty();
+    return impressora.outputFileName().isEmpty();
 #else
-    Q_UNUSED(impressora);
-    return false;
+    // Windows prints to a file through the spooler too, which fails alike.
+    return true;
 #endif
 }
 
@@ -411,15 +413,47 @@ TSondagem PerguntarAoServidor(std::chrono::milliseconds) {
     return {TEstadoServidor::Responde, std::nullopt};
 }
 
-TEnvio RespostaDoEnvio() {
-    return {};
+namespace {
+
+// Windows' spooler answers a job through the print device: it cannot begin the
+// document or a page (StartDoc, StartPage) or cannot end them (EndPage,
+// EndDoc), for instance when the queue refuses jobs. Qt's print engine gives
+// up on a failed beginning but only warns of a failed end, so the job's thread
+// watches the engine's warnings while it prints. The flag is the job thread's
+// own: the warning is written by the thread that printed.
+thread_local bool dispositivoFalhou = false;
+QtMessageHandler tratadorAnterior = nullptr;
+
+void VigiarDispositivo(QtMsgType tipo, const QMessageLogContext& contexto,
+                       const QString& mensagem) {
+    if (tipo == QtWarningMsg && mensagem.contains(QLatin1String("PrintEngine::")) &&
+        mensagem.contains(QLatin1String(" failed"))) {
+        dispositivoFalhou = true;
+    }
+    if (tratadorAnterior != nullptr) {
+        tratadorAnterior(tipo, contexto, mensagem);
+    }
 }
 
-// The system's spooler takes every job: nothing to watch.
-struct TComandoServidor::TDados {};
+// Any status a server would call an error: the spooler did not take the job.
+constexpr int SpoolerRecusou = PrimeiroErro;
 
-TComandoServidor::TComandoServidor(std::size_t, std::chrono::milliseconds)
-    : d_(std::make_unique<TDados>()) {}
+} // namespace
+
+TEnvio RespostaDoEnvio() {
+    return dispositivoFalhou ? TEnvio{SpoolerRecusou, sSpoolerRecusou.TextoQt()} : TEnvio{};
+}
+
+// The spooler is the system's own and always answers: only its answer to each
+// job is checked.
+struct TComandoServidor::TDados {
+    std::size_t Notas = 1;
+};
+
+TComandoServidor::TComandoServidor(std::size_t notas, std::chrono::milliseconds)
+    : d_(std::make_unique<TDados>()) {
+    d_->Notas = notas;
+}
 TComandoServidor::~TComandoServidor() = default;
 bool TComandoServidor::Parou() const {
     return false;
@@ -427,11 +461,26 @@ bool TComandoServidor::Parou() const {
 void TComandoServidor::AvisarSeParou() {}
 void TComandoServidor::AvisarSemImpressoras() {}
 void TComandoServidor::ConferirAntesDoEnvio() {}
-void TComandoServidor::ConferirEnvio(const TEnvio&, const QString&) {}
+
+void TComandoServidor::ConferirEnvio(const TEnvio& envio, const QString& impressora) {
+    if (envio.Status < PrimeiroErro) {
+        return;
+    }
+    const TRecursoTexto& texto = d_->Notas > 1 ? sTrabalhoRecusadoNotas : sTrabalhoRecusado;
+    throw EErro(texto.TextoQt().arg(impressora, envio.Texto).toStdString());
+}
+
 TComandoServidor::TAvisosImediatos::TAvisosImediatos(TComandoServidor& comando)
     : comando_(comando), antes_(false) {}
 TComandoServidor::TAvisosImediatos::~TAvisosImediatos() = default;
-TComandoServidor::TNaThread::TNaThread(const TComandoServidor&) {}
-TComandoServidor::TNaThread::~TNaThread() = default;
+
+TComandoServidor::TNaThread::TNaThread(const TComandoServidor&) {
+    dispositivoFalhou = false;
+    tratadorAnterior = qInstallMessageHandler(VigiarDispositivo);
+}
+
+TComandoServidor::TNaThread::~TNaThread() {
+    qInstallMessageHandler(tratadorAnterior);
+}
 
 #endif

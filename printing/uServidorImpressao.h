@@ -9,8 +9,9 @@
 // bound, before it touches a printer; then every call it makes to the server,
 // Qt's included, goes through a relay of the program's own that gives up on a
 // silent server (TComandoServidor); and it asks after each job whether the
-// server took it. On Windows the spooler is the system's own: the server
-// always answers and the jobs are not checked here.
+// server took it. On Windows the spooler is the system's own and always
+// answers; a job it could not take shows as a print device that failed to
+// begin or end the document, which the job's thread watches for (TNaThread).
 
 #include <QString>
 #include <QStringList>
