@@ -3,7 +3,7 @@
 // file. The section is written only when the dialog is used, so a user who
 // never opens it finds the file as before; section "Config" is not touched.
 
-#include "printing/uCarne.h"
+#include "nota/uCarne.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 // the whole run in one job, Visualizar shows its pages first. The choices start from those last
 // used, and are kept in the settings file once Imprimir or Visualizar is clicked.
 
-#include "printing/uCarne.h"
+#include "nota/uCarne.h"
 #include "printing/uNota.h"
 
 #include <QDialog>

@@ -13,7 +13,6 @@
 #include "platform/gui/uTela.h"
 #include "platform/gui/uTratadorErros.h"
 #include "printing/uImpressao.h"
-#include "printing/uNota.h"
 #include "textutil/uDocumentos.h"
 #include "textutil/uValor.h"
 #include "textutil/uVersao.h"
@@ -183,66 +182,71 @@ void TformPrincipal::btnSairClick() {
 }
 
 void TformPrincipal::btnImprimirClick() {
-    if (ConferirParaImprimir()) {
+    if (ConferirParaImprimir(false)) {
         ImprimirNota(DadosNota());
     }
 }
 
 void TformPrincipal::btnCarneClick() {
-    if (!ConferirParaImprimir()) {
-        return;
+    if (ConferirParaImprimir(true)) {
+        TDialogoCarne dialogo(DadosNota(), CaminhoConfig(), this);
+        dialogo.exec();
     }
-    if (!ui_->dtpData_Vencimento->Data()) {
-        MostrarMensagem("Informe o vencimento da primeira parcela.");
-        ui_->dtpData_Vencimento->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    TDialogoCarne dialogo(DadosNota(), CaminhoConfig(), this);
-    dialogo.exec();
 }
 
-bool TformPrincipal::ConferirParaImprimir() {
-    // The documents first, creditor before issuer; an empty field passes.
-    for (TEditMaiusculas* documento : {ui_->edtCredor_CPF_CNPJ, ui_->edtEmitente_CPF_CNPJ}) {
-        const std::string texto = Texto(documento);
-        if (!texto.empty() && !CpfCnpjValido(texto)) {
-            MostrarMensagem("CPF/CNPJ inválido.");
-            documento->setFocus(Qt::OtherFocusReason);
-            return false;
-        }
+TCamposNota TformPrincipal::Campos() const {
+    auto data = [](const TSeletorData* seletor) {
+        return TCampoData{Texto(seletor), seletor->Data(), seletor->Invalida()};
+    };
+    TCamposNota campos;
+    campos.Numero = Texto(ui_->edtNumero);
+    campos.Emissao = data(ui_->dtpData_Emissao);
+    campos.Vencimento = data(ui_->dtpData_Vencimento);
+    campos.Valor = Texto(ui_->edtValor);
+    campos.CredorNome = Texto(ui_->edtCredor_Nome);
+    campos.CredorCpfCnpj = Texto(ui_->edtCredor_CPF_CNPJ);
+    campos.PracaPagamento = Texto(ui_->edtPraca_Pagto);
+    campos.EmitenteNome = Texto(ui_->edtEmitente_Nome);
+    campos.EmitenteCpfCnpj = Texto(ui_->edtEmitente_CPF_CNPJ);
+    campos.EmitenteEndereco = Texto(ui_->edtEmitente_Endereco);
+    return campos;
+}
+
+bool TformPrincipal::ConferirParaImprimir(bool carne) {
+    const TCamposNota campos = Campos();
+    const std::optional<TRecusaNota> recusa = carne ? ConferirCarne(campos) : ConferirNota(campos);
+    // Past the documents, the amount takes its money form, as when it is left.
+    if (!recusa || !RecusaDeDocumento(*recusa)) {
+        edtValorExit();
     }
-    edtValorExit();
-    if (!(TextoParaValor(Texto(ui_->edtValor)) > 0)) {
-        MostrarMensagem("Valor inválido: " + Texto(ui_->edtValor));
-        ui_->edtValor->setFocus(Qt::OtherFocusReason);
-        return false;
+    if (!recusa) {
+        return true;
     }
-    // A date typed that makes none is never printed as empty, nor as the one before.
-    for (TSeletorData* seletor : {ui_->dtpData_Emissao, ui_->dtpData_Vencimento}) {
-        if (seletor->Invalida()) {
-            MostrarMensagem("Data inválida: " + Texto(seletor));
-            seletor->setFocus(Qt::OtherFocusReason);
-            return false;
-        }
+    MostrarMensagem(recusa->Mensagem);
+    QWidget* campo = nullptr;
+    switch (recusa->Campo) {
+    case TCampoNota::CredorCpfCnpj:
+        campo = ui_->edtCredor_CPF_CNPJ;
+        break;
+    case TCampoNota::EmitenteCpfCnpj:
+        campo = ui_->edtEmitente_CPF_CNPJ;
+        break;
+    case TCampoNota::Valor:
+        campo = ui_->edtValor;
+        break;
+    case TCampoNota::Emissao:
+        campo = ui_->dtpData_Emissao;
+        break;
+    case TCampoNota::Vencimento:
+        campo = ui_->dtpData_Vencimento;
+        break;
     }
-    return true;
+    campo->setFocus(Qt::OtherFocusReason);
+    return false;
 }
 
 TDadosNota TformPrincipal::DadosNota() const {
-    TDadosNota dados;
-    dados.Numero = Texto(ui_->edtNumero);
-    dados.DataEmissao = ui_->dtpData_Emissao->Data();
-    dados.DataVencimento = ui_->dtpData_Vencimento->Data();
-    dados.Valor = Texto(ui_->edtValor);
-    dados.CredorNome = Texto(ui_->edtCredor_Nome);
-    dados.CredorCpfCnpj = Texto(ui_->edtCredor_CPF_CNPJ);
-    dados.PracaPagamento = Texto(ui_->edtPraca_Pagto);
-    dados.EmitenteNome = Texto(ui_->edtEmitente_Nome);
-    dados.EmitenteCpfCnpj = Texto(ui_->edtEmitente_CPF_CNPJ);
-    dados.EmitenteEndereco = Texto(ui_->edtEmitente_Endereco);
-    dados.MoedaSingular = sMoedaSingular.Texto();
-    dados.MoedaPlural = sMoedaPlural.Texto();
-    return dados;
+    return DadosDaNota(Campos(), sMoedaSingular.Texto(), sMoedaPlural.Texto());
 }
 
 void TformPrincipal::edtValorChange() {

@@ -3,6 +3,7 @@
 // and the commands Imprimir, Sair and Carnê (a run of installment notes).
 
 #include "app/uConfig.h"
+#include "nota/uConferencia.h"
 #include "platform/core/uRecursos.h"
 
 #include <QDialog>
@@ -15,8 +16,6 @@ class TformPrincipal;
 }
 
 class QScrollArea;
-
-struct TDadosNota;
 
 // The main window's resource strings.
 TTabelaRecursos& RecursosFormPrincipal();
@@ -67,8 +66,11 @@ private:
     // The client size in a room of that size for the client area: the designed
     // size where it fits, else what fits of it with scroll bars.
     QSize ClienteNoEspaco(QSize espaco) const;
-    // The print command's checks, each with its message and focus; true when all pass.
-    bool ConferirParaImprimir();
+    // The fields as the print command reads them.
+    TCamposNota Campos() const;
+    // The print command's checks (ConferirNota, or ConferirCarne for a run),
+    // the first that fails said with the focus on its field; true when all pass.
+    bool ConferirParaImprimir(bool carne);
 
     std::unique_ptr<Ui::TformPrincipal> ui_;
     bool exibido_ = false;

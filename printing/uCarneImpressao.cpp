@@ -1,7 +1,7 @@
 #include "printing/uCarneImpressao.h"
 
+#include "nota/uCarne.h"
 #include "platform/gui/uCanvas.h"
-#include "printing/uCarne.h"
 #include "printing/uDesenhoMm.h"
 #include "printing/uImpressao.h"
 

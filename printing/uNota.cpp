@@ -5,7 +5,6 @@
 #include "printing/uDesenhoMm.h"
 #include "textutil/uDocumentos.h"
 #include "textutil/uTexto.h"
-#include "textutil/uValor.h"
 
 namespace {
 
@@ -19,18 +18,6 @@ std::string DataOuBranco(const std::optional<QDate>& data) {
 }
 
 } // namespace
-
-std::string TextoPromessa(const std::optional<QDate>& vencimento) {
-    // A missing date leaves lines of about the width of the day, month and year to write on.
-    const std::string data = vencimento
-                                 ? FormatarData(*vencimento, "\"Em\" dd \"de\" mmmm \"de\" yyyy")
-                                 : std::string("Em __ de _________ de ____");
-    return data + " pagarei por esta única via de NOTA PROMISSÓRIA a";
-}
-
-std::string TextoValorExtenso(const TDadosNota& dados) {
-    return ValorPorExtenso(dados.Valor, dados.MoedaSingular, dados.MoedaPlural) + "***";
-}
 
 std::string TextoRodape() {
     return std::string("Programa GRÁTIS para controle de estoque - ") + SitioFabricante;
@@ -59,7 +46,7 @@ void DesenharNota(TCanvas& canvas, const TDadosNota& dados) {
     d.TextoNaCaixa("Vencimento", L, 120, 5, 0, 0, Regular);
     d.CaixaComTexto(DataOuBranco(dados.DataVencimento), R, 136, 5, 20, 5, Negrito);
     d.TextoNaCaixa("Valor", L, 168, 5, 0, 0, Regular);
-    d.CaixaComTexto(FormatarValor(TextoParaValor(dados.Valor)), R, 177, 5, 20, 5, Negrito);
+    d.CaixaComTexto(TextoValor(dados), R, 177, 5, 20, 5, Negrito);
 
     // The promise, the creditor and the amount in words; the first text on a
     // rule sets 8-point type, which stays for the rest of the note.

@@ -135,3 +135,56 @@ std::string ValorPorExtenso(const std::string& texto, const std::string& moedaSi
     }
     return MaiusculasTexto(ExtensoMoeda(moedaSingular, moedaPlural, ValorEmDezMilesimos(valor)));
 }
+
+std::optional<int64_t> CentavosDoValor(const std::string& texto) {
+    // The digits of the amount as the field shows it once left.
+    int64_t centavos = 0;
+    for (const char c : FormatarValor(TextoParaValor(texto))) {
+        if (c < '0' || c > '9') {
+            continue;
+        }
+        const int digito = c - '0';
+        if (centavos > (std::numeric_limits<int64_t>::max() - digito) / 10) {
+            return std::nullopt;
+        }
+        centavos = centavos * 10 + digito;
+    }
+    return centavos;
+}
+
+std::string TextoCentavos(int64_t centavos) {
+    const bool negativo = centavos < 0;
+    // Digits from the unsigned magnitude, so that the most negative count has one too.
+    uint64_t resto =
+        negativo ? uint64_t{0} - static_cast<uint64_t>(centavos) : static_cast<uint64_t>(centavos);
+    std::string centimos;
+    for (int i = 0; i < 2; ++i) {
+        centimos.insert(centimos.begin(), static_cast<char>('0' + resto % 10));
+        resto /= 10;
+    }
+    std::string inteiro;
+    int digitos = 0;
+    do {
+        if (digitos > 0 && digitos % 3 == 0) {
+            inteiro.insert(0, Regional().SeparadorMilhar);
+        }
+        inteiro.insert(inteiro.begin(), static_cast<char>('0' + resto % 10));
+        resto /= 10;
+        ++digitos;
+    } while (resto > 0);
+    return (negativo ? "-" : "") + inteiro + Regional().SeparadorDecimal + centimos;
+}
+
+std::string ExtensoCentavos(int64_t centavos, const std::string& moedaSingular,
+                            const std::string& moedaPlural) {
+    if (centavos <= 0) {
+        return {};
+    }
+    // In ten-thousandths, as the words take them; beyond what they write, the
+    // largest count says so just the same.
+    constexpr int64_t porCentavo = 100;
+    const int64_t dezMilesimos = centavos > std::numeric_limits<int64_t>::max() / porCentavo
+                                     ? std::numeric_limits<int64_t>::max()
+                                     : centavos * porCentavo;
+    return MaiusculasTexto(ExtensoMoeda(moedaSingular, moedaPlural, dezMilesimos));
+}

@@ -1,10 +1,10 @@
 // One complete note printed to a PDF file at 1200 dpi, as the print command
 // does it after the dialog: printer set up, job begun, note drawn, job ended;
 // and a whole installment run of 120 notes in one job.
+#include "nota/uCarne.h"
 #include "platform/gui/uCanvas.h"
 #include "platform/gui/uSemTela.h"
 #include "printing/exemplo/uNotaExemplo.h"
-#include "printing/uCarne.h"
 #include "printing/uCarneImpressao.h"
 #include "printing/uImpressao.h"
 #include "printing/uNota.h"

@@ -2,12 +2,13 @@
 // to a PDF file through the same print job as the program; the printable area
 // starts 5 mm from the corner.
 // Usage: carne_exemplo <file.pdf> [total amount [installments [number]]]
+#include "nota/uCarne.h"
 #include "platform/core/uRegional.h"
 #include "platform/gui/uSemTela.h"
 #include "printing/exemplo/uNotaExemplo.h"
-#include "printing/uCarne.h"
 #include "printing/uCarneImpressao.h"
 #include "printing/uImpressao.h"
+#include "textutil/uValor.h"
 
 #include <QApplication>
 #include <QPrinter>
@@ -26,7 +27,7 @@ int main(int argc, char** argv) {
     TDadosNota nota = NotaExemplo();
     TOpcoesCarne opcoes{}; // two monthly installments, two to a page
     if (argc >= 3) {
-        nota.Valor = argv[2];
+        nota.Centavos = CentavosDoValor(argv[2]).value_or(0);
     }
     if (argc >= 4) {
         opcoes.Parcelas = QString::fromLocal8Bit(argv[3]).toInt();

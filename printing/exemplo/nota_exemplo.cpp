@@ -5,6 +5,7 @@
 #include "platform/gui/uSemTela.h"
 #include "printing/exemplo/uNotaExemplo.h"
 #include "printing/uImpressao.h"
+#include "textutil/uValor.h"
 
 #include <QApplication>
 #include <QPrinter>
@@ -22,7 +23,7 @@ int main(int argc, char** argv) {
         [&](QPrinter& impressora) { return ImpressoraPdf(impressora, arquivo, 5); });
     TDadosNota nota = NotaExemplo();
     if (argc == 3) {
-        nota.Valor = argv[2];
+        nota.Centavos = CentavosDoValor(argv[2]).value_or(0);
     }
     ImprimirNota(nota);
     return 0;

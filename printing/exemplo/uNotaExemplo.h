@@ -1,31 +1,16 @@
 #pragma once
-// A filled-in note with accents, a CPF and a CNPJ, and a printer that writes
-// a PDF file: the sample that the example program prints, that the printing
-// tests measure and that the benchmark times.
+// The sample note (nota/exemplo) and a printer that writes a PDF file: what
+// the example program prints, the printing tests measure and the benchmark
+// times.
 
+#include "nota/exemplo/uNotaExemplo.h"
 #include "printing/uNota.h"
 
-#include <QDate>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
 #include <QString>
-
-inline TDadosNota NotaExemplo() {
-    TDadosNota d;
-    d.Numero = "123";
-    d.DataEmissao = QDate(2026, 12, 1);
-    d.DataVencimento = QDate(2026, 12, 14);
-    d.Valor = "1.500,00";
-    d.CredorNome = "José da Conceição";
-    d.CredorCpfCnpj = "52998224725";
-    d.PracaPagamento = "São Paulo - SP";
-    d.EmitenteNome = "Ângela Müller";
-    d.EmitenteCpfCnpj = "11222333000181";
-    d.EmitenteEndereco = "Rua das Acácias, 45 - Jardim Paulistano";
-    return d;
-}
 
 // Sets the printer up to write the file as an A4 PDF whose printable area
 // starts margem millimetres from the page's edges; answers true, as a printer

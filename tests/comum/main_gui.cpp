@@ -1,10 +1,11 @@
 // The main of the GUI test programs: a QApplication (offscreen unless told
 // otherwise, also when CTest lists the tests) on a Brazilian system, with the
-// program's fonts and Brazilian regional settings, whatever the machine's own
-// locale.
+// program's fonts, its Portuguese texts and Brazilian regional settings,
+// whatever the machine's own locale.
 #include "platform/core/uRegional.h"
 #include "platform/gui/uFontes.h"
 #include "platform/gui/uSemTela.h"
+#include "translations/uTraducoes.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     QApplication aplicacao(argc, argv);
     PrepararFontes();
     DefinirRegional(RegionalBrasileira());
+    CarregarTraducoes();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

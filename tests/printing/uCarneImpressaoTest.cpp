@@ -2,10 +2,10 @@
 // drawing moved down whole pixels, a dashed cut line between them, one job.
 #include "printing/uCarneImpressao.h"
 
+#include "nota/uCarne.h"
 #include "platform/core/uErros.h"
 #include "platform/gui/uMensagem.h"
 #include "platform/gui/uTratadorErros.h"
-#include "printing/uCarne.h"
 #include "printing/uDesenhoMm.h"
 #include "printing/uImpressao.h"
 #include "tests/comum/uTroca.h"
@@ -24,7 +24,7 @@ namespace {
 
 std::vector<TDadosNota> Carne(int parcelas) {
     TDadosNota nota = NotaExemplo(); // number 123, issued 01/12/2026, due 14/12/2026
-    nota.Valor = "1.000,00";
+    nota.Centavos = 100000;
     TOpcoesCarne opcoes;
     opcoes.Parcelas = parcelas;
     return NotasCarne(nota, opcoes);

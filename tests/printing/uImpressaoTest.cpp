@@ -176,7 +176,7 @@ TEST_F(ImpressaoTest, NotaPreenchidaImpressaEmPdfComTextosEPosicoes) {
 
 TEST_F(ImpressaoTest, ValorPorExtensoComMaiusculasAcentuadas) {
     TDadosNota dados = NotaExemplo();
-    dados.Valor = "3.000.003";
+    dados.Centavos = 300000300;
     ImprimirNota(dados);
     const auto palavras = Palavras(Arquivo(1));
     EXPECT_TRUE(Procurar(palavras, "TRÊS MILHÕES E TRÊS REAIS***"));

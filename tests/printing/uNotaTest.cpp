@@ -208,7 +208,7 @@ TEST_P(NotaEmImagemTest, DatasVaziasSaemEmBranco) {
 
 TEST_P(NotaEmImagemTest, CamposVaziosDeixamSoRegrasELegendas) {
     TDadosNota vazia;
-    vazia.Valor = "1";
+    vazia.Centavos = 100;
     const QImage img = NotaEmImagem(dpi, vazia);
     for (const auto& [x0, y0, x1] : {std::tuple{36.5, 23.5, 142.5},
                                      {156.5, 23.5, 197.8},
@@ -231,23 +231,20 @@ TEST(Nota, TextosDerivados) {
               "Em __ de _________ de ____ pagarei por esta única via de NOTA PROMISSÓRIA a");
     EXPECT_EQ(TextoRodape(), "Programa GRÁTIS para controle de estoque - www.velmorant.com.br");
 
+    // The words of the note's amount, closed by asterisks.
     const struct {
-        const char* valor;
+        int64_t centavos;
         const char* extenso;
     } valores[] = {
-        {"1500", "UM MIL E QUINHENTOS REAIS***"},
-        {"1.500,00", "UM MIL E QUINHENTOS REAIS***"},
-        {"3", "TRÊS REAIS***"},
-        {"1000000", "UM MILHÃO DE REAIS***"},
-        {"2000000000", "DOIS BILHÕES DE REAIS***"},
-        {"1000000000000", "VALOR MUITO EXTENSO***"},
-        {"-7", "SETE REAIS***"},
-        {"99999999999999999999999", "VALOR MUITO EXTENSO***"}, // beyond 64 bits
+        {150000, "UM MIL E QUINHENTOS REAIS***"},
+        {300, "TRÊS REAIS***"},
+        {100000000, "UM MILHÃO DE REAIS***"},
+        {200000000000, "DOIS BILHÕES DE REAIS***"},
     };
     for (const auto& v : valores) {
         TDadosNota dados;
-        dados.Valor = v.valor;
-        EXPECT_EQ(TextoValorExtenso(dados), v.extenso) << v.valor;
+        dados.Centavos = v.centavos;
+        EXPECT_EQ(TextoValorExtenso(dados), v.extenso) << v.centavos;
     }
 }
 

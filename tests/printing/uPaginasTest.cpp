@@ -3,9 +3,9 @@
 // from their numbers, "123-k/N".
 #include "printing/uPaginas.h"
 
+#include "nota/uCarne.h"
 #include "platform/gui/uMensagem.h"
 #include "platform/gui/uTratadorErros.h"
-#include "printing/uCarne.h"
 #include "printing/uCarneImpressao.h"
 #include "printing/uImpressao.h"
 #include "tests/comum/uNomeCaso.h"

@@ -6,8 +6,8 @@
 // legible minimum size, and the notes are printed to PDF and read back: every
 // word in order inside its box (pdftotext), and no ink cut at the box's edges
 // (pdftoppm).
+#include "nota/uCarne.h"
 #include "platform/gui/uCanvas.h"
-#include "printing/uCarne.h"
 #include "printing/uCarneImpressao.h"
 #include "printing/uDesenhoMm.h"
 #include "tests/printing/uAuxiliarDesenho.h"
@@ -106,7 +106,7 @@ private:
 
 std::string Extenso(int64_t centavos) {
     TDadosNota nota;
-    nota.Valor = TextoCentavos(centavos);
+    nota.Centavos = centavos;
     return TextoValorExtenso(nota);
 }
 
@@ -296,18 +296,18 @@ TEST_F(ValorNoPapelTest, ExtensoEValorInteirosNoPdf) {
     std::vector<TDadosNota> notas;
     for (int64_t v : valores) {
         TDadosNota nota = NotaExemplo();
-        nota.Valor = TextoCentavos(v);
+        nota.Centavos = v;
         nota.Numero = "NP-2026/01"; // ten characters, the field's limit
         notas.push_back(nota);
     }
     ImprimirCarne(notas, 1);
     ASSERT_EQ(Paginas(Arquivo(1)), static_cast<int>(notas.size()));
     for (size_t i = 0; i < notas.size(); ++i) {
-        SCOPED_TRACE(notas[i].Valor);
+        SCOPED_TRACE(TextoCentavos(notas[i].Centavos));
         const int pagina = static_cast<int>(i) + 1;
         const std::vector<TPalavra> palavras = Palavras(Arquivo(1), pagina);
         VerificarTexto(palavras, CaixaExtenso, Extenso(valores[i]), 0, true);
-        VerificarTexto(palavras, CaixaValor, notas[i].Valor, 0, false);
+        VerificarTexto(palavras, CaixaValor, TextoCentavos(notas[i].Centavos), 0, false);
         VerificarTexto(palavras, CaixaNumero, notas[i].Numero, 0, false);
         // The rest of the sentence around the amount is where it was.
         EXPECT_TRUE(ProcurarPerto(palavras, "ou à sua ordem a quantia de", 37, 33));
@@ -320,13 +320,13 @@ TEST_F(ValorNoPapelTest, ExtensoEValorInteirosNoPdf) {
 // first ones, each note numbered "<number>-k/120", all whole.
 TEST_F(ValorNoPapelTest, CarneDeValorMaximoEmCentoEVinteParcelas) {
     TDadosNota nota = NotaExemplo();
-    nota.Valor = "999.999.999.999,99";
+    nota.Centavos = MaiorValorCentavos;
     nota.Numero = "NP-2026/01";
     TOpcoesCarne opcoes;
     opcoes.Parcelas = MaximoParcelas;
     const std::vector<TDadosNota> notas = NotasCarne(nota, opcoes);
-    ASSERT_EQ(notas.front().Valor, "8.333.333.333,34");
-    ASSERT_EQ(notas.back().Valor, "8.333.333.333,33");
+    ASSERT_EQ(notas.front().Centavos, 833333333334);
+    ASSERT_EQ(notas.back().Centavos, 833333333333);
     ImprimirCarne(notas, 2);
     ASSERT_EQ(Paginas(Arquivo(1)), 60);
     for (const int pagina : {1, 60}) {
@@ -336,7 +336,7 @@ TEST_F(ValorNoPapelTest, CarneDeValorMaximoEmCentoEVinteParcelas) {
             SCOPED_TRACE(n.Numero);
             const double y = lado * DistanciaNotasMm;
             VerificarTexto(palavras, CaixaExtenso, TextoValorExtenso(n), y, true);
-            VerificarTexto(palavras, CaixaValor, n.Valor, y, false);
+            VerificarTexto(palavras, CaixaValor, TextoCentavos(n.Centavos), y, false);
             VerificarTexto(palavras, CaixaNumero, n.Numero, y, false);
             VerificarSemCorte(pagina, y);
         }

@@ -176,4 +176,47 @@ TEST_F(Valor, FormatarValorDeTodoDouble) {
     EXPECT_FALSE(FormatarValor(std::nan("")).empty());
 }
 
+TEST_F(Valor, CentavosComoOCampoMostraOValor) {
+    Separadores(",", ".");
+    // Rounded to the centavo as the field's money form is, read as typed.
+    EXPECT_EQ(CentavosDoValor("1.234,565"), 123457);
+    EXPECT_EQ(CentavosDoValor("1234,5"), 123450);
+    EXPECT_EQ(CentavosDoValor("0,004"), 0);
+    EXPECT_EQ(CentavosDoValor("abc"), 0);
+    EXPECT_EQ(CentavosDoValor("999.999.999.999,99"), MaiorValorCentavos);
+    EXPECT_EQ(CentavosDoValor("99999999999999999999999"), std::nullopt); // beyond 64 bits
+    EXPECT_EQ(TextoCentavos(0), "0,00");
+    EXPECT_EQ(TextoCentavos(7), "0,07");
+    EXPECT_EQ(TextoCentavos(123456789), "1.234.567,89");
+    EXPECT_EQ(TextoCentavos(std::numeric_limits<int64_t>::min()), "-92.233.720.368.547.758,08");
+    Separadores(".", ",");
+    EXPECT_EQ(CentavosDoValor("1,234.56"), 123456);
+    EXPECT_EQ(TextoCentavos(123456), "1,234.56");
+}
+
+TEST_F(Valor, CentavosPorExtensoComoOTextoDoCampo) {
+    Separadores(",", ".");
+    const struct {
+        int64_t centavos;
+        const char* extenso;
+    } casos[] = {
+        {0, ""},
+        {1, "UM CENTAVO"},
+        {300, "TRÊS REAIS"},
+        {150000, "UM MIL E QUINHENTOS REAIS"},
+        {100000000, "UM MILHÃO DE REAIS"},
+        {200000000000, "DOIS BILHÕES DE REAIS"},
+        {MaiorValorCentavos, ""},
+        {MaiorValorCentavos + 1, "VALOR MUITO EXTENSO"},
+        {std::numeric_limits<int64_t>::max(), "VALOR MUITO EXTENSO"},
+    };
+    for (const auto& c : casos) {
+        // The same words as the field's text in its money form.
+        const std::string esperado = c.centavos == MaiorValorCentavos
+                                         ? ValorPorExtenso("999.999.999.999,99", "Real", "Reais")
+                                         : c.extenso;
+        EXPECT_EQ(ExtensoCentavos(c.centavos, "Real", "Reais"), esperado) << c.centavos;
+    }
+}
+
 } // namespace

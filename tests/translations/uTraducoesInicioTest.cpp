@@ -2,6 +2,8 @@
 // the program, and Qt's dialogs reading their texts through them.
 
 #include "app/uConfig.h"
+#include "nota/uCarne.h"
+#include "nota/uConferencia.h"
 #include "platform/core/uArquivoIni.h"
 #include "platform/core/uCatalogoPo.h"
 #include "platform/core/uRecursos.h"
@@ -69,8 +71,9 @@ TCatalogoPo CatalogosDoExecutavel() {
 
 // Every module of the program that owns resource strings. Naming them links
 // their tables in, as the program itself does.
-const TAcessoTabela ModulosDoPrograma[] = {RecursosErros, RecursosArquivoIni, RecursosImpressao,
-                                           RecursosPaginas, RecursosConfig};
+const TAcessoTabela ModulosDoPrograma[] = {
+    RecursosErros,  RecursosArquivoIni, RecursosImpressao,  RecursosPaginas,
+    RecursosConfig, RecursosCarne,      RecursosConferencia};
 
 class Inicio : public ::testing::Test {
 protected:

@@ -1,10 +1,11 @@
 #pragma once
 // A run of installment notes ("carnê"): one note per installment, numbered k/N,
 // the due dates each computed from the first one, and the amount split in whole
-// centavos. Pure rules over TDadosNota; the drawing and the print job are in
-// uCarneImpressao.
+// centavos. Rules over TDadosNota; the drawing and the print job are in
+// printing/uCarneImpressao.
 
-#include "printing/uNota.h"
+#include "nota/uDadosNota.h"
+#include "platform/core/uRecursos.h"
 
 #include <cstdint>
 #include <optional>
@@ -12,6 +13,23 @@
 #include <vector>
 
 #include <QDate>
+
+// The run's messages (module "ucarne").
+TTabelaRecursos& RecursosCarne();
+inline constexpr TRecursoTexto sFaixaParcelas{RecursosCarne, "sfaixaparcelas"};
+inline constexpr TRecursoTexto sInformeVencimento{RecursosCarne, "sinformevencimento"};
+inline constexpr TRecursoTexto sTotalNaoDivide{RecursosCarne, "stotalnaodivide"};
+inline constexpr TRecursoTexto sValorInvalidoParcela{RecursosCarne, "svalorinvalidoparcela"};
+inline constexpr TRecursoTexto sVencimentoPassaria{RecursosCarne, "svencimentopassaria"};
+// The summary's parts; an installment's place in the run: "2ª".
+inline constexpr TRecursoTexto sOrdinal{RecursosCarne, "sordinal"};
+inline constexpr TRecursoTexto sResumoIguais{RecursosCarne, "sresumoiguais"};
+inline constexpr TRecursoTexto sResumoFaixas{RecursosCarne, "sresumofaixas"};
+inline constexpr TRecursoTexto sResumoDuas{RecursosCarne, "sresumoduas"};
+inline constexpr TRecursoTexto sResumoDeAte{RecursosCarne, "sresumodeate"};
+inline constexpr TRecursoTexto sResumoDatas{RecursosCarne, "sresumodatas"};
+inline constexpr TRecursoTexto sResumoPagina{RecursosCarne, "sresumopagina"};
+inline constexpr TRecursoTexto sResumoPaginas{RecursosCarne, "sresumopaginas"};
 
 inline constexpr int MinimoParcelas = 2;
 inline constexpr int MaximoParcelas = 120;
@@ -28,12 +46,6 @@ struct TOpcoesCarne {
     bool ValorTotal = true; // the window's amount is the total to split, else each installment's
     int NotasPorPagina = 2; // 1 or 2
 };
-
-// The amount as the single note prints it (rounded to the centavo), in centavos;
-// empty when it has more digits than a 64-bit count holds.
-std::optional<int64_t> CentavosDoValor(const std::string& texto);
-// "#,##0.00" of an amount in centavos with the regional separators: 123456 -> "1.234,56".
-std::string TextoCentavos(int64_t centavos);
 
 // total ÷ parcelas to each installment and the centavos left over one each to
 // the first ones: the sum is always the total. parcelas > 0.
@@ -55,7 +67,7 @@ std::string NumeroParcela(const std::string& numero, int k, int parcelas);
 // The notes of the run made from the window's note, whose due date is the
 // first installment's. An EErro when the count is out of range, the note has
 // no due date, an installment would fall due after UltimoVencimento() or would
-// be under 0,01.
+// be under 0,01. The amount is the note's own.
 std::vector<TDadosNota> NotasCarne(const TDadosNota& nota, const TOpcoesCarne& opcoes);
 
 // Pages of the run: parcelas ÷ notasPorPagina, rounded up.

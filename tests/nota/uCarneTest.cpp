@@ -1,11 +1,12 @@
 // The rules of an installment run: the split in whole centavos, the due dates
 // counted from the first one, the numbering, the summary line and the refusals.
-#include "printing/uCarne.h"
+#include "nota/uCarne.h"
 
+#include "nota/exemplo/uNotaExemplo.h"
 #include "platform/core/uErros.h"
-#include "printing/exemplo/uNotaExemplo.h"
 #include "tests/comum/uNomeCaso.h"
 
+#include <functional>
 #include <numeric>
 
 #include <gtest/gtest.h>
@@ -97,18 +98,18 @@ INSTANTIATE_TEST_SUITE_P(Casos, Vencimento, testing::ValuesIn(casosVencimento), 
 
 TEST(NotasCarne, NumeroDataValorDeCadaNota) {
     TDadosNota nota = NotaExemplo(); // number 123, due 14/12/2026, 1.500,00
-    nota.Valor = "100,00";
+    nota.Centavos = 10000;
     TOpcoesCarne opcoes;
     opcoes.Parcelas = 3;
     const std::vector<TDadosNota> notas = NotasCarne(nota, opcoes);
     ASSERT_EQ(notas.size(), 3u);
     const char* numeros[] = {"123-1/3", "123-2/3", "123-3/3"};
     const QDate vencimentos[] = {QDate(2026, 12, 14), QDate(2027, 1, 14), QDate(2027, 2, 14)};
-    const char* valores[] = {"33,34", "33,33", "33,33"};
+    const int64_t valores[] = {3334, 3333, 3333};
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(notas[i].Numero, numeros[i]);
         EXPECT_EQ(notas[i].DataVencimento, vencimentos[i]);
-        EXPECT_EQ(notas[i].Valor, valores[i]);
+        EXPECT_EQ(notas[i].Centavos, valores[i]);
         // Everything else is the window's.
         EXPECT_EQ(notas[i].DataEmissao, nota.DataEmissao);
         EXPECT_EQ(notas[i].CredorNome, nota.CredorNome);
@@ -128,27 +129,33 @@ TEST(NotasCarne, ValorDeCadaParcelaRepeteOValor) {
     opcoes.Parcelas = 4;
     opcoes.ValorTotal = false;
     for (const TDadosNota& n : NotasCarne(nota, opcoes)) {
-        EXPECT_EQ(n.Valor, "1.500,00");
+        EXPECT_EQ(n.Centavos, 150000);
     }
 }
 
-TEST(NotasCarne, ValorComoANotaImprime) {
-    // The amount is taken as the single note would print it, rounded to the centavo.
-    EXPECT_EQ(CentavosDoValor("1.234,565"), 123457);
-    EXPECT_EQ(CentavosDoValor("0,004"), 0);
-    EXPECT_EQ(CentavosDoValor("99999999999999999999999"), std::nullopt);
-    EXPECT_EQ(TextoCentavos(0), "0,00");
-    EXPECT_EQ(TextoCentavos(7), "0,07");
-    EXPECT_EQ(TextoCentavos(123456789), "1.234.567,89");
+QString Argumento(const char* texto) {
+    return QString::fromUtf8(texto);
+}
+
+QString Argumento(int numero) {
+    return QString::number(numero);
+}
+
+// A message with its arguments, as the program words it.
+template <typename... T> std::string Mensagem(const TRecursoTexto& texto, const T&... argumentos) {
+    QString mensagem = texto.TextoQt();
+    ((mensagem = mensagem.arg(Argumento(argumentos))), ...);
+    return mensagem.toStdString();
 }
 
 struct TCasoRecusa {
     std::string Nome;
-    std::string Valor;
+    int64_t Centavos;
     int Parcelas;
     bool ValorTotal;
     bool ComVencimento;
-    std::string Mensagem;
+    // Asked once the catalogues are loaded.
+    std::function<std::string()> Mensagem;
     // The first due date, when not the example's.
     QDate Vencimento = {};
     TIntervalo Intervalo = TIntervalo::Mensal;
@@ -159,7 +166,7 @@ class Recusa : public testing::TestWithParam<TCasoRecusa> {};
 TEST_P(Recusa, MensagemClara) {
     const TCasoRecusa& c = GetParam();
     TDadosNota nota = NotaExemplo();
-    nota.Valor = c.Valor;
+    nota.Centavos = c.Centavos;
     if (!c.ComVencimento) {
         nota.DataVencimento.reset();
     } else if (c.Vencimento.isValid()) {
@@ -173,29 +180,43 @@ TEST_P(Recusa, MensagemClara) {
         NotasCarne(nota, opcoes);
         ADD_FAILURE() << "no error";
     } catch (const EErro& e) {
-        EXPECT_EQ(e.what(), c.Mensagem);
+        EXPECT_EQ(e.what(), c.Mensagem());
     }
 }
 
+std::string Faixa() {
+    return Mensagem(sFaixaParcelas, 2, 120);
+}
+
+std::string DepoisDe9999() {
+    return Mensagem(sVencimentoPassaria, "2ª", "31/12/9999");
+}
+
 const TCasoRecusa casosRecusa[] = {
-    {"Parcela_abaixo_de_um_centavo", "0,05", 10, true, true,
-     "O total de R$ 0,05 não dá R$ 0,01 a cada uma das 10 parcelas."},
-    {"Cada_parcela_zero", "0,00", 3, false, true, "Valor inválido: 0,00"},
-    {"Sem_vencimento", "100,00", 3, true, false, "Informe o vencimento da primeira parcela."},
-    {"Uma_parcela", "100,00", 1, true, true, "O número de parcelas deve ser de 2 a 120."},
-    {"Parcelas_demais", "100,00", 121, true, true, "O número de parcelas deve ser de 2 a 120."},
-    {"Nenhuma_parcela", "100,00", 0, true, true, "O número de parcelas deve ser de 2 a 120."},
+    {"Parcela_abaixo_de_um_centavo", 5, 10, true, true,
+     [] {
+         return Mensagem(sTotalNaoDivide, "R$ 0,05", "R$ 0,01", 10);
+     }},
+    {"Cada_parcela_zero", 0, 3, false, true,
+     [] {
+         return Mensagem(sValorInvalidoParcela, "0,00");
+     }},
+    {"Sem_vencimento", 10000, 3, true, false,
+     [] {
+         return sInformeVencimento.Texto();
+     }},
+    {"Uma_parcela", 10000, 1, true, true, Faixa},
+    {"Parcelas_demais", 10000, 121, true, true, Faixa},
+    {"Nenhuma_parcela", 10000, 0, true, true, Faixa},
     // Due dates past the last one a note can carry.
-    {"Segunda_depois_de_9999", "100,00", 2, true, true,
-     "O vencimento da 2ª parcela passaria de 31/12/9999.", QDate(9999, 12, 31)},
-    {"Ultima_quinzena_depois_de_9999", "100,00", 3, true, true,
-     "O vencimento da 3ª parcela passaria de 31/12/9999.", QDate(9999, 12, 2),
+    {"Segunda_depois_de_9999", 10000, 2, true, true, DepoisDe9999, QDate(9999, 12, 31)},
+    {"Ultima_quinzena_depois_de_9999", 10000, 3, true, true,
+     [] { return Mensagem(sVencimentoPassaria, "3ª", "31/12/9999"); }, QDate(9999, 12, 2),
      TIntervalo::Quinzenal},
-    {"Semana_depois_de_9999", "100,00", 2, true, true,
-     "O vencimento da 2ª parcela passaria de 31/12/9999.", QDate(9999, 12, 25),
+    {"Semana_depois_de_9999", 10000, 2, true, true, DepoisDe9999, QDate(9999, 12, 25),
      TIntervalo::Semanal},
-    {"Cento_e_vinte_meses_depois_de_9999", "100,00", 120, true, true,
-     "O vencimento da 26ª parcela passaria de 31/12/9999.", QDate(9997, 12, 31)},
+    {"Cento_e_vinte_meses_depois_de_9999", 10000, 120, true, true,
+     [] { return Mensagem(sVencimentoPassaria, "26ª", "31/12/9999"); }, QDate(9997, 12, 31)},
 };
 INSTANTIATE_TEST_SUITE_P(Casos, Recusa, testing::ValuesIn(casosRecusa), NomeDoCaso());
 
@@ -217,11 +238,11 @@ TEST(NotasCarne, UltimaParcelaEm31De12De9999Passa) {
 
 TEST(NotasCarne, UmCentavoPorParcelaPassa) {
     TDadosNota nota = NotaExemplo();
-    nota.Valor = "1,20";
+    nota.Centavos = 120;
     TOpcoesCarne opcoes;
     opcoes.Parcelas = 120;
     const std::vector<TDadosNota> notas = NotasCarne(nota, opcoes);
-    EXPECT_EQ(notas.back().Valor, "0,01");
+    EXPECT_EQ(notas.back().Centavos, 1);
     EXPECT_EQ(notas.back().Numero, "123-120/120");
 }
 
@@ -229,7 +250,7 @@ TEST(NotasCarne, UmCentavoPorParcelaPassa) {
 
 struct TCasoResumo {
     std::string Nome;
-    std::string Valor;
+    int64_t Centavos;
     int Parcelas;
     TIntervalo Intervalo;
     int PorPagina;
@@ -241,7 +262,7 @@ class Resumo : public testing::TestWithParam<TCasoResumo> {};
 TEST_P(Resumo, Texto) {
     const TCasoResumo& c = GetParam();
     TDadosNota nota = NotaExemplo();
-    nota.Valor = c.Valor;
+    nota.Centavos = c.Centavos;
     nota.DataVencimento = QDate(2027, 1, 14);
     TOpcoesCarne opcoes;
     opcoes.Parcelas = c.Parcelas;
@@ -251,14 +272,12 @@ TEST_P(Resumo, Texto) {
 }
 
 const TCasoResumo casosResumo[] = {
-    {"Cem_em_tres", "100,00", 3, M, 2,
+    {"Cem_em_tres", 10000, 3, M, 2,
      "3 parcelas: 1ª R$ 33,34; 2ª e 3ª R$ 33,33 — de 14/01/2027 a 14/03/2027 — 2 páginas"},
-    {"Iguais", "1.500,00", 3, M, 2,
-     "3 parcelas de R$ 500,00 — de 14/01/2027 a 14/03/2027 — 2 páginas"},
-    {"Faixas_longas", "0,20", 7, S, 1,
+    {"Iguais", 150000, 3, M, 2, "3 parcelas de R$ 500,00 — de 14/01/2027 a 14/03/2027 — 2 páginas"},
+    {"Faixas_longas", 20, 7, S, 1,
      "7 parcelas: 1ª a 6ª R$ 0,03; 7ª R$ 0,02 — de 14/01/2027 a 25/02/2027 — 7 páginas"},
-    {"Uma_pagina", "10,00", 2, Q, 2,
-     "2 parcelas de R$ 5,00 — de 14/01/2027 a 29/01/2027 — 1 página"},
+    {"Uma_pagina", 1000, 2, Q, 2, "2 parcelas de R$ 5,00 — de 14/01/2027 a 29/01/2027 — 1 página"},
 };
 INSTANTIATE_TEST_SUITE_P(Casos, Resumo, testing::ValuesIn(casosResumo), NomeDoCaso());
 

@@ -1,0 +1,36 @@
+#pragma once
+// The promissory note as data: what one note says, read from the window's
+// fields once, when a print command hands the note over. The layout on paper
+// is printing/uNota's.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include <QDate>
+
+struct TDadosNota {
+    std::string Numero;
+    std::optional<QDate> DataEmissao;    // empty: printed blank, to be filled in by hand
+    std::optional<QDate> DataVencimento; // empty: printed blank, to be filled in by hand
+    int64_t Centavos = 0;                // the amount, in whole centavos
+    // Texts are UTF-8, as typed; the note puts them in capitals and formats them.
+    std::string CredorNome;
+    std::string CredorCpfCnpj;
+    std::string PracaPagamento;
+    std::string EmitenteNome;
+    std::string EmitenteCpfCnpj;
+    std::string EmitenteEndereco;
+    std::string MoedaSingular = "Real";
+    std::string MoedaPlural = "Reais";
+};
+
+// Texts of the note, with the process's regional settings.
+
+// "Em 14 de dezembro de 2026 pagarei por esta única via de NOTA PROMISSÓRIA a",
+// with lines to write the date on by hand when there is none.
+std::string TextoPromessa(const std::optional<QDate>& vencimento);
+// The amount in figures: "1.500,00".
+std::string TextoValor(const TDadosNota& dados);
+// The amount in words, in capitals, closed by "***".
+std::string TextoValorExtenso(const TDadosNota& dados);
