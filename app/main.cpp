@@ -1,6 +1,7 @@
 #include "app/uFormPrincipal.h"
 #include "platform/core/uRegional.h"
 #include "platform/gui/uFontes.h"
+#include "platform/gui/uTeclado.h"
 #include "platform/gui/uTela.h"
 #include "translations/uTraducoes.h"
 
@@ -19,6 +20,7 @@ int main(int argc, char* argv[]) {
     char* argvQt[] = {argc > 0 && argv[0] != nullptr ? argv[0] : nomePadrao, nullptr};
     QApplication app(argcQt, argvQt);
     PrepararFontes();
+    PrepararTeclado();
     LerRegionalDoSistema();
     // The Portuguese catalogues replace the messages of the platform layer and
     // of Qt's own dialogs, before any window exists.
