@@ -52,10 +52,11 @@ export DISPLAY=$tela
 [ -d "$WINEPREFIX" ] || "${brasil[@]}" wineboot -i >/dev/null 2>&1
 wineserver -w
 
-# Starts <name>.exe from its folder; sets janela to its window's id.
+# Starts <name>.exe from its folder (<name>, or the one given, under the
+# scratch folder); sets janela to its window's id.
 iniciar() {
-    local nome=$1
-    (cd "$pasta/$nome" && exec "${brasil[@]}" wine "$nome.exe" >/dev/null 2>&1) &
+    local nome=$1 onde=${2:-$1}
+    (cd "$pasta/$onde" && exec "${brasil[@]}" wine "$nome.exe" >/dev/null 2>&1) &
     programa=$!
     janela=$(esperar_janela "^$nome $versao\$" 120)
     xdotool windowfocus --sync "$janela" >/dev/null 2>&1 || true
@@ -94,15 +95,38 @@ preencher_documentos() {
     digitar 11222333000181
 }
 
+# A copy of the program as <name>.exe in a folder of its own: <name>, or the
+# one given, under the scratch folder.
+# The text of the program's message box once it shows <word>: the box copies
+# its text with Ctrl+C once it has the keyboard.
+ler_mensagem() {
+    local caixa mensagem=""
+    caixa=$(esperar_janela "^Quiravel\$" 60)
+    for _ in $(seq 50); do
+        xdotool windowfocus --sync "$caixa" key --clearmodifiers ctrl+c 2>/dev/null || true
+        mensagem=$(xclip -o -selection clipboard 2>/dev/null || true)
+        case $mensagem in *"$1"*) break ;; esac
+        sleep 0.2
+    done
+    echo "$mensagem"
+}
+
 novo() {
-    mkdir -p "$pasta/$1"
-    cp "$exe" "$pasta/$1/$1.exe"
+    local nome=$1 onde=${2:-$1}
+    mkdir -p "$pasta/$onde"
+    cp "$exe" "$pasta/$onde/$nome.exe"
 }
 
 # Caption, size and place, for the program and for a copy under another name.
 novo NOTAS
 iniciar NOTAS
 echo "legenda de NOTAS.exe: \"$(xdotool getwindowname "$janela")\""
+fechar
+
+# Most Brazilian users' folders have accents, and so may the program's name.
+novo Promissória "Área de Trabalho/Notas"
+iniciar Promissória "Área de Trabalho/Notas"
+echo "legenda de Área de Trabalho\\Notas\\Promissória.exe: \"$(xdotool getwindowname "$janela")\""
 fechar
 
 novo Quiravel
@@ -136,15 +160,7 @@ fi
 # Documents, issuer, and Enter with no printer installed.
 preencher_documentos
 xdotool key Return
-caixa=$(esperar_janela "^Quiravel\$" 60)
-# The box copies its text with Ctrl+C once it has the keyboard.
-mensagem=""
-for _ in $(seq 50); do
-    xdotool windowfocus --sync "$caixa" key --clearmodifiers ctrl+c 2>/dev/null || true
-    mensagem=$(xclip -o -selection clipboard 2>/dev/null || true)
-    case $mensagem in *Nenhuma*) break ;; esac
-    sleep 0.2
-done
+mensagem=$(ler_mensagem Nenhuma)
 case $mensagem in
 *"Nenhuma impressora está instalada"*) echo "sem impressora: a mensagem aparece" ;;
 *) falha "sem impressora: esperava a mensagem, achei \"$mensagem\"" ;;
@@ -161,6 +177,22 @@ iniciar Quiravel
 emitente=$(copiar_de 200 342)
 [ "$emitente" = "JOSE DA SILVA" ] || falha "emitente na nova partida: \"$emitente\""
 echo "emitente guardado e de volta: \"$emitente\""
+fechar
+
+# Accents typed with the dead keys of the Brazilian ABNT2 keyboard (´ ~ ^ ` ¨),
+# and its own ç; Wine reads the layout when the program starts.
+setxkbmap -display "$DISPLAY" br abnt2
+novo Acentos
+iniciar Acentos
+clicar 200 342
+# "josé conceição você à lingüiça"
+xdotool key j o s dead_acute e space c o n c e i ccedilla dead_tilde a o space \
+    v o c dead_circumflex e space dead_grave a space l i n g dead_diaeresis u i ccedilla a
+acentuado=$(copiar_de 200 342)
+setxkbmap -display "$DISPLAY" us
+[ "$acentuado" = "JOSÉ CONCEIÇÃO VOCÊ À LINGÜIÇA" ] ||
+    falha "acentos com teclas mortas (ABNT2): \"$acentuado\""
+echo "acentos com teclas mortas (ABNT2): \"$acentuado\""
 fechar
 
 # A printer: Wine lists the queues of the CUPS server it is pointed at.
@@ -200,5 +232,35 @@ for esperado in "NOTA PROMISSÓRIA" "UM MIL E QUINHENTOS REAIS" "JOSE DA SILVA" 
     case $lido in *"$esperado"*) ;; *) falha "a página impressa não mostra \"$esperado\": $lido" ;; esac
 done
 echo "impressa pelo diálogo do Windows: um trabalho \"Velmorant Quiravel\" com a nota"
+
+# A server that stops answering while the spooler hands it the job: the job
+# waits, on a thread of its own, and the window keeps painting meanwhile. A
+# window laid over it and taken away again must be painted back.
+eval "$(xdotool getwindowgeometry --shell "$janela")"
+banner() { xwd -root -silent | convert xwd:- -crop "1x1+$((X + 40))+$((Y + 40))" -depth 8 txt:- | tail -n1; }
+antes=$(banner)
+xdotool windowfocus --sync "$janela" key --clearmodifiers Return
+dialogo=$(esperar_janela "^(Imprimir|Print)\$" 60)
+kill -STOP "$cupsd_pid"
+xdotool windowfocus --sync "$dialogo" key --clearmodifiers Return
+xmessage -geometry "${WIDTH}x$HEIGHT+$X+$Y" -title Cobre "cobre a janela" &
+cobre=$!
+esperar_janela "^Cobre\$" 30 >/dev/null
+kill "$cobre"
+pintada=""
+for _ in $(seq 50); do
+    [ "$(banner)" = "$antes" ] && pintada=sim && break
+    sleep 0.2
+done
+kill -CONT "$cupsd_pid"
+[ -n "$pintada" ] || falha "a janela não se pintou enquanto o trabalho esperava o servidor"
+echo "trabalho à espera do servidor: a janela se pinta"
+entregue=""
+for _ in $(seq 600); do
+    lpstat -W completed -o 2>/dev/null | grep -q '^Quiravel-PDF-2 ' && entregue=sim && break
+    sleep 0.1
+done
+[ -n "$entregue" ] || falha "o trabalho não chegou depois que o servidor voltou"
+echo "servidor de volta: o trabalho chegou"
 fechar
 echo "Verificações no Wine: todas passaram"
