@@ -2,6 +2,7 @@
 # Checks Quiravel.exe as a Windows user meets it, under Wine in a virtual X
 # display, each start in a fresh folder:
 #   - it imports Windows' own DLLs alone (nothing to install beside it);
+#   - it carries its application manifest (scripts/checar-manifesto.py);
 #   - the caption is "<file name> <version>" for Quiravel.exe and for a copy
 #     named NOTAS.exe; the client area is 600 x 521, centred on the screen;
 #   - with a Brazilian user locale (pt-BR, as the shopkeepers' Windows has),
@@ -33,6 +34,8 @@ estranhas=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p' 
     true)
 [ -z "$estranhas" ] || falha "Quiravel.exe importa DLLs que o Windows não traz: $estranhas"
 echo "importações: só DLLs do Windows"
+# The application manifest: Windows versions, DPI awareness, rights.
+"$raiz/scripts/checar-manifesto.py" "$exe" || exit 1
 
 pasta=$(mktemp -d)
 programa=""

@@ -111,6 +111,8 @@ private:
 
     static int LerVersao() {
 #ifdef _WIN32
+        // Windows answers the real version (10 on Windows 10 and 11) only to a
+        // program whose manifest names it (resources/quiravel.manifest).
         OSVERSIONINFOA info{};
         info.dwOSVersionInfoSize = sizeof info;
 #ifdef _MSC_VER
