@@ -6,9 +6,10 @@
 # cores), which later runs reuse.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/setup.sh
-scripts/setup.sh scripts/packages-windows.txt
-qt=$(scripts/qt-windows.sh | tail -n1)
+# The Wine checks use the tests' tools too (Xvfb, xdotool, the CUPS server).
+scripts/setup.sh scripts/packages.txt scripts/packages-test.txt scripts/packages-windows.txt
+# The packages are there: qt-windows.sh need not look again.
+qt=$(QUIRAVEL_PACOTES_PRONTOS=1 scripts/qt-windows.sh | tail -n1)
 
 cmake --preset windows -DCMAKE_PREFIX_PATH="$qt" >/dev/null
 cmake --build --preset windows --target Quiravel

@@ -3,7 +3,7 @@
 # a virtual X display, timed to the mapping of the first window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh scripts/packages.txt scripts/packages-test.txt
 cmake --preset default >/dev/null
 cmake --build --preset default --target bench_partida
 source scripts/xvfb.sh

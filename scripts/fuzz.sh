@@ -22,14 +22,7 @@ po) programa=fuzz_catalogo_po opcoes=(-max_len=8192 -dict=../../../fuzz/po/po.di
 *) echo "alvo desconhecido: $alvo (ini ou po)" >&2; exit 2 ;;
 esac
 
-if ! command -v clang++ >/dev/null 2>&1 ||
-    ! compgen -G '/usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-*.a' >/dev/null; then
-    echo "Instalando clang e libFuzzer"
-    as_root=()
-    [ "$(id -u)" -eq 0 ] || as_root=(sudo)
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-        clang libclang-rt-14-dev
-fi
+scripts/setup.sh scripts/packages.txt scripts/packages-fuzz.txt
 
 CXX=clang++ cmake -S fuzz -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build/fuzz -j2 --target "$programa"

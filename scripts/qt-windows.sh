@@ -5,15 +5,19 @@
 # The machine's Linux Qt (the same 6.4.2) provides the host tools (moc, rcc,
 # uic). Prints the install prefix on its last line. Does nothing but print it
 # when the build is already there. Takes about an hour on two cores.
+# Installs the packages it needs first, unless its caller has just done so
+# (QUIRAVEL_PACOTES_PRONTOS=1, as windows.sh does).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/como-root.sh"
+if [ -z "${QUIRAVEL_PACOTES_PRONTOS:-}" ]; then
+    "$here/setup.sh" "$here/packages.txt" "$here/packages-windows.txt" >&2
+fi
 cache=${QUIRAVEL_CACHE:-$HOME/.cache/quiravel}
 version=6.4.2
 prefix=$cache/qt-$version-win64-static
 stamp=$prefix/.quiravel-complete
 
-"$here/setup.sh" >&2
-"$here/setup.sh" "$here/packages-windows.txt" >&2
 # The very source of the Linux Qt the host tools come from.
 debian_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
 case $debian_version in
@@ -28,13 +32,11 @@ esac
 src_list=/etc/apt/sources.list.d/quiravel-deb-src.sources
 if ! grep -rqs '^Types:.*deb-src' /etc/apt/sources.list.d/ &&
     ! grep -qs '^deb-src' /etc/apt/sources.list; then
-    as_root=()
-    [ "$(id -u)" -eq 0 ] || as_root=(sudo)
     printf '%s\n' 'Types: deb-src' 'URIs: http://deb.debian.org/debian' \
         'Suites: bookworm' 'Components: main' \
         'Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg' |
-        "${as_root[@]}" tee "$src_list" >/dev/null
-    "${as_root[@]}" apt-get update -qq >&2
+        como_root tee "$src_list" >/dev/null
+    como_root apt-get update -qq >&2
 fi
 
 work=$cache/qt-$version-work
