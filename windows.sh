@@ -9,9 +9,10 @@ cd "$(dirname "$0")"
 # The Wine checks use the tests' tools too (Xvfb, xdotool, the CUPS server).
 scripts/setup.sh scripts/packages.txt scripts/packages-test.txt scripts/packages-windows.txt
 # The packages are there: qt-windows.sh need not look again.
-qt=$(QUIRAVEL_PACOTES_PRONTOS=1 scripts/qt-windows.sh | tail -n1)
+QUIRAVEL_PACOTES_PRONTOS=1 scripts/qt-windows.sh >/dev/null
 
-cmake --preset windows -DCMAKE_PREFIX_PATH="$qt" >/dev/null
+# The preset finds that Qt itself (cmake/QtWindows.cmake).
+cmake --preset windows >/dev/null
 cmake --build --preset windows --target Quiravel
 exe=build/windows/app/Quiravel.exe
 

@@ -42,7 +42,8 @@ programa=""
 xvfb_pid=""
 cupsd_pid=""
 trap 'kill $programa $xvfb_pid $cupsd_pid 2>/dev/null || true; wineserver -k 2>/dev/null || true; rm -rf "$pasta"' EXIT
-export WINEPREFIX=${QUIRAVEL_WINEPREFIX:-${QUIRAVEL_CACHE:-$HOME/.cache/quiravel}/wine}
+cache=$(cmake -P "$raiz/cmake/QtWindows.cmake" | sed -n 2p)
+export WINEPREFIX=${QUIRAVEL_WINEPREFIX:-$cache/wine}
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 # Wine takes the Windows user locale from the Unix one. The machine need not
 # have pt_BR generated: it is compiled here into the scratch folder.

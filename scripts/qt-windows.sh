@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds Qt 6.4.2 for 64-bit Windows (MinGW-w64, static) from Debian's own
-# qt6-base source package, once, into a cache folder outside the checkout:
-#   ${QUIRAVEL_CACHE:-~/.cache/quiravel}/qt-6.4.2-win64-static
-# The machine's Linux Qt (the same 6.4.2) provides the host tools (moc, rcc,
+# Builds Qt for 64-bit Windows (MinGW-w64, static) from Debian's own
+# qt6-base source package, once, into a cache folder outside the checkout;
+# the version and the folder are those of cmake/QtWindows.cmake
+# (~/.cache/quiravel/qt-<version>-win64-static, or under $QUIRAVEL_CACHE).
+# The machine's Linux Qt (the same version) provides the host tools (moc, rcc,
 # uic). Prints the install prefix on its last line. Does nothing but print it
 # when the build is already there. Takes about an hour on two cores.
 # Installs the packages it needs first, unless its caller has just done so
@@ -13,9 +14,11 @@ source "$here/como-root.sh"
 if [ -z "${QUIRAVEL_PACOTES_PRONTOS:-}" ]; then
     "$here/setup.sh" "$here/packages.txt" "$here/packages-windows.txt" >&2
 fi
-cache=${QUIRAVEL_CACHE:-$HOME/.cache/quiravel}
-version=6.4.2
-prefix=$cache/qt-$version-win64-static
+{
+    read -r version
+    read -r cache
+    read -r prefix
+} < <(cmake -P "$here/../cmake/QtWindows.cmake")
 stamp=$prefix/.quiravel-complete
 
 # The very source of the Linux Qt the host tools come from.
@@ -75,8 +78,8 @@ rm -f "$stamp"
 cmake -G Ninja -S "$src" -B "$work/build" \
     -DCMAKE_TOOLCHAIN_FILE="$here/../cmake/mingw-w64-x86_64.cmake" \
     -DCMAKE_INSTALL_PREFIX="$prefix" \
-    -DQT_HOST_PATH=/usr \
-    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DQT_HOST_PATH="$(qtpaths6 --query QT_HOST_PREFIX)" \
+    -DQT_HOST_PATH_CMAKE_DIR="$(qtpaths6 --query QT_HOST_LIBS)/cmake" \
     "${opcoes[@]}" >&2
 cmake --build "$work/build" >&2
 cmake --install "$work/build" >&2
