@@ -2,13 +2,18 @@
 # Starts Quiravel in a virtual X display (Xvfb) and saves a picture of its
 # window: scripts/captura-janela.sh [out.png] (default docs/janela.png).
 # With QUIRAVEL_ANTES set, runs that command in the display before the capture
-# (xdotool typing, say).
+# (xdotool typing, say). The program is the one built from the sources as they
+# are (built again when they changed), or the one QUIRAVEL_EXE names.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 saida=${1:-docs/janela.png}
-exe=${QUIRAVEL_EXE:-build/default/app/Quiravel}
+exe=${QUIRAVEL_EXE:-}
+if [ -z "$exe" ]; then
+    source scripts/compilar-alvo.sh
+    compilar_alvo Quiravel
+    exe=$build/app/Quiravel
+fi
 mkdir -p "$(dirname "$saida")"
-[ -x "$exe" ] || { cmake --preset default >/dev/null && cmake --build --preset default --target Quiravel; }
 
 source scripts/xvfb.sh
 programa=""
