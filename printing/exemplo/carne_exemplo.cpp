@@ -3,27 +3,16 @@
 // starts 5 mm from the corner.
 // Usage: carne_exemplo <file.pdf> [total amount [installments [number]]]
 #include "nota/uCarne.h"
-#include "platform/core/uRegional.h"
-#include "platform/gui/uSemTela.h"
 #include "printing/exemplo/uNotaExemplo.h"
+#include "printing/exemplo/uProgramaExemplo.h"
 #include "printing/uCarneImpressao.h"
-#include "printing/uImpressao.h"
 #include "textutil/uValor.h"
 
-#include <QApplication>
-#include <QPrinter>
-
 int main(int argc, char** argv) {
-    UsarPlataformaSemTela();
-    QApplication aplicacao(argc, argv);
-    if (argc < 2 || argc > 5) {
+    const TProgramaExemplo programa(argc, argv, 3);
+    if (!programa.Valido()) {
         return 2;
     }
-    DefinirRegional(RegionalBrasileira());
-
-    const QString arquivo = QString::fromLocal8Bit(argv[1]);
-    DefinirEscolhaImpressora(
-        [&](QPrinter& impressora) { return ImpressoraPdf(impressora, arquivo, 5); });
     TDadosNota nota = NotaExemplo();
     TOpcoesCarne opcoes{}; // two monthly installments, two to a page
     if (argc >= 3) {
