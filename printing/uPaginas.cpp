@@ -1,9 +1,10 @@
 #include "printing/uPaginas.h"
 
 #include "platform/core/uErros.h"
+#include "platform/core/uSistema.h"
 
-#include <QAbstractPrintDialog>
 #include <QList>
+#include <QPrintDialog>
 #include <QPrintEngine>
 #include <QPrinter>
 #include <QStringList>
@@ -44,7 +45,13 @@ void NaoEscolherNoServidor(QPrinter& impressora) {
 
 } // namespace
 
-void OferecerPaginas(QAbstractPrintDialog& dialogo, int paginas) {
+void OferecerPaginas(QPrintDialog& dialogo, int paginas) {
+    // Wine's print dialog shows a range but hands every page back as chosen:
+    // offered there, pages the user left out would print all the same.
+    if (SobWine()) {
+        dialogo.setOption(QAbstractPrintDialog::PrintPageRange, false);
+        return;
+    }
     paginas = std::max(paginas, 1);
     dialogo.setMinMax(1, paginas); // also offers the range
     dialogo.setFromTo(1, paginas);

@@ -6,7 +6,7 @@
 
 #include <QPageRanges>
 
-class QAbstractPrintDialog;
+class QPrintDialog;
 class QPrinter;
 
 // The messages about the pages chosen (module "upaginas"): "%1" the pages
@@ -17,8 +17,10 @@ inline constexpr TRecursoTexto sPaginaUnicaForaDoTrabalho{RecursosPaginas,
                                                           "spaginaunicaforadotrabalho"};
 
 // Sets the print dialog up for a job of `paginas` pages: a range from 1 to
-// paginas, all of them chosen until the user says otherwise.
-void OferecerPaginas(QAbstractPrintDialog& dialogo, int paginas);
+// paginas, all of them chosen until the user says otherwise. Under Wine, whose
+// dialog does not say which pages were chosen, no range is offered: the job
+// prints whole.
+void OferecerPaginas(QPrintDialog& dialogo, int paginas);
 
 // The pages of a job of `paginas` pages to draw, as the printer was set up (by
 // the print dialog, or by a test's chooser): the range chosen within 1 to

@@ -1,0 +1,5 @@
+#include "platform/core/uSistema.h"
+
+bool SobWine() {
+    return false;
+}
