@@ -12,13 +12,13 @@
 
 namespace {
 
-// The dashed line across the whole width of the page at the canvas's height y.
-void LinhaDeCorte(TCanvas& canvas, int32_t y) {
+// The dashed line across the page, `largura` pixels wide, at the canvas's height y.
+void LinhaDeCorte(TCanvas& canvas, int32_t largura, int32_t y) {
     const TDesenhoMm d(canvas);
     canvas.DefinirLarguraCaneta(std::max(1, PixelMaisProximo(d.PixelsPorMmY, EspessuraCorteMm)));
     canvas.DefinirEstiloCaneta(TEstiloCaneta::Tracejado);
     canvas.MoverPara(0, y);
-    canvas.LinhaPara(canvas.Pintor().device()->width(), y);
+    canvas.LinhaPara(largura, y);
 }
 
 } // namespace
@@ -32,7 +32,7 @@ void DesenharPaginaCarne(QPainter& pintor, const std::vector<TDadosNota>& notas,
             TCanvas corte(pintor);
             const TDesenhoMm d(corte);
             origem += PixelMaisProximo(d.PixelsPorMmY, DistanciaNotasMm);
-            LinhaDeCorte(corte, origem);
+            LinhaDeCorte(corte, pintor.device()->width(), origem);
         }
         // Whole pixels: the second note is the first one moved, pixel for pixel.
         pintor.save();
@@ -64,8 +64,8 @@ void DesenharCarne(QPainter& pintor, const std::vector<TDadosNota>& notas, int n
 void ImprimirCarne(const std::vector<TDadosNota>& notas, int notasPorPagina) {
     const int paginas = PaginasCarne(static_cast<int>(notas.size()), notasPorPagina);
     ImprimirTrabalho(paginas,
-                     [&](TCanvas& canvas, const QPageRanges& escolhidas) {
-                         DesenharCarne(canvas.Pintor(), notas, notasPorPagina, escolhidas);
+                     [&](QPainter& pintor, const QPageRanges& escolhidas) {
+                         DesenharCarne(pintor, notas, notasPorPagina, escolhidas);
                      },
                      {.Notas = notas.size()});
 }

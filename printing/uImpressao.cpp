@@ -26,46 +26,6 @@ TTabelaRecursos& RecursosImpressao() {
             {"serroiniciarimpressao", "Unable to start printing."},
             {"snenhumaimpressora", "No printer is installed. Install a printer in Windows "
                                    "and print again."},
-            {"sservidornaoresponde", "The print server does not answer. For now the note can "
-                                     "only be saved as a PDF file; to print on paper, restart "
-                                     "the print service (CUPS) and print again."},
-            {"sservidornaorespondenotas", "The print server does not answer. For now the notes "
-                                          "can only be saved as a PDF file; to print on paper, "
-                                          "restart the print service (CUPS) and print again."},
-            {"sservidorausente", "The print server is not running. For now the note can only be "
-                                 "saved as a PDF file; to print on paper, start the print "
-                                 "service (CUPS) and print again."},
-            {"sservidorausentenotas", "The print server is not running. For now the notes can "
-                                      "only be saved as a PDF file; to print on paper, start the "
-                                      "print service (CUPS) and print again."},
-            {"ssemimpressoras", "No printer is installed. For now the note can only be saved as "
-                                "a PDF file; to print on paper, add a printer in the system's "
-                                "settings and print again."},
-            {"ssemimpressorasnotas", "No printer is installed. For now the notes can only be "
-                                     "saved as a PDF file; to print on paper, add a printer in "
-                                     "the system's settings and print again."},
-            {"sservidorparou", "The print server stopped answering. For now the note can only be "
-                               "saved as a PDF file; to print on paper, restart the print "
-                               "service (CUPS) and print again."},
-            {"sservidorparounotas", "The print server stopped answering. For now the notes can "
-                                    "only be saved as a PDF file; to print on paper, restart the "
-                                    "print service (CUPS) and print again."},
-            {"sservidorparouaoimprimir", "The print server stopped answering and the note was not "
-                                         "printed. The fields are kept: print again when it "
-                                         "answers."},
-            {"sservidorparouaoimprimirnotas", "The print server stopped answering and the notes "
-                                              "were not printed. The fields are kept: print "
-                                              "again when it answers."},
-            {"strabalhorecusado", "The printer \"%1\" did not take the note: %2. The fields "
-                                  "are kept: print again when the printer is ready."},
-            {"strabalhorecusadonotas", "The printer \"%1\" did not take the notes: %2. The "
-                                       "fields are kept: print again when the printer is ready."},
-            {"sfilanaoaceita", "its queue is not accepting jobs"},
-            {"sservidorparado", "the print server is not running"},
-            {"simpressorainexistente", "the printer no longer exists"},
-            {"ssempermissao", "this user may not print on it"},
-            {"soutromotivo", "the print server answered \"%1\""},
-            {"sspoolerrecusou", "Windows could not hand the job over to the printer"},
         });
     return tabela;
 }
@@ -116,7 +76,7 @@ void EmOutraThread(const std::function<void()>& trabalho) {
 // The job on the printer chosen: begun, drawn and ended on a thread of its
 // own, which reaches the server as the command does (and so within its bound).
 TResultadoTrabalho ExecutarTrabalho(QPrinter& impressora,
-                                    const std::function<void(TCanvas&)>& desenhar,
+                                    const std::function<void(QPainter&)>& desenhar,
                                     const TComandoServidor& comando) {
     TResultadoTrabalho resultado;
     const auto trabalho = [&] {
@@ -126,8 +86,7 @@ TResultadoTrabalho ExecutarTrabalho(QPrinter& impressora,
             resultado.Iniciado = true;
             TFimDoTrabalho fim(pintor);
             try {
-                TCanvas canvas(pintor);
-                desenhar(canvas);
+                desenhar(pintor);
             } catch (...) {
                 resultado.ErroDoDesenho = std::current_exception();
             }
@@ -174,11 +133,16 @@ TEscolhaImpressora DefinirEscolhaImpressora(TEscolhaImpressora escolha) {
 void ImprimirTrabalho(const std::function<void(TCanvas&)>& desenhar,
                       const TOpcoesTrabalho& opcoes) {
     ImprimirTrabalho(
-        1, [&desenhar](TCanvas& canvas, const QPageRanges&) { desenhar(canvas); }, opcoes);
+        1,
+        [&desenhar](QPainter& pintor, const QPageRanges&) {
+            TCanvas canvas(pintor);
+            desenhar(canvas);
+        },
+        opcoes);
 }
 
 void ImprimirTrabalho(int paginas,
-                      const std::function<void(TCanvas&, const QPageRanges&)>& desenhar,
+                      const std::function<void(QPainter&, const QPageRanges&)>& desenhar,
                       const TOpcoesTrabalho& opcoes) {
     // From here on no call to the server can keep the window waiting past the bound.
     TComandoServidor comando(opcoes.Notas, opcoes.Limite);
@@ -203,7 +167,7 @@ void ImprimirTrabalho(int paginas,
     const bool aoServidor = TrabalhoVaiAoServidor(impressora);
     impressora.setDocName(QString::fromUtf8(TituloTrabalho));
     const TResultadoTrabalho resultado = ExecutarTrabalho(
-        impressora, [&](TCanvas& canvas) { desenhar(canvas, escolhidas); }, comando);
+        impressora, [&](QPainter& pintor) { desenhar(pintor, escolhidas); }, comando);
     if (!resultado.Iniciado) {
         // Windows' spooler may have said why it could not begin the job.
         if (aoServidor) {

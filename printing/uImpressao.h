@@ -11,6 +11,7 @@
 #include <functional>
 
 class QPageRanges;
+class QPainter;
 class QPrinter;
 class TCanvas;
 struct TDadosNota;
@@ -20,34 +21,6 @@ TTabelaRecursos& RecursosImpressao();
 inline constexpr TRecursoTexto sErroIniciarImpressao{RecursosImpressao, "serroiniciarimpressao"};
 // Shown on Windows when the system has no printer to offer.
 inline constexpr TRecursoTexto sNenhumaImpressora{RecursosImpressao, "snenhumaimpressora"};
-// The print server (uServidorImpressao), each in the words for one note and
-// for several ("...notas"). It does not answer before the printer is chosen,
-// is not running, has no printer, or stopped answering: then for now only a
-// PDF file can be written.
-inline constexpr TRecursoTexto sServidorNaoResponde{RecursosImpressao, "sservidornaoresponde"};
-inline constexpr TRecursoTexto sServidorNaoRespondeNotas{RecursosImpressao,
-                                                         "sservidornaorespondenotas"};
-inline constexpr TRecursoTexto sServidorAusente{RecursosImpressao, "sservidorausente"};
-inline constexpr TRecursoTexto sServidorAusenteNotas{RecursosImpressao, "sservidorausentenotas"};
-inline constexpr TRecursoTexto sSemImpressoras{RecursosImpressao, "ssemimpressoras"};
-inline constexpr TRecursoTexto sSemImpressorasNotas{RecursosImpressao, "ssemimpressorasnotas"};
-inline constexpr TRecursoTexto sServidorParou{RecursosImpressao, "sservidorparou"};
-inline constexpr TRecursoTexto sServidorParouNotas{RecursosImpressao, "sservidorparounotas"};
-// The job did not reach paper: the server stopped answering, or did not take
-// it ("%1" the printer, "%2" the reason, one of those below).
-inline constexpr TRecursoTexto sServidorParouAoImprimir{RecursosImpressao,
-                                                        "sservidorparouaoimprimir"};
-inline constexpr TRecursoTexto sServidorParouAoImprimirNotas{RecursosImpressao,
-                                                             "sservidorparouaoimprimirnotas"};
-inline constexpr TRecursoTexto sTrabalhoRecusado{RecursosImpressao, "strabalhorecusado"};
-inline constexpr TRecursoTexto sTrabalhoRecusadoNotas{RecursosImpressao, "strabalhorecusadonotas"};
-inline constexpr TRecursoTexto sFilaNaoAceita{RecursosImpressao, "sfilanaoaceita"};
-inline constexpr TRecursoTexto sServidorParado{RecursosImpressao, "sservidorparado"};
-inline constexpr TRecursoTexto sImpressoraInexistente{RecursosImpressao, "simpressorainexistente"};
-inline constexpr TRecursoTexto sSemPermissao{RecursosImpressao, "ssempermissao"};
-inline constexpr TRecursoTexto sOutroMotivo{RecursosImpressao, "soutromotivo"};
-// Windows' print device could not begin or end the document or a page.
-inline constexpr TRecursoTexto sSpoolerRecusou{RecursosImpressao, "sspoolerrecusou"};
 
 // The job's title, as the print queue shows it.
 inline constexpr const char* TituloTrabalho = "Velmorant Quiravel";
@@ -85,11 +58,12 @@ struct TOpcoesTrabalho {
 // user can print again.
 void ImprimirTrabalho(const std::function<void(TCanvas&)>& desenhar,
                       const TOpcoesTrabalho& opcoes = {});
-// The same for a job of `paginas` pages: desenhar draws only the pages chosen
-// (uPaginas), counted from 1; a choice of none of them is an EErro before the
-// job begins.
+// The same for a job of `paginas` pages, drawn on the job's painter, whose
+// paged device gives each page after the first: desenhar draws only the pages
+// chosen (uPaginas), counted from 1; a choice of none of them is an EErro
+// before the job begins.
 void ImprimirTrabalho(int paginas,
-                      const std::function<void(TCanvas&, const QPageRanges&)>& desenhar,
+                      const std::function<void(QPainter&, const QPageRanges&)>& desenhar,
                       const TOpcoesTrabalho& opcoes = {});
 
 // The print command after its checks: one job with one note.

@@ -2,7 +2,6 @@
 
 #include "platform/core/uErros.h"
 #include "platform/gui/uMensagem.h"
-#include "printing/uImpressao.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -23,7 +22,57 @@
 #include <thread>
 #endif
 
+TTabelaRecursos& RecursosServidorImpressao() {
+    static TTabelaRecursos tabela(
+        "uservidorimpressao",
+        {
+            {"sservidornaoresponde", "The print server does not answer. For now the note can "
+                                     "only be saved as a PDF file; to print on paper, restart "
+                                     "the print service (CUPS) and print again."},
+            {"sservidornaorespondenotas", "The print server does not answer. For now the notes "
+                                          "can only be saved as a PDF file; to print on paper, "
+                                          "restart the print service (CUPS) and print again."},
+            {"sservidorausente", "The print server is not running. For now the note can only be "
+                                 "saved as a PDF file; to print on paper, start the print "
+                                 "service (CUPS) and print again."},
+            {"sservidorausentenotas", "The print server is not running. For now the notes can "
+                                      "only be saved as a PDF file; to print on paper, start the "
+                                      "print service (CUPS) and print again."},
+            {"ssemimpressoras", "No printer is installed. For now the note can only be saved as "
+                                "a PDF file; to print on paper, add a printer in the system's "
+                                "settings and print again."},
+            {"ssemimpressorasnotas", "No printer is installed. For now the notes can only be "
+                                     "saved as a PDF file; to print on paper, add a printer in "
+                                     "the system's settings and print again."},
+            {"sservidorparou", "The print server stopped answering. For now the note can only be "
+                               "saved as a PDF file; to print on paper, restart the print "
+                               "service (CUPS) and print again."},
+            {"sservidorparounotas", "The print server stopped answering. For now the notes can "
+                                    "only be saved as a PDF file; to print on paper, restart the "
+                                    "print service (CUPS) and print again."},
+            {"sservidorparouaoimprimir", "The print server stopped answering and the note was not "
+                                         "printed. The fields are kept: print again when it "
+                                         "answers."},
+            {"sservidorparouaoimprimirnotas", "The print server stopped answering and the notes "
+                                              "were not printed. The fields are kept: print "
+                                              "again when it answers."},
+            {"strabalhorecusado", "The printer \"%1\" did not take the note: %2. The fields "
+                                  "are kept: print again when the printer is ready."},
+            {"strabalhorecusadonotas", "The printer \"%1\" did not take the notes: %2. The "
+                                       "fields are kept: print again when the printer is ready."},
+            {"sfilanaoaceita", "its queue is not accepting jobs"},
+            {"sservidorparado", "the print server is not running"},
+            {"simpressorainexistente", "the printer no longer exists"},
+            {"ssempermissao", "this user may not print on it"},
+            {"soutromotivo", "the print server answered \"%1\""},
+            {"sspoolerrecusou", "Windows could not hand the job over to the printer"},
+        });
+    return tabela;
+}
+
 namespace {
+
+const TRegistroRecursos registro(RecursosServidorImpressao);
 
 // IPP status codes (RFC 8011 and CUPS' own) that the user can act upon.
 enum : int {

@@ -13,6 +13,8 @@
 // answers; a job it could not take shows as a print device that failed to
 // begin or end the document, which the job's thread watches for (TNaThread).
 
+#include "platform/core/uRecursos.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +24,43 @@
 #include <optional>
 
 class QPrinter;
+
+// The print command's messages about the server (module "uservidorimpressao").
+TTabelaRecursos& RecursosServidorImpressao();
+// Each in the words for one note and
+// for several ("...notas"). It does not answer before the printer is chosen,
+// is not running, has no printer, or stopped answering: then for now only a
+// PDF file can be written.
+inline constexpr TRecursoTexto sServidorNaoResponde{RecursosServidorImpressao,
+                                                    "sservidornaoresponde"};
+inline constexpr TRecursoTexto sServidorNaoRespondeNotas{RecursosServidorImpressao,
+                                                         "sservidornaorespondenotas"};
+inline constexpr TRecursoTexto sServidorAusente{RecursosServidorImpressao, "sservidorausente"};
+inline constexpr TRecursoTexto sServidorAusenteNotas{RecursosServidorImpressao,
+                                                     "sservidorausentenotas"};
+inline constexpr TRecursoTexto sSemImpressoras{RecursosServidorImpressao, "ssemimpressoras"};
+inline constexpr TRecursoTexto sSemImpressorasNotas{RecursosServidorImpressao,
+                                                    "ssemimpressorasnotas"};
+inline constexpr TRecursoTexto sServidorParou{RecursosServidorImpressao, "sservidorparou"};
+inline constexpr TRecursoTexto sServidorParouNotas{RecursosServidorImpressao,
+                                                   "sservidorparounotas"};
+// The job did not reach paper: the server stopped answering, or did not take
+// it ("%1" the printer, "%2" the reason, one of those below).
+inline constexpr TRecursoTexto sServidorParouAoImprimir{RecursosServidorImpressao,
+                                                        "sservidorparouaoimprimir"};
+inline constexpr TRecursoTexto sServidorParouAoImprimirNotas{RecursosServidorImpressao,
+                                                             "sservidorparouaoimprimirnotas"};
+inline constexpr TRecursoTexto sTrabalhoRecusado{RecursosServidorImpressao, "strabalhorecusado"};
+inline constexpr TRecursoTexto sTrabalhoRecusadoNotas{RecursosServidorImpressao,
+                                                      "strabalhorecusadonotas"};
+inline constexpr TRecursoTexto sFilaNaoAceita{RecursosServidorImpressao, "sfilanaoaceita"};
+inline constexpr TRecursoTexto sServidorParado{RecursosServidorImpressao, "sservidorparado"};
+inline constexpr TRecursoTexto sImpressoraInexistente{RecursosServidorImpressao,
+                                                      "simpressorainexistente"};
+inline constexpr TRecursoTexto sSemPermissao{RecursosServidorImpressao, "ssempermissao"};
+inline constexpr TRecursoTexto sOutroMotivo{RecursosServidorImpressao, "soutromotivo"};
+// Windows' print device could not begin or end the document or a page.
+inline constexpr TRecursoTexto sSpoolerRecusou{RecursosServidorImpressao, "sspoolerrecusou"};
 
 enum class TEstadoServidor {
     Responde,   // answered a question

@@ -98,8 +98,6 @@ public:
     int PontosPorPolegadaX() const;
     int PontosPorPolegadaY() const;
 
-    QPainter& Pintor() { return pintor; }
-
 private:
     const QFontMetrics& Metricas();
     void AplicarFonte();

@@ -72,8 +72,8 @@ TCatalogoPo CatalogosDoExecutavel() {
 // Every module of the program that owns resource strings. Naming them links
 // their tables in, as the program itself does.
 const TAcessoTabela ModulosDoPrograma[] = {
-    RecursosErros,  RecursosArquivoIni, RecursosImpressao,  RecursosPaginas,
-    RecursosConfig, RecursosCarne,      RecursosConferencia};
+    RecursosErros,  RecursosArquivoIni, RecursosImpressao,   RecursosPaginas,
+    RecursosConfig, RecursosCarne,      RecursosConferencia, RecursosServidorImpressao};
 
 class Inicio : public ::testing::Test {
 protected:
