@@ -27,9 +27,33 @@
 
 #include <utility>
 
+TTabelaRecursos& RecursosDialogoCarne() {
+    static TTabelaRecursos tabela(
+        "udialogocarne", {
+                             {"saviso", "Warning: the due date is not after the issue date."},
+                             {"stitulo", "Promissory note carnê"},
+                             {"smensal", "Monthly"},
+                             {"squinzenal", "Every 15 days"},
+                             {"ssemanal", "Weekly (7 days)"},
+                             {"stotal", "the &total, to split among the installments"},
+                             {"scadaparcela", "the amount of &each installment"},
+                             {"sparcelas", "&Installments:"},
+                             {"sintervalo", "Int&erval:"},
+                             {"svalordajanela", "The window's amount is:"},
+                             {"snotasporpagina", "&Notes per page:"},
+                             {"svisualizar", "Pre&view"},
+                             {"simprimir", "&Print"},
+                             {"scancelar", "Cancel"},
+                             {"sconfirmarvencimento",
+                              "The due date is not after the issue date. Print the carnê anyway?"},
+                             {"svisualizarcarne", "Carnê preview"},
+                         });
+    return tabela;
+}
+
 namespace {
 
-constexpr const char* AvisoVencimento = "Atenção: vencimento não posterior à emissão.";
+const TRegistroRecursos registro(RecursosDialogoCarne);
 
 // The print button of Qt's preview, by its own words.
 QAction* AcaoImprimir(QPrintPreviewDialog& previa) {
@@ -61,7 +85,7 @@ TOpcoesCarne OpcoesLembradas(const std::string& caminhoIni) {
 TDialogoCarne::TDialogoCarne(const TDadosNota& nota, std::string caminhoIni, QWidget* pai)
     : QDialog(pai), nota_(nota), caminhoIni_(std::move(caminhoIni)) {
     const TOpcoesCarne opcoes = OpcoesLembradas(caminhoIni_);
-    setWindowTitle(QStringLiteral("Carnê de notas promissórias"));
+    setWindowTitle(sTituloCarne.TextoQt());
     setObjectName(QStringLiteral("TDialogoCarne"));
 
     spnParcelas_ = new TCampoContagem(this);
@@ -71,12 +95,11 @@ TDialogoCarne::TDialogoCarne(const TDadosNota& nota, std::string caminhoIni, QWi
     cbxIntervalo_ = new QComboBox(this);
     cbxIntervalo_->setObjectName(QStringLiteral("cbxIntervalo"));
     // In the order of TIntervalo.
-    cbxIntervalo_->addItems({QStringLiteral("Mensal"), QStringLiteral("Quinzenal (15 dias)"),
-                             QStringLiteral("Semanal (7 dias)")});
+    cbxIntervalo_->addItems({sMensal.TextoQt(), sQuinzenal.TextoQt(), sSemanal.TextoQt()});
 
-    rbTotal_ = new QRadioButton(QStringLiteral("o &total, a dividir entre as parcelas"), this);
+    rbTotal_ = new QRadioButton(sValorTotal.TextoQt(), this);
     rbTotal_->setObjectName(QStringLiteral("rbTotal"));
-    rbCadaParcela_ = new QRadioButton(QStringLiteral("o valor de &cada parcela"), this);
+    rbCadaParcela_ = new QRadioButton(sValorCadaParcela.TextoQt(), this);
     rbCadaParcela_->setObjectName(QStringLiteral("rbCadaParcela"));
     auto* grupoValor = new QButtonGroup(this);
     grupoValor->addButton(rbTotal_);
@@ -90,27 +113,27 @@ TDialogoCarne::TDialogoCarne(const TDadosNota& nota, std::string caminhoIni, QWi
     cbxNotasPorPagina_->addItems({QStringLiteral("1"), QStringLiteral("2")});
 
     auto* campos = new QFormLayout;
-    campos->addRow(QStringLiteral("&Parcelas:"), spnParcelas_);
-    campos->addRow(QStringLiteral("Int&ervalo:"), cbxIntervalo_);
-    campos->addRow(QStringLiteral("O valor da janela é:"), valor);
-    campos->addRow(QStringLiteral("&Notas por página:"), cbxNotasPorPagina_);
+    campos->addRow(sRotuloParcelas.TextoQt(), spnParcelas_);
+    campos->addRow(sRotuloIntervalo.TextoQt(), cbxIntervalo_);
+    campos->addRow(sRotuloValor.TextoQt(), valor);
+    campos->addRow(sRotuloNotasPorPagina.TextoQt(), cbxNotasPorPagina_);
 
     lblResumo_ = new QLabel(this);
     lblResumo_->setObjectName(QStringLiteral("lblResumo"));
     lblResumo_->setWordWrap(true);
-    lblAviso_ = new QLabel(QString::fromUtf8(AvisoVencimento), this);
+    lblAviso_ = new QLabel(sAvisoVencimento.TextoQt(), this);
     lblAviso_->setObjectName(QStringLiteral("lblAviso"));
     lblAviso_->setWordWrap(true);
     QPalette vermelho = lblAviso_->palette();
     vermelho.setColor(QPalette::WindowText, QColor(255, 0, 0));
     lblAviso_->setPalette(vermelho);
 
-    btnVisualizar_ = new QPushButton(QStringLiteral("&Visualizar"), this);
+    btnVisualizar_ = new QPushButton(sVisualizar.TextoQt(), this);
     btnVisualizar_->setObjectName(QStringLiteral("btnVisualizar"));
-    btnImprimir_ = new QPushButton(QStringLiteral("&Imprimir"), this);
+    btnImprimir_ = new QPushButton(sImprimirCarne.TextoQt(), this);
     btnImprimir_->setObjectName(QStringLiteral("btnImprimir"));
     btnImprimir_->setDefault(true);
-    btnCancelar_ = new QPushButton(QStringLiteral("Cancelar"), this);
+    btnCancelar_ = new QPushButton(sCancelar.TextoQt(), this);
     btnCancelar_->setObjectName(QStringLiteral("btnCancelar"));
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();
@@ -163,7 +186,7 @@ void TDialogoCarne::AtualizarResumo() {
     try {
         const std::vector<TDadosNota> notas = Notas();
         lblResumo_->setText(QString::fromStdString(ResumoCarne(notas, Opcoes().NotasPorPagina)));
-        lblAviso_->setText(QString::fromUtf8(AvisoVencimento));
+        lblAviso_->setText(sAvisoVencimento.TextoQt());
         lblAviso_->setVisible(VencimentoNaoPosterior(notas));
     } catch (const EErro& erro) {
         // What Imprimir would refuse, said where the summary stands.
@@ -194,8 +217,7 @@ void TDialogoCarne::btnImprimirClick() {
     }
     LembrarOpcoes();
     const std::vector<TDadosNota> notas = Notas();
-    if (VencimentoNaoPosterior(notas) &&
-        !Confirmar("O vencimento não é posterior à emissão. Imprimir o carnê assim mesmo?")) {
+    if (VencimentoNaoPosterior(notas) && !Confirmar(sConfirmarVencimento.Texto())) {
         return;
     }
     // A cancel in the print dialog ends here, silently, and leaves this dialog open.
@@ -218,7 +240,7 @@ void TDialogoCarne::btnVisualizarClick() {
         QPrinter impressora(QPrinter::HighResolution);
         impressora.setDocName(QString::fromUtf8(TituloTrabalho));
         QPrintPreviewDialog previa(&impressora, this);
-        previa.setWindowTitle(QStringLiteral("Visualizar carnê"));
+        previa.setWindowTitle(sTituloPrevia.TextoQt());
         LocalizarZoom(previa);
         // Drawn for the screen only: the run goes to a printer through Imprimir.
         connect(&previa, &QPrintPreviewDialog::paintRequested, &previa, [&](QPrinter* destino) {

@@ -8,10 +8,31 @@
 #include "nota/uCarne.h"
 #include "printing/uNota.h"
 
+#include "platform/core/uRecursos.h"
+
 #include <QDialog>
 
 #include <string>
 #include <vector>
+
+// The dialog's texts (module "udialogocarne").
+TTabelaRecursos& RecursosDialogoCarne();
+inline constexpr TRecursoTexto sAvisoVencimento{RecursosDialogoCarne, "saviso"};
+inline constexpr TRecursoTexto sTituloCarne{RecursosDialogoCarne, "stitulo"};
+inline constexpr TRecursoTexto sMensal{RecursosDialogoCarne, "smensal"};
+inline constexpr TRecursoTexto sQuinzenal{RecursosDialogoCarne, "squinzenal"};
+inline constexpr TRecursoTexto sSemanal{RecursosDialogoCarne, "ssemanal"};
+inline constexpr TRecursoTexto sValorTotal{RecursosDialogoCarne, "stotal"};
+inline constexpr TRecursoTexto sValorCadaParcela{RecursosDialogoCarne, "scadaparcela"};
+inline constexpr TRecursoTexto sRotuloParcelas{RecursosDialogoCarne, "sparcelas"};
+inline constexpr TRecursoTexto sRotuloIntervalo{RecursosDialogoCarne, "sintervalo"};
+inline constexpr TRecursoTexto sRotuloValor{RecursosDialogoCarne, "svalordajanela"};
+inline constexpr TRecursoTexto sRotuloNotasPorPagina{RecursosDialogoCarne, "snotasporpagina"};
+inline constexpr TRecursoTexto sVisualizar{RecursosDialogoCarne, "svisualizar"};
+inline constexpr TRecursoTexto sImprimirCarne{RecursosDialogoCarne, "simprimir"};
+inline constexpr TRecursoTexto sCancelar{RecursosDialogoCarne, "scancelar"};
+inline constexpr TRecursoTexto sConfirmarVencimento{RecursosDialogoCarne, "sconfirmarvencimento"};
+inline constexpr TRecursoTexto sTituloPrevia{RecursosDialogoCarne, "svisualizarcarne"};
 
 class QButtonGroup;
 class QComboBox;

@@ -1,12 +1,24 @@
 #include "textutil/uDocumentos.h"
 
+#include <QString>
+
 #include <algorithm>
 #include <string_view>
 
 #include "platform/core/uErros.h"
 #include "textutil/uTexto.h"
 
+TTabelaRecursos& RecursosDocumentos() {
+    static TTabelaRecursos tabela("udocumentos",
+                                  {
+                                      {"snaointeiro", "\"%1\" is not a valid integer value"},
+                                  });
+    return tabela;
+}
+
 namespace {
+
+const TRegistroRecursos registro(RecursosDocumentos);
 
 constexpr std::string_view MascaraCpf = "###.###.###-##";
 constexpr std::string_view MascaraCnpj = "##.###.###/####-##";
@@ -43,7 +55,7 @@ int ValorDigito(char c) {
     if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z')) {
         return c - '0';
     }
-    throw EErro("\"" + std::string(1, c) + "\" não é um valor inteiro válido");
+    throw EErro(sNaoInteiro.TextoQt().arg(QChar::fromLatin1(c)).toStdString());
 }
 
 int32_t Soma(std::string_view digitos, uint8_t limite1, uint8_t limite2, uint8_t pesoInicial) {

@@ -8,8 +8,15 @@
 // 12.ABC.345/01DE-35) and accepted bare or in the complete mask. Lower-case
 // letters are not accepted; the entry fields upper-case what is typed.
 
+#include "platform/core/uRecursos.h"
+
 #include <cstdint>
 #include <string>
+
+// The message of a character that is no digit of a document (module
+// "udocumentos"): "%1" the character.
+TTabelaRecursos& RecursosDocumentos();
+inline constexpr TRecursoTexto sNaoInteiro{RecursosDocumentos, "snaointeiro"};
 
 std::string FormatarCpf(const std::string& texto);
 std::string FormatarCnpj(const std::string& texto);

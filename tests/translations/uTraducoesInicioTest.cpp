@@ -2,6 +2,7 @@
 // the program, and Qt's dialogs reading their texts through them.
 
 #include "app/uConfig.h"
+#include "app/uDialogoCarne.h"
 #include "nota/uCarne.h"
 #include "nota/uConferencia.h"
 #include "platform/core/uArquivoIni.h"
@@ -15,6 +16,7 @@
 #include "tests/comum/uNomeCaso.h"
 #include "tests/comum/uTroca.h"
 #include "tests/translations/uCrLf.h"
+#include "textutil/uDocumentos.h"
 #include "translations/uTraducoes.h"
 #include "translations/uTradutorQt.h"
 
@@ -72,8 +74,9 @@ TCatalogoPo CatalogosDoExecutavel() {
 // Every module of the program that owns resource strings. Naming them links
 // their tables in, as the program itself does.
 const TAcessoTabela ModulosDoPrograma[] = {
-    RecursosErros,  RecursosArquivoIni, RecursosImpressao,   RecursosPaginas,
-    RecursosConfig, RecursosCarne,      RecursosConferencia, RecursosServidorImpressao};
+    RecursosErros,        RecursosArquivoIni, RecursosImpressao,   RecursosPaginas,
+    RecursosConfig,       RecursosCarne,      RecursosConferencia, RecursosServidorImpressao,
+    RecursosDialogoCarne, RecursosDocumentos};
 
 class Inicio : public ::testing::Test {
 protected:
