@@ -1,44 +1,11 @@
 #include "platform/core/uRecursoVersao.h"
 
-#include <cstring>
-#include <span>
-#include <vector>
-
-#ifdef _WIN32
-#include <windows.h>
-
-#include <QString>
-
-bool LerVersaoFixa(const std::string& caminho, TVersaoFixa& versao) {
-    // The path is UTF-8: the wide calls take every folder name, accents
-    // included, where the ANSI ones would only take the system code page's.
-    const std::wstring largo = QString::fromStdString(caminho).toStdWString();
-    DWORD descartado = 0;
-    const DWORD tamanho = GetFileVersionInfoSizeW(largo.c_str(), &descartado);
-    if (tamanho == 0) {
-        return false;
-    }
-    std::vector<char> buffer(tamanho);
-    if (!GetFileVersionInfoW(largo.c_str(), 0, tamanho, buffer.data())) {
-        return false;
-    }
-    VS_FIXEDFILEINFO* fixa = nullptr;
-    UINT tamanhoFixa = 0;
-    if (!VerQueryValueW(buffer.data(), L"\\", reinterpret_cast<void**>(&fixa), &tamanhoFixa) ||
-        fixa == nullptr || tamanhoFixa < sizeof(VS_FIXEDFILEINFO)) {
-        return false;
-    }
-    versao.VersaoArquivoMS = fixa->dwFileVersionMS;
-    versao.VersaoArquivoLS = fixa->dwFileVersionLS;
-    versao.VersaoProdutoMS = fixa->dwProductVersionMS;
-    versao.VersaoProdutoLS = fixa->dwProductVersionLS;
-    return true;
-}
-
-#else
-
 #include <QFile>
 #include <QFileInfo>
+
+#include <cstdint>
+#include <cstring>
+#include <span>
 
 namespace {
 
@@ -169,5 +136,3 @@ bool LerVersaoFixa(const std::string& caminho, TVersaoFixa& versao) {
     }
     return false;
 }
-
-#endif
