@@ -1,0 +1,10 @@
+#include "platform/core/uAplicacao.h"
+
+#include <QCoreApplication>
+
+std::string CaminhoExecutavel() {
+    if (QCoreApplication::instance() != nullptr) {
+        return QCoreApplication::applicationFilePath().toStdString();
+    }
+    return {};
+}
