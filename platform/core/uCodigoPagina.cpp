@@ -3,14 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <limits>
-
-#ifdef _WIN32
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-#endif
 
 namespace {
 
@@ -86,7 +78,9 @@ char32_t CodigoUtf8(const unsigned char* p, std::size_t largo) {
     }
 }
 
-std::string DoCp1252(const std::string& texto) {
+} // namespace
+
+std::string DoWindows1252(const std::string& texto) {
     std::string r;
     r.reserve(texto.size() * 2);
     for (const char c : texto) {
@@ -95,7 +89,7 @@ std::string DoCp1252(const std::string& texto) {
     return r;
 }
 
-std::optional<std::string> ParaCp1252(std::string_view texto) {
+std::optional<std::string> ParaWindows1252(std::string_view texto) {
     const auto* p = reinterpret_cast<const unsigned char*>(texto.data());
     std::string r;
     r.reserve(texto.size());
@@ -122,19 +116,6 @@ std::optional<std::string> ParaCp1252(std::string_view texto) {
     return r;
 }
 
-#ifdef _WIN32
-// The ANSI code page when it is not UTF-8 itself.
-std::optional<UINT> PaginaAnsi() {
-    const UINT pagina = GetACP();
-    if (pagina == CP_UTF8) {
-        return std::nullopt;
-    }
-    return pagina;
-}
-#endif
-
-} // namespace
-
 bool Utf8Valido(std::string_view texto) {
     const auto* p = reinterpret_cast<const unsigned char*>(texto.data());
     for (std::size_t i = 0; i < texto.size();) {
@@ -145,69 +126,6 @@ bool Utf8Valido(std::string_view texto) {
         i += largo;
     }
     return true;
-}
-
-std::string DoCodigoDoSistema(const std::string& texto) {
-#ifdef _WIN32
-    constexpr auto maximo = static_cast<size_t>(std::numeric_limits<int>::max());
-    if (const std::optional<UINT> pagina = PaginaAnsi(); pagina && texto.size() <= maximo) {
-        const int n = static_cast<int>(texto.size());
-        const int largos = MultiByteToWideChar(*pagina, 0, texto.data(), n, nullptr, 0);
-        if (largos > 0) {
-            std::wstring largo(static_cast<size_t>(largos), L'\0');
-            MultiByteToWideChar(*pagina, 0, texto.data(), n, largo.data(), largos);
-            const int bytes =
-                WideCharToMultiByte(CP_UTF8, 0, largo.data(), largos, nullptr, 0, nullptr, nullptr);
-            if (bytes > 0) {
-                std::string r(static_cast<size_t>(bytes), '\0');
-                WideCharToMultiByte(CP_UTF8, 0, largo.data(), largos, r.data(), bytes, nullptr,
-                                    nullptr);
-                return r;
-            }
-        }
-    }
-#endif
-    return DoCp1252(texto);
-}
-
-std::optional<std::string> ParaCodigoDoSistema(std::string_view texto) {
-    if (!Utf8Valido(texto)) {
-        return std::nullopt;
-    }
-#ifdef _WIN32
-    constexpr auto maximo = static_cast<size_t>(std::numeric_limits<int>::max());
-    if (const std::optional<UINT> pagina = PaginaAnsi()) {
-        if (texto.empty()) {
-            return std::string();
-        }
-        if (texto.size() > maximo) {
-            return std::nullopt;
-        }
-        const int n = static_cast<int>(texto.size());
-        const int largos =
-            MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, texto.data(), n, nullptr, 0);
-        if (largos <= 0) {
-            return std::nullopt;
-        }
-        std::wstring largo(static_cast<size_t>(largos), L'\0');
-        MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, texto.data(), n, largo.data(), largos);
-        BOOL semCodigo = FALSE;
-        const int bytes = WideCharToMultiByte(*pagina, WC_NO_BEST_FIT_CHARS, largo.data(), largos,
-                                              nullptr, 0, nullptr, &semCodigo);
-        if (bytes <= 0 || semCodigo) {
-            return std::nullopt;
-        }
-        std::string r(static_cast<size_t>(bytes), '\0');
-        WideCharToMultiByte(*pagina, WC_NO_BEST_FIT_CHARS, largo.data(), largos, r.data(), bytes,
-                            nullptr, &semCodigo);
-        // A code page of several bytes a character may still read back otherwise.
-        if (semCodigo || DoCodigoDoSistema(r) != texto) {
-            return std::nullopt;
-        }
-        return r;
-    }
-#endif
-    return ParaCp1252(texto);
 }
 
 std::string Utf8OuCodigoDoSistema(std::string_view texto) {

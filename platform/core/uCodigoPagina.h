@@ -27,6 +27,13 @@ std::string DoCodigoDoSistema(const std::string& texto);
 // UTF-8 or holds a character that the code page has no byte for.
 std::optional<std::string> ParaCodigoDoSistema(std::string_view texto);
 
+// Windows-1252 itself, the code page wherever the system has no other of a
+// single byte a character: the bytes read as it, in UTF-8, and the UTF-8 text
+// in it (nullopt when the text is not valid UTF-8 or has a character without
+// a byte there).
+std::string DoWindows1252(const std::string& texto);
+std::optional<std::string> ParaWindows1252(std::string_view texto);
+
 // The encoding guesser: valid UTF-8 (plain ASCII included) passes untouched,
 // any other bytes are read as the system's code page.
 std::string Utf8OuCodigoDoSistema(std::string_view texto);
