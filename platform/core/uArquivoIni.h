@@ -58,6 +58,7 @@
 #include "platform/core/uRecursos.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -145,6 +146,14 @@ private:
     // The bytes that hold a text the program writes, in the file's encoding.
     std::string ParaOArquivo(std::string_view texto) const;
     void Gravar() const;
+
+    // What each system does its own way (posix/uArquivoIni.cpp,
+    // win/uArquivoIni.cpp), by the rules above. LerArquivo answers the bytes
+    // of the file, or nullopt when there is none; SubstituirArquivo puts the
+    // bytes in the file's place in one step. Both throw EErro naming the step
+    // that failed, with every file left as it was.
+    static std::optional<std::string> LerArquivo(const std::string& caminho);
+    static void SubstituirArquivo(const std::string& caminho, std::string_view bytes);
 
     std::string caminho_;
     bool comArquivo_ = false;
