@@ -8,15 +8,6 @@
 #include <QScreen>
 #include <QWidget>
 
-#ifdef _WIN32
-#include <windows.h>
-#endif
-
-#if __has_include(<xcb/xcb.h>)
-#include <xcb/xcb.h>
-#define QUIRAVEL_XCB 1
-#endif
-
 #include <utility>
 
 namespace {
@@ -71,7 +62,7 @@ std::optional<TRetangulo> AreaDoForm(const QWidget* form) {
 
 class TSistemaReal final : public TSistemaTela {
 public:
-    TSistemaReal() : metricas_(LerMetricas()), versao_(LerVersao()) {}
+    TSistemaReal() : metricas_(MetricasMolduraDoSistema()), versao_(VersaoPrincipalDoSistema()) {}
 
     TMetricasMoldura MetricasMoldura() const override { return metricas_; }
     int VersaoPrincipal() const override { return versao_; }
@@ -96,35 +87,6 @@ public:
     }
 
 private:
-    static TMetricasMoldura LerMetricas() {
-#ifdef _WIN32
-        return {static_cast<int16_t>(GetSystemMetrics(SM_CXFRAME)),
-                static_cast<int16_t>(GetSystemMetrics(SM_CYFRAME)),
-                static_cast<int16_t>(GetSystemMetrics(SM_CYCAPTION))};
-#else
-        // Window managers draw the frame outside the area Qt places, and they
-        // report its size only once a window is mapped: the window is placed by
-        // its client area, so no frame is added or taken off.
-        return {};
-#endif
-    }
-
-    static int LerVersao() {
-#ifdef _WIN32
-        // Windows answers the real version (10 on Windows 10 and 11) only to a
-        // program whose manifest names it (resources/quiravel.manifest).
-        OSVERSIONINFOA info{};
-        info.dwOSVersionInfoSize = sizeof info;
-#ifdef _MSC_VER
-#pragma warning(suppress : 4996)
-#endif
-        if (GetVersionExA(&info)) {
-            return static_cast<int>(info.dwMajorVersion);
-        }
-#endif
-        return 0;
-    }
-
     TMetricasMoldura metricas_;
     int versao_;
 };
@@ -139,7 +101,7 @@ public:
     }
 
     bool nativeEventFilter(const QByteArray& tipo, void* mensagem, qintptr*) override {
-        if (!feito_ && !pendente_ && DaMolduraDoForm(tipo, mensagem)) {
+        if (!feito_ && !pendente_ && MudouMoldura(form_, tipo, mensagem)) {
             // Qt reads the new frame from this event only after the filters:
             // the check waits for it in the queue.
             pendente_ = true;
@@ -150,23 +112,6 @@ public:
     }
 
 private:
-    bool DaMolduraDoForm([[maybe_unused]] const QByteArray& tipo,
-                         [[maybe_unused]] void* mensagem) const {
-#ifdef QUIRAVEL_XCB
-        if (tipo != "xcb_generic_event_t") {
-            return false;
-        }
-        const auto* evento = static_cast<const xcb_generic_event_t*>(mensagem);
-        if ((evento->response_type & 0x7F) != XCB_CONFIGURE_NOTIFY) {
-            return false;
-        }
-        const auto* config = static_cast<const xcb_configure_notify_event_t*>(mensagem);
-        return form_.internalWinId() != 0 && config->window == form_.internalWinId();
-#else
-        return false;
-#endif
-    }
-
     void Conferir() {
         pendente_ = false;
         if (!feito_ && aoMudar_()) {

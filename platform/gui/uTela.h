@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+class QByteArray;
 class QWidget;
 
 struct TMetricasMoldura {
@@ -45,3 +46,12 @@ void DefinirFormPrincipal(QWidget* form);
 // Where the frame is known before the window is shown (Windows), it is never
 // called. The watch ends with the window.
 void VigiarMoldura(QWidget& form, std::function<bool()> aoMudar);
+
+// What each system answers in its own file (posix/uTela.cpp, win/uTela.cpp);
+// the real TSistemaTela and VigiarMoldura are built on them. The frame
+// metrics and the major version as the system reports them (none and 0 where
+// it is not Windows), and whether a native event of the window system, of the
+// type Qt names, may have given the window a new frame.
+TMetricasMoldura MetricasMolduraDoSistema();
+int VersaoPrincipalDoSistema();
+bool MudouMoldura(const QWidget& form, const QByteArray& tipo, void* mensagem);
