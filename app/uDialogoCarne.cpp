@@ -1,7 +1,7 @@
 #include "app/uDialogoCarne.h"
 
+#include "app/uCampoContagem.h"
 #include "app/uConfigCarne.h"
-#include "app/uControles.h"
 #include "app/uZoomPrevia.h"
 #include "platform/core/uErros.h"
 #include "platform/gui/uMensagem.h"

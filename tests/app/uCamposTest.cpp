@@ -171,7 +171,8 @@ TEST_F(JanelaTeste, CpfECnpjGanhamAMascaraAoSair) {
 
 // Line breaks, tabs and other control characters pasted into a single-line
 // field become blanks: the field shows blanks there, and the note printed and
-// the settings file saved must read what it shows.
+// the settings file saved must read what it shows. The rules' own table holds
+// the other texts.
 struct TCasoQuebra {
     const char* Nome;
     const char* Colado;   // UTF-8
@@ -203,21 +204,9 @@ TEST_P(ColarQuebras, ViramBrancosNoCampoNaNotaENoArquivo) {
     EXPECT_EQ(salvos.EmitenteEndereco, texto);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, ColarQuebras,
-    testing::Values(TCasoQuebra{"QuebraDeLinha", "jose\nsilva", "JOSE SILVA"},
-                    // CR LF is one line break, and gives one blank.
-                    TCasoQuebra{"QuebraDoWindows", "jose\r\nsilva", "JOSE SILVA"},
-                    TCasoQuebra{"RetornoSozinho", "jose\rsilva", "JOSE SILVA"},
-                    TCasoQuebra{"Tabulacao", "rua\ta, 12", "RUA A, 12"},
-                    TCasoQuebra{"DuasQuebras", "1\n\n2", "1  2"},
-                    TCasoQuebra{"SeparadoresUnicode", "são\u2028joão\u2029x", "SÃO JOÃO X"},
-                    TCasoQuebra{"OutrosControles", "a\vb\fc\u0085d", "A B C D"},
-                    // A line or a spreadsheet cell is copied with its line end.
-                    TCasoQuebra{"QuebraNoFim", "jose silva\n", "JOSE SILVA"},
-                    TCasoQuebra{"QuebrasDoWindowsNoFim", "rua a\r\n\r\n", "RUA A"},
-                    TCasoQuebra{"QuebraNoMeioENoFim", "x\ty\n", "X Y"}),
-    NomeDoCaso());
+INSTANTIATE_TEST_SUITE_P(Casos, ColarQuebras,
+                         testing::Values(TCasoQuebra{"QuebraNoMeioENoFim", "x\ty\n", "X Y"}),
+                         NomeDoCaso());
 
 TEST_F(JanelaTeste, TextoPostoPeloProgramaTambemFicaNumaLinha) {
     TControlesJanela& ui = Abrir();
@@ -379,7 +368,8 @@ TEST_F(JanelaTeste, DesfazerVoltaPassoAPassoPeloTecladoEPeloMenu) {
 
 // A paste into the number field, which holds ten characters, inserts as much
 // as the room left takes, counted in characters after upper-casing; a
-// selection that the paste replaces makes room.
+// selection that the paste replaces makes room. The rules' own table holds the
+// other texts; here the keys make the selection.
 struct TCasoColarNoNumero {
     const char* Nome;
     const char* Digitado;
@@ -419,24 +409,10 @@ TEST_F(JanelaTeste, TextoSoltoNoNumeroEntraAteOLimite) {
     EXPECT_EQ(ui.edtNumero->text(), QStringLiteral("1234567890"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, ColarNoNumero,
-    testing::Values(
-        TCasoColarNoNumero{"CabeInteiro", "123", -1, 0, "4567", "1234567", "1234567"},
-        TCasoColarNoNumero{"SoOQueCabe", "123", -1, 0, "4567890ab", "1234567890", "1234567890"},
-        TCasoColarNoNumero{"NoMeio", "12345678", 2, 0, "abc", "12AB345678", "12AB"},
-        TCasoColarNoNumero{"CampoCheio", "1234567890", -1, 0, "x", "1234567890", "1234567890"},
-        TCasoColarNoNumero{"SobreASelecao", "12345678", 3, 2, "abcdef", "123ABCD678", "123ABCD"},
-        TCasoColarNoNumero{"AcentosContamUm", "12345678", -1, 0, "ãõé", "12345678ÃÕ", "12345678ÃÕ"},
-        // Outside the Basic Multilingual Plane: one character, two UTF-16 units.
-        TCasoColarNoNumero{"ForaDoPlanoBasico", "123456789", -1, 0, "😀😀", "123456789😀",
-                           "123456789😀"},
-        // Upper case can grow a text: "ß" becomes "SS", two characters.
-        TCasoColarNoNumero{"MaiusculaQueCresce", "1234567", -1, 0, "ßß", "1234567SSS",
-                           "1234567SSS"},
-        TCasoColarNoNumero{"QuebraDeLinhaViraUmBranco", "1234567", -1, 0, "a\r\nbc", "1234567A B",
-                           "1234567A B"}),
-    NomeDoCaso());
+INSTANTIATE_TEST_SUITE_P(Casos, ColarNoNumero,
+                         testing::Values(TCasoColarNoNumero{"SobreASelecao", "12345678", 3, 2,
+                                                            "abcdef", "123ABCD678", "123ABCD"}),
+                         NomeDoCaso());
 
 // The print command with a chooser that counts jobs and prints to PDF files.
 class ImprimirTeste : public JanelaTeste {

@@ -3,9 +3,11 @@
 // and a recorder in place of the message box. Each test starts from a clean
 // folder state: no quiravel.ini beside the test program.
 
+#include "app/uBotaoGlifo.h"
 #include "app/uConfig.h"
-#include "app/uControles.h"
+#include "app/uEditMaiusculas.h"
 #include "app/uFormPrincipal.h"
+#include "app/uRotuloClicavel.h"
 #include "app/uSeletorData.h"
 #include "platform/gui/uMensagem.h"
 #include "tests/comum/uTroca.h"
