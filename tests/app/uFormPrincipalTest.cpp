@@ -131,6 +131,8 @@ TEST_F(JanelaTeste, SetaNoSeletorVazioPoeAData) {
               QDate::currentDate().addDays(1).toString(QStringLiteral("dd/MM/yyyy")));
 }
 
+// The picker's rules run in their own table, without a window: here, one date
+// typed and taken when Tab leaves the picker, and one kept as typed, in red.
 struct TCasoData {
     const char* Nome;
     const char* Digitado;
@@ -152,51 +154,35 @@ TEST_P(SeletorDigitado, DataDigitadaPorInteiro) {
     if (esperada.isValid()) {
         EXPECT_EQ(seletor->Data(), esperada);
         EXPECT_EQ(seletor->text(), esperada.toString(QStringLiteral("dd/MM/yyyy")));
-    } else if (GetParam().Invalida != nullptr) {
+        EXPECT_FALSE(seletor->Invalida());
+        EXPECT_EQ(seletor->palette().color(QPalette::Text), corDaJanela);
+        EXPECT_TRUE(seletor->toolTip().isEmpty());
+    } else {
         EXPECT_FALSE(seletor->Data());
         EXPECT_TRUE(seletor->Invalida());
         EXPECT_EQ(seletor->text(), QString::fromUtf8(GetParam().Invalida));
         EXPECT_EQ(seletor->palette().color(QPalette::Text), QColor(255, 0, 0));
-        EXPECT_FALSE(seletor->toolTip().isEmpty());
-        return;
-    } else {
-        EXPECT_FALSE(seletor->Data());
-        EXPECT_EQ(seletor->text(), QStringLiteral("NULL"));
+        EXPECT_EQ(seletor->toolTip(), QStringLiteral("Data inválida"));
     }
-    EXPECT_FALSE(seletor->Invalida());
-    EXPECT_EQ(seletor->palette().color(QPalette::Text), corDaJanela);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, SeletorDigitado,
-    testing::Values(TCasoData{"ComBarras", "25/12/2026", QDate(2026, 12, 25)},
-                    TCasoData{"SoDigitos", "25122026", QDate(2026, 12, 25)},
-                    // short parts and "/"
-                    TCasoData{"PartesCurtas", "5/3/2027", QDate(2027, 3, 5)},
-                    // "/" after a full month: no skip
-                    TCasoData{"BarraDepoisDoMesInteiro", "1/2/26", QDate(2026, 2, 1)},
-                    // two-digit years from 1941
-                    TCasoData{"AnoCurto41", "31/12/41", QDate(1941, 12, 31)},
-                    TCasoData{"AnoCurto99", "01/01/99", QDate(1999, 1, 1)},
-                    TCasoData{"AnoCurto00", "01/01/00", QDate(2000, 1, 1)},
-                    TCasoData{"AnoCurto40", "01/01/40", QDate(2040, 1, 1)},
-                    // 31 typed before the month
-                    TCasoData{"Dia31AntesDoMes", "31/01/2026", QDate(2026, 1, 31)},
-                    // past the month's end
-                    TCasoData{"DiaAlemDoFimDoMes", "30/02/2024", QDate(2024, 2, 29)},
-                    // brought into range
-                    TCasoData{"AntesDoInicio", "01/01/1700", QDate(1752, 10, 1)},
-                    TCasoData{"UltimoDia", "31/12/9999", QDate(9999, 12, 31)},
-                    // nothing typed: stays empty
-                    TCasoData{"Letras", "ab", QDate()},
-                    // typed, but no date: kept as typed, marked
-                    TCasoData{"MesTreze", "15/13/2026", QDate(), "15/13/2026"},
-                    TCasoData{"SoZeros", "00000000", QDate(), "00/00/0000"},
-                    TCasoData{"DiaZero", "0/5/2026", QDate(), "00/05/2026"},
-                    TCasoData{"AnoZero", "01/01/0000", QDate(), "01/01/0000"},
-                    TCasoData{"Incompleta", "12", QDate(), "12/__/____"},
-                    TCasoData{"SemAno", "12/05", QDate(), "12/05/____"}),
-    NomeDoCaso());
+INSTANTIATE_TEST_SUITE_P(Casos, SeletorDigitado,
+                         testing::Values(TCasoData{"ComBarras", "25/12/2026", QDate(2026, 12, 25)},
+                                         TCasoData{"MesTreze", "15/13/2026", QDate(),
+                                                   "15/13/2026"}),
+                         NomeDoCaso());
+
+// A paste is read for the date it holds, at once.
+TEST_F(JanelaTeste, DataColadaNoSeletor) {
+    TControlesJanela& ui = Abrir();
+    Focar(ui.dtpData_Emissao);
+    Colar(QStringLiteral("vence em 2.3.2027"));
+    EXPECT_EQ(ui.dtpData_Emissao->Data(), QDate(2027, 3, 2));
+    EXPECT_EQ(ui.dtpData_Emissao->text(), QStringLiteral("02/03/2027"));
+    Tecla(Qt::Key_Tab);
+    EXPECT_EQ(ui.dtpData_Emissao->Data(), QDate(2027, 3, 2));
+    EXPECT_EQ(ui.dtpData_Emissao->text(), QStringLiteral("02/03/2027"));
+}
 
 TEST_F(JanelaTeste, DigitarSobreUmaDataSubstituiATodaAData) {
     TControlesJanela& ui = Abrir();
