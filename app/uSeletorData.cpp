@@ -12,7 +12,16 @@
 
 #include <algorithm>
 
+TTabelaRecursos& RecursosSeletorData() {
+    static TTabelaRecursos tabela("useletordata", {
+                                                      {"sdatainvalida", "Invalid date"},
+                                                  });
+    return tabela;
+}
+
 namespace {
+
+const TRegistroRecursos registro(RecursosSeletorData);
 
 // Width of the drop-down button drawn at the right end of the picker.
 constexpr int LarguraBotao = 14;
@@ -71,7 +80,7 @@ void TSeletorData::Marcar(bool invalida) {
         cores.setColor(QPalette::Text, QColor(255, 0, 0));
     }
     setPalette(cores);
-    setToolTip(invalida ? QStringLiteral("Data inválida") : QString());
+    setToolTip(invalida ? sDataInvalidaDica.TextoQt() : QString());
 }
 
 void TSeletorData::IrParaParte(int indice) {

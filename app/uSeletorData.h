@@ -15,6 +15,7 @@
 // to the window.
 
 #include "app/uDataEmPartes.h"
+#include "platform/core/uRecursos.h"
 
 #include <QDate>
 #include <QLineEdit>
@@ -22,6 +23,11 @@
 #include <optional>
 
 class QCalendarWidget;
+
+// The picker's texts (module "useletordata"): the tooltip of a date that
+// cannot exist.
+TTabelaRecursos& RecursosSeletorData();
+inline constexpr TRecursoTexto sDataInvalidaDica{RecursosSeletorData, "sdatainvalida"};
 
 class TSeletorData : public QLineEdit {
     Q_OBJECT

@@ -162,7 +162,7 @@ TEST_P(SeletorDigitado, DataDigitadaPorInteiro) {
         EXPECT_TRUE(seletor->Invalida());
         EXPECT_EQ(seletor->text(), QString::fromUtf8(GetParam().Invalida));
         EXPECT_EQ(seletor->palette().color(QPalette::Text), QColor(255, 0, 0));
-        EXPECT_EQ(seletor->toolTip(), QStringLiteral("Data inválida"));
+        EXPECT_EQ(seletor->toolTip(), sDataInvalidaDica.TextoQt());
     }
 }
 

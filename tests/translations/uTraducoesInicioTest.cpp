@@ -3,6 +3,7 @@
 
 #include "app/uConfig.h"
 #include "app/uDialogoCarne.h"
+#include "app/uSeletorData.h"
 #include "nota/uCarne.h"
 #include "nota/uConferencia.h"
 #include "platform/core/uArquivoIni.h"
@@ -76,7 +77,7 @@ TCatalogoPo CatalogosDoExecutavel() {
 const TAcessoTabela ModulosDoPrograma[] = {
     RecursosErros,        RecursosArquivoIni, RecursosImpressao,   RecursosPaginas,
     RecursosConfig,       RecursosCarne,      RecursosConferencia, RecursosServidorImpressao,
-    RecursosDialogoCarne, RecursosDocumentos};
+    RecursosDialogoCarne, RecursosDocumentos, RecursosSeletorData};
 
 class Inicio : public ::testing::Test {
 protected:
