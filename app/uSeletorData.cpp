@@ -1,6 +1,7 @@
 #include "app/uSeletorData.h"
 
 #include "platform/core/uRegional.h"
+#include "platform/core/uRelogio.h"
 
 #include <QCalendarWidget>
 #include <QGuiApplication>
@@ -108,7 +109,7 @@ void TSeletorData::keyPressEvent(QKeyEvent* evento) {
     switch (tecla) {
     case Qt::Key_Up:
     case Qt::Key_Down:
-        Mudar([&] { partes_.Passo(tecla == Qt::Key_Up ? +1 : -1, QDate::currentDate()); });
+        Mudar([&] { partes_.Passo(tecla == Qt::Key_Up ? +1 : -1, Hoje()); });
         MostrarTexto();
         return;
     case Qt::Key_Left:
@@ -251,7 +252,7 @@ void TSeletorData::AbrirCalendario() {
         connect(calendario_, &QCalendarWidget::clicked, this, escolher);
         connect(calendario_, &QCalendarWidget::activated, this, escolher);
     }
-    const QDate inicial = partes_.Data().value_or(QDate::currentDate());
+    const QDate inicial = partes_.Data().value_or(Hoje());
     calendario_->setSelectedDate(inicial);
     calendario_->setCurrentPage(inicial.year(), inicial.month());
     calendario_->adjustSize();
