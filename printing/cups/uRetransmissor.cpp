@@ -377,11 +377,13 @@ void TRetransmissor::Executar() {
             return p.Vigiado() && depois - p.Ultimo >= limite_;
         });
         if (silencio) {
+            // Cut before the connections close: a client that sees its
+            // connection end finds the relay cut and its owner told.
+            Cortar();
             for (TPar& p : pares) {
                 p.FecharTudo();
             }
             pares.clear();
-            Cortar();
             break;
         }
     }
