@@ -2,6 +2,7 @@
 
 #include "app/uCampoContagem.h"
 #include "app/uConfigCarne.h"
+#include "app/uRelatoJanela.h"
 #include "app/uZoomPrevia.h"
 #include "platform/core/uErros.h"
 #include "platform/gui/uMensagem.h"
@@ -221,7 +222,7 @@ void TDialogoCarne::btnImprimirClick() {
         return;
     }
     // A cancel in the print dialog ends here, silently, and leaves this dialog open.
-    ImprimirCarne(notas, Opcoes().NotasPorPagina);
+    ImprimirCarne(notas, Opcoes().NotasPorPagina, OpcoesDaJanela());
     accept();
 }
 
@@ -236,7 +237,7 @@ void TDialogoCarne::btnVisualizarClick() {
     {
         // The printer and the preview ask the print server: within the print
         // command's bound, with its messages.
-        TComandoServidor comando(notas.size(), LimiteServidor());
+        TComandoServidor comando(notas.size(), LimiteServidor(), RelatoDaJanela());
         QPrinter impressora(QPrinter::HighResolution);
         impressora.setDocName(QString::fromUtf8(TituloTrabalho));
         QPrintPreviewDialog previa(&impressora, this);

@@ -5,6 +5,7 @@
 #include "app/uCentralizar.h"
 #include "app/uConfig.h"
 #include "app/uDialogoCarne.h"
+#include "app/uRelatoJanela.h"
 #include "platform/core/uAplicacao.h"
 #include "platform/core/uRegional.h"
 #include "platform/gui/uFontes.h"
@@ -183,7 +184,7 @@ void TformPrincipal::btnSairClick() {
 
 void TformPrincipal::btnImprimirClick() {
     if (ConferirParaImprimir(false)) {
-        ImprimirNota(DadosNota());
+        ImprimirNota(DadosNota(), OpcoesDaJanela());
     }
 }
 

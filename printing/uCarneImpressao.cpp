@@ -61,11 +61,14 @@ void DesenharCarne(QPainter& pintor, const std::vector<TDadosNota>& notas, int n
     }
 }
 
-void ImprimirCarne(const std::vector<TDadosNota>& notas, int notasPorPagina) {
+void ImprimirCarne(const std::vector<TDadosNota>& notas, int notasPorPagina,
+                   TOpcoesTrabalho opcoes) {
+    opcoes.Notas = notas.size();
     const int paginas = PaginasCarne(static_cast<int>(notas.size()), notasPorPagina);
-    ImprimirTrabalho(paginas,
-                     [&](QPainter& pintor, const QPageRanges& escolhidas) {
-                         DesenharCarne(pintor, notas, notasPorPagina, escolhidas);
-                     },
-                     {.Notas = notas.size()});
+    ImprimirTrabalho(
+        paginas,
+        [&](QPainter& pintor, const QPageRanges& escolhidas) {
+            DesenharCarne(pintor, notas, notasPorPagina, escolhidas);
+        },
+        opcoes);
 }

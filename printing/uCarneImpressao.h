@@ -2,6 +2,7 @@
 // The installment run on paper: each note drawn exactly as a single note is,
 // one or two to a page, all in one print job.
 
+#include "printing/uImpressao.h"
 #include "printing/uNota.h"
 
 #include <QPageRanges>
@@ -32,4 +33,5 @@ void DesenharCarne(QPainter& pintor, const std::vector<TDadosNota>& notas, int n
 // The run in one print job (ImprimirTrabalho) of PaginasCarne pages: the same
 // chooser, title and clean-up as a single note; only the pages chosen are
 // printed, and a cancel prints nothing.
-void ImprimirCarne(const std::vector<TDadosNota>& notas, int notasPorPagina);
+void ImprimirCarne(const std::vector<TDadosNota>& notas, int notasPorPagina,
+                   TOpcoesTrabalho opcoes = {});

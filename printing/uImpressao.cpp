@@ -3,12 +3,10 @@
 #include "platform/core/uErros.h"
 #include "platform/core/uRecursos.h"
 #include "platform/gui/uCanvas.h"
-#include "platform/gui/uMensagem.h"
 #include "printing/uNota.h"
 #include "printing/uPaginas.h"
 #include "printing/uServidorImpressao.h"
 
-#include <QApplication>
 #include <QEventLoop>
 #include <QPainter>
 #include <QPrintDialog>
@@ -58,10 +56,10 @@ struct TResultadoTrabalho {
     TEnvio Envio;
 };
 
-// Runs trabalho on a thread of its own while the window keeps painting, with
-// the busy cursor and user input held back, until it is done.
-void EmOutraThread(const std::function<void()>& trabalho) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+// Runs trabalho on a thread of its own while the window keeps painting,
+// reported busy, with user input held back, until it is done.
+void EmOutraThread(const std::function<void()>& trabalho, const TRelatoImpressao& relato) {
+    const TEsperaRelatada espera(relato);
     QEventLoop laco;
     std::thread thread([&] {
         trabalho();
@@ -70,14 +68,14 @@ void EmOutraThread(const std::function<void()>& trabalho) {
     });
     laco.exec(QEventLoop::ExcludeUserInputEvents);
     thread.join();
-    QApplication::restoreOverrideCursor();
 }
 
 // The job on the printer chosen: begun, drawn and ended on a thread of its
 // own, which reaches the server as the command does (and so within its bound).
 TResultadoTrabalho ExecutarTrabalho(QPrinter& impressora,
                                     const std::function<void(QPainter&)>& desenhar,
-                                    const TComandoServidor& comando) {
+                                    const TComandoServidor& comando,
+                                    const TRelatoImpressao& relato) {
     TResultadoTrabalho resultado;
     const auto trabalho = [&] {
         const TComandoServidor::TNaThread naThread(comando);
@@ -93,7 +91,7 @@ TResultadoTrabalho ExecutarTrabalho(QPrinter& impressora,
         }
         resultado.Envio = RespostaDoEnvio();
     };
-    EmOutraThread(trabalho);
+    EmOutraThread(trabalho, relato);
     return resultado;
 }
 
@@ -105,15 +103,11 @@ bool EscolherImpressoraNoDialogo(QPrinter& impressora, int paginas) {
     if (!ultima.isEmpty() && !QPrinterInfo::printerInfo(ultima).isNull()) {
         impressora.setPrinterName(ultima);
     }
-    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
-#ifdef _WIN32
+    if (QPrinterInfo::availablePrinterNames().isEmpty() &&
+        !TComandoServidor::AvisarSemImpressoras()) {
         // Windows' own print dialog offers nothing to print to without a
         // printer, and closes at once as if cancelled: say why instead.
         throw EErro(sNenhumaImpressora.Texto());
-#else
-        // Qt's dialog still offers a PDF file: say first why there is nothing else.
-        TComandoServidor::AvisarSemImpressoras();
-#endif
     }
     QPrintDialog dialogo(&impressora, nullptr);
     OferecerPaginas(dialogo, paginas);
@@ -145,7 +139,7 @@ void ImprimirTrabalho(int paginas,
                       const std::function<void(QPainter&, const QPageRanges&)>& desenhar,
                       const TOpcoesTrabalho& opcoes) {
     // From here on no call to the server can keep the window waiting past the bound.
-    TComandoServidor comando(opcoes.Notas, opcoes.Limite);
+    TComandoServidor comando(opcoes.Notas, opcoes.Limite, opcoes.Relato);
     QPrinter impressora(QPrinter::HighResolution);
     bool escolhida = false;
     {
@@ -167,7 +161,8 @@ void ImprimirTrabalho(int paginas,
     const bool aoServidor = TrabalhoVaiAoServidor(impressora);
     impressora.setDocName(QString::fromUtf8(TituloTrabalho));
     const TResultadoTrabalho resultado = ExecutarTrabalho(
-        impressora, [&](QPainter& pintor) { desenhar(pintor, escolhidas); }, comando);
+        impressora, [&](QPainter& pintor) { desenhar(pintor, escolhidas); }, comando,
+        opcoes.Relato);
     if (!resultado.Iniciado) {
         // Windows' spooler may have said why it could not begin the job.
         if (aoServidor) {
@@ -185,6 +180,6 @@ void ImprimirTrabalho(int paginas,
     }
 }
 
-void ImprimirNota(const TDadosNota& dados) {
-    ImprimirTrabalho([&dados](TCanvas& canvas) { DesenharNota(canvas, dados); });
+void ImprimirNota(const TDadosNota& dados, const TOpcoesTrabalho& opcoes) {
+    ImprimirTrabalho([&dados](TCanvas& canvas) { DesenharNota(canvas, dados); }, opcoes);
 }

@@ -42,6 +42,8 @@ struct TOpcoesTrabalho {
     std::size_t Notas = 1;
     // How long the print server may keep the command waiting (uServidorImpressao).
     std::chrono::milliseconds Limite = LimiteServidor();
+    // Where the command's messages and waits go: the window that gave it.
+    TRelatoImpressao Relato;
 };
 
 // One print job drawn by desenhar, within one TComandoServidor: a bounded
@@ -52,7 +54,9 @@ struct TOpcoesTrabalho {
 // printer refuses it), the drawing, and the end of the job in a guaranteed
 // clean-up; an error of the drawing passes on after the job has ended. The
 // job is begun, drawn, ended and handed to the server on a thread of its own
-// while the window keeps painting, user input held back. A job the print
+// while the window keeps painting, user input held back. The command shows no
+// message and sets no cursor: its warnings and its waits go to opcoes.Relato.
+// A job the print
 // server did not take, or a server that stopped answering, ends in an EErro
 // naming the printer and the reason; nothing of the window is touched, so the
 // user can print again.
@@ -67,4 +71,4 @@ void ImprimirTrabalho(int paginas,
                       const TOpcoesTrabalho& opcoes = {});
 
 // The print command after its checks: one job with one note.
-void ImprimirNota(const TDadosNota& dados);
+void ImprimirNota(const TDadosNota& dados, const TOpcoesTrabalho& opcoes = {});

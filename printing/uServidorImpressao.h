@@ -20,6 +20,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -62,6 +63,47 @@ inline constexpr TRecursoTexto sOutroMotivo{RecursosServidorImpressao, "soutromo
 // Windows' print device could not begin or end the document or a page.
 inline constexpr TRecursoTexto sSpoolerRecusou{RecursosServidorImpressao, "sspoolerrecusou"};
 
+// IPP status codes (RFC 8011 and CUPS' own) that the user can act upon.
+namespace Ipp {
+enum : int {
+    PrimeiroErro = 0x0400, // client-error-bad-request; below are successes
+    Proibido = 0x0401,
+    NaoAutenticado = 0x0402,
+    NaoAutorizado = 0x0403,
+    NaoEncontrado = 0x0406,
+    Removido = 0x0407,
+    ErroInterno = 0x0500,
+    ServicoIndisponivel = 0x0502,
+    NaoAceitaTrabalhos = 0x0506,
+    AutenticacaoCancelada = 0x1000,
+};
+} // namespace Ipp
+
+// How a print command reports to the window that gave it: the command shows
+// no message box and sets no cursor itself.
+struct TRelatoImpressao {
+    // A message for the user that does not end the command (the server does
+    // not answer, has no printer, stopped answering); the command goes on
+    // once it returns. Empty: nobody is told.
+    std::function<void(const QString& texto)> Avisar;
+    // A wait on the print server or on the job's thread begins (true) or ends
+    // (false). Meanwhile the command keeps the window painting in an event
+    // loop that holds user input back; the window shows itself busy.
+    std::function<void(bool esperando)> Ocupado;
+};
+
+// Calls relato.Ocupado(true) when made and Ocupado(false) when it goes.
+class TEsperaRelatada {
+public:
+    explicit TEsperaRelatada(const TRelatoImpressao& relato);
+    ~TEsperaRelatada();
+    TEsperaRelatada(const TEsperaRelatada&) = delete;
+    TEsperaRelatada& operator=(const TEsperaRelatada&) = delete;
+
+private:
+    const TRelatoImpressao& relato_;
+};
+
 enum class TEstadoServidor {
     Responde,   // answered a question
     Ausente,    // nobody listens: the library fails at once, which is harmless
@@ -84,9 +126,9 @@ struct TSondagem {
 };
 
 // Asks the server which printers it has, from another thread, and gives up
-// limite after the call. Meanwhile the window keeps painting, with the busy
-// cursor, and user input waits.
-TSondagem SondarServidor(std::chrono::milliseconds limite);
+// limite after the call. Meanwhile the window keeps painting, reported busy
+// (relato.Ocupado), and user input waits.
+TSondagem SondarServidor(std::chrono::milliseconds limite, const TRelatoImpressao& relato = {});
 
 // The same question asked in this thread, which waits for the answer:
 // connecting and being answered take limite together at the most.
@@ -109,10 +151,11 @@ struct TEnvio {
 // relay (printing/cups/uRetransmissor) that gives up on a server silent for
 // longer than the bound. The first time it does, the user is told once that
 // the server stopped answering: at once while a dialog of Qt's waits for the
-// user (TAvisosImediatos), or where the command asks (AvisarSeParou).
+// user (TAvisosImediatos), or where the command asks (AvisarSeParou). What it
+// has to say, and its waits, go to the relato.
 class TComandoServidor {
 public:
-    TComandoServidor(std::size_t notas, std::chrono::milliseconds limite);
+    TComandoServidor(std::size_t notas, std::chrono::milliseconds limite, TRelatoImpressao relato);
     ~TComandoServidor();
     TComandoServidor(const TComandoServidor&) = delete;
     TComandoServidor& operator=(const TComandoServidor&) = delete;
@@ -122,11 +165,13 @@ public:
     // Tells the user so, unless they were already told.
     void AvisarSeParou();
 
-    // Where the print dialog has no printer to offer: tells the user why (the
-    // server not running, not answering, or without printers) before the
-    // dialog offers printing to a file. For the command running on this
-    // thread; nothing without one.
-    static void AvisarSemImpressoras();
+    // Where the print dialog has no printer to offer. With CUPS, Qt's dialog
+    // still offers a PDF file: tells the user why there is nothing else (the
+    // server not running, not answering, or without printers), for the
+    // command running on this thread, and answers true. Windows' own dialog
+    // offers nothing and closes at once as if cancelled: false, and the
+    // caller says that no printer is installed.
+    static bool AvisarSemImpressoras();
 
     // Right before a job goes to the server: an EErro if the server stopped
     // answering (asked again, bounded: the dialog may have stayed open long).

@@ -84,7 +84,7 @@ protected:
 // on its page; same tolerance.
 TEST_F(CarneImpressaoTest, CincoParcelasEmTresPaginasDeUmTrabalho) {
     const std::vector<TDadosNota> notas = Carne(5);
-    ImprimirCarne(notas, 2);
+    ImprimirCarne(notas, 2, OpcoesComAvisos());
     ASSERT_EQ(escolhas, 1);
     EXPECT_TRUE(mensagens.empty());
     EXPECT_EQ(Paginas(Arquivo(1)), 3);
@@ -121,7 +121,7 @@ TEST_F(CarneImpressaoTest, CincoParcelasEmTresPaginasDeUmTrabalho) {
 }
 
 TEST_F(CarneImpressaoTest, LinhaDeCorteTracejadaEntreAsNotas) {
-    ImprimirCarne(Carne(3), 2);
+    ImprimirCarne(Carne(3), 2, OpcoesComAvisos());
     const QString prefixo = pasta.filePath(QStringLiteral("pagina"));
     Executar(QStringLiteral("pdftoppm"),
              {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-gray"),
@@ -162,14 +162,14 @@ TEST_F(CarneImpressaoTest, LinhaDeCorteTracejadaEntreAsNotas) {
 
 TEST_F(CarneImpressaoTest, CancelarNaoImprimeNada) {
     cancelar = true;
-    Protegido([&] { ImprimirCarne(Carne(4), 2); });
+    Protegido([&] { ImprimirCarne(Carne(4), 2, OpcoesComAvisos()); });
     EXPECT_EQ(escolhas, 1);
     EXPECT_TRUE(mensagens.empty());
     EXPECT_TRUE(QDir(pasta.path()).isEmpty());
 }
 
 TEST_F(CarneImpressaoTest, UmaNotaPorPaginaUmaPaginaPorParcela) {
-    ImprimirCarne(Carne(3), 1);
+    ImprimirCarne(Carne(3), 1, OpcoesComAvisos());
     EXPECT_EQ(Paginas(Arquivo(1)), 3);
     EXPECT_TRUE(Procurar(Palavras(Arquivo(1), 2), "123-2/3"));
 }

@@ -41,12 +41,12 @@ TEST_F(ImpressaoTest, CancelarNaoImprimeNemMostraNada) {
     EXPECT_FALSE(desenhou);
     EXPECT_TRUE(mensagens.empty());
     EXPECT_TRUE(QDir(pasta.path()).isEmpty());
-    EXPECT_THROW(ImprimirNota(NotaExemplo()), EAbortar); // the silent abort
+    EXPECT_THROW(ImprimirNota(NotaExemplo(), OpcoesComAvisos()), EAbortar); // the silent abort
 }
 
 TEST_F(ImpressaoTest, DuasVezesSaoDoisTrabalhosDeUmaPaginaComTitulo) {
-    Protegido([&] { ImprimirNota(NotaExemplo()); });
-    Protegido([&] { ImprimirNota(NotaExemplo()); });
+    Protegido([&] { ImprimirNota(NotaExemplo(), OpcoesComAvisos()); });
+    Protegido([&] { ImprimirNota(NotaExemplo(), OpcoesComAvisos()); });
     EXPECT_TRUE(mensagens.empty());
     ASSERT_EQ(escolhas, 2);
     for (int n : {1, 2}) {
@@ -101,7 +101,7 @@ TEST_F(ImpressaoTest, ECommercialLiteralNoTextoEPrefixoNaCaixaCentralizada) {
 // largest deviation seen is 0.075 mm; twice that still tells a misplaced text
 // from a well-placed one, the layout's steps being whole millimetres.
 TEST_F(ImpressaoTest, NotaPreenchidaImpressaEmPdfComTextosEPosicoes) {
-    ImprimirNota(NotaExemplo());
+    ImprimirNota(NotaExemplo(), OpcoesComAvisos());
     const auto palavras = Palavras(Arquivo(1));
     constexpr double tolerancia = 0.15;
 
@@ -177,7 +177,7 @@ TEST_F(ImpressaoTest, NotaPreenchidaImpressaEmPdfComTextosEPosicoes) {
 TEST_F(ImpressaoTest, ValorPorExtensoComMaiusculasAcentuadas) {
     TDadosNota dados = NotaExemplo();
     dados.Centavos = 300000300;
-    ImprimirNota(dados);
+    ImprimirNota(dados, OpcoesComAvisos());
     const auto palavras = Palavras(Arquivo(1));
     EXPECT_TRUE(Procurar(palavras, "TRÊS MILHÕES E TRÊS REAIS***"));
     EXPECT_TRUE(Procurar(palavras, "3.000.003,00"));
@@ -215,7 +215,7 @@ TEST(EscolhaImpressora, DialogoPadraoCanceladoTerminaEmSilencio) {
 // The guarantor's three rules, seen on the PDF at 600 dpi: dotted, each dot and
 // gap about 0.3 mm, in their places at x 15, 22 and 29 from y 4 to 102.
 TEST_F(ImpressaoTest, RegrasDoAvalistaPontilhadasNoPdf) {
-    ImprimirNota(NotaExemplo());
+    ImprimirNota(NotaExemplo(), OpcoesComAvisos());
     constexpr int dpi = 600;
     const QString prefixo = pasta.filePath(QStringLiteral("faixa"));
     Executar(QStringLiteral("pdftoppm"),

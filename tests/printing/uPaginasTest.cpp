@@ -85,7 +85,7 @@ TEST_P(FaixaDePaginasTest, SoAsPaginasEscolhidasSaem) {
         }
         return true;
     });
-    ImprimirCarne(Carne(12), 2);
+    ImprimirCarne(Carne(12), 2, OpcoesComAvisos());
     EXPECT_TRUE(mensagens.empty());
     EXPECT_EQ(Paginas(Arquivo(1)), caso.Paginas);
     EXPECT_EQ(NotasImpressas(Arquivo(1)), caso.Notas);
@@ -113,8 +113,8 @@ TEST_F(PaginasForaTest, NenhumaPaginaDoTrabalhoEDitaENadaSai) {
         impressora.setPageRanges(QPageRanges::fromString(QStringLiteral("7-8")));
         return true;
     });
-    Protegido([] { ImprimirCarne(Carne(12), 2); });
-    Protegido([] { ImprimirNota(NotaExemplo()); });
+    Protegido([] { ImprimirCarne(Carne(12), 2, OpcoesComAvisos()); });
+    Protegido([] { ImprimirNota(NotaExemplo(), OpcoesComAvisos()); });
     EXPECT_EQ(mensagens, (std::vector<std::string>{
                              sPaginasForaDoTrabalho.TextoQt().arg(u"7-8", u"6").toStdString(),
                              sPaginaUnicaForaDoTrabalho.TextoQt().arg(u"7-8").toStdString()}));
@@ -128,7 +128,7 @@ TEST_F(PaginasForaTest, NotaAvulsaTemUmaPagina) {
         impressora.setFromTo(1, 1);
         return true;
     });
-    ImprimirNota(NotaExemplo());
+    ImprimirNota(NotaExemplo(), OpcoesComAvisos());
     EXPECT_TRUE(mensagens.empty());
     EXPECT_EQ(Paginas(Arquivo(1)), 1);
     EXPECT_TRUE(Procurar(Palavras(Arquivo(1)), "PROMISSÓRIA"));
@@ -213,10 +213,10 @@ TEST_F(DialogoDePaginasTest, OfereceAsPaginasDoTrabalho) {
         std::function<void()> Imprimir;
         int Paginas;
     } casos[] = {
-        {[] { ImprimirNota(NotaExemplo()); }, 1},
-        {[] { ImprimirCarne(Carne(12), 2); }, 6},
-        {[] { ImprimirCarne(Carne(5), 1); }, 5},
-        {[] { ImprimirCarne(Carne(5), 2); }, 3},
+        {[] { ImprimirNota(NotaExemplo(), OpcoesComAvisos()); }, 1},
+        {[] { ImprimirCarne(Carne(12), 2, OpcoesComAvisos()); }, 6},
+        {[] { ImprimirCarne(Carne(5), 1, OpcoesComAvisos()); }, 5},
+        {[] { ImprimirCarne(Carne(5), 2, OpcoesComAvisos()); }, 3},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.Paginas);
@@ -232,7 +232,7 @@ TEST_F(DialogoDePaginasTest, FaixaEscolhidaNoDialogoESoOQueSai) {
     TServidorCups servidor;
     ASSERT_EQ(servidor.Erro(), "");
     const QString arquivo = pasta.filePath(QStringLiteral("dialogo.pdf"));
-    ComODialogo([] { ImprimirCarne(Carne(12), 2); },
+    ComODialogo([] { ImprimirCarne(Carne(12), 2, OpcoesComAvisos()); },
                 [&](QPrintDialog& dialogo) {
                     auto& impressoras = Filho<QComboBox>(dialogo, "printers");
                     impressoras.setCurrentIndex(impressoras.count() - 1); // to a PDF file
@@ -253,7 +253,7 @@ TEST_F(DialogoDePaginasTest, FaixaEscolhidaNoDialogoESoOQueSai) {
 TEST_F(DialogoDePaginasTest, ListaDePaginasNaImpressoraDoServidorEscolheUmaVezSo) {
     TServidorCups servidor;
     ASSERT_EQ(servidor.Erro(), "");
-    ComODialogo([] { ImprimirCarne(Carne(12), 2); },
+    ComODialogo([] { ImprimirCarne(Carne(12), 2, OpcoesComAvisos()); },
                 [&](QPrintDialog& dialogo) {
                     auto& impressoras = Filho<QComboBox>(dialogo, "printers");
                     impressoras.setCurrentIndex(

@@ -10,6 +10,7 @@
 #include "tests/comum/uServidorCupsTeste.h"
 #include "tests/comum/uTroca.h"
 #include "tests/printing/uLeituraPdf.h"
+#include "tests/printing/uTrabalhoTeste.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -76,9 +77,9 @@ protected:
     std::string Imprimir(size_t notas = 1) {
         try {
             if (notas == 1) {
-                ImprimirNota(NotaExemplo());
+                ImprimirNota(NotaExemplo(), OpcoesComAvisos());
             } else {
-                ImprimirCarne(std::vector<TDadosNota>(notas, NotaExemplo()), 2);
+                ImprimirCarne(std::vector<TDadosNota>(notas, NotaExemplo()), 2, OpcoesComAvisos());
             }
         } catch (const EErro& e) {
             return e.what();
@@ -191,6 +192,38 @@ TEST_F(ServidorImpressaoTest, ServidorCongeladoAvisaMantemAJanelaVivaEAindaSalva
     EXPECT_EQ(Imprimir(), "");
     EXPECT_TRUE(mensagens.empty());
     EXPECT_TRUE(impressoras.contains(QString::fromLatin1(TServidorCups::Fila)));
+}
+
+// The command itself shows no box and sets no cursor: its warning and its
+// waits (the question to the server, the job's thread) go to the relato it was
+// given, each wait ended.
+TEST_F(ServidorImpressaoTest, ComandoRelataAvisosEEsperasSemCaixaNemCursor) {
+    servidor.Congelar();
+    QTemporaryDir pasta;
+    const TTroca<TEscolhaImpressora> pdf(DefinirEscolhaImpressora, [&](QPrinter& impressora) {
+        return ImpressoraPdf(impressora, pasta.filePath(QStringLiteral("nota.pdf")));
+    });
+    std::vector<std::string> avisos;
+    int esperas = 0;
+    int abertas = 0;
+    bool cursor = false;
+    TOpcoesTrabalho opcoes;
+    opcoes.Relato.Avisar = [&](const QString& texto) {
+        avisos.push_back(texto.toStdString());
+        cursor = cursor || QApplication::overrideCursor() != nullptr;
+    };
+    opcoes.Relato.Ocupado = [&](bool esperando) {
+        esperas += esperando ? 1 : 0;
+        abertas += esperando ? 1 : -1;
+        cursor = cursor || QApplication::overrideCursor() != nullptr;
+    };
+    ImprimirNota(NotaExemplo(), opcoes);
+    EXPECT_EQ(avisos, std::vector<std::string>{sServidorNaoResponde.Texto()});
+    EXPECT_TRUE(mensagens.empty());
+    EXPECT_EQ(esperas, 2);
+    EXPECT_EQ(abertas, 0);
+    EXPECT_FALSE(cursor);
+    EXPECT_TRUE(Procurar(Palavras(pasta.filePath(QStringLiteral("nota.pdf"))), "PROMISSÓRIA"));
 }
 
 // The carnê's messages speak of the notes.

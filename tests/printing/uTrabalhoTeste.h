@@ -18,6 +18,16 @@
 #include <string>
 #include <vector>
 
+// A print job's options whose warnings go to the message box, as the window's
+// do, so that a recorder of the box sees them in order with the errors.
+inline TOpcoesTrabalho OpcoesComAvisos() {
+    TOpcoesTrabalho opcoes;
+    opcoes.Relato.Avisar = [](const QString& texto) {
+        MostrarMensagem(texto.toStdString());
+    };
+    return opcoes;
+}
+
 class TrabalhoPdfTeste : public testing::Test {
 private:
     QString prefixo_; // first: the chooser below names its files with it

@@ -300,7 +300,7 @@ TEST_F(ValorNoPapelTest, ExtensoEValorInteirosNoPdf) {
         nota.Numero = "NP-2026/01"; // ten characters, the field's limit
         notas.push_back(nota);
     }
-    ImprimirCarne(notas, 1);
+    ImprimirCarne(notas, 1, OpcoesComAvisos());
     ASSERT_EQ(Paginas(Arquivo(1)), static_cast<int>(notas.size()));
     for (size_t i = 0; i < notas.size(); ++i) {
         SCOPED_TRACE(TextoCentavos(notas[i].Centavos));
@@ -327,7 +327,7 @@ TEST_F(ValorNoPapelTest, CarneDeValorMaximoEmCentoEVinteParcelas) {
     const std::vector<TDadosNota> notas = NotasCarne(nota, opcoes);
     ASSERT_EQ(notas.front().Centavos, 833333333334);
     ASSERT_EQ(notas.back().Centavos, 833333333333);
-    ImprimirCarne(notas, 2);
+    ImprimirCarne(notas, 2, OpcoesComAvisos());
     ASSERT_EQ(Paginas(Arquivo(1)), 60);
     for (const int pagina : {1, 60}) {
         const std::vector<TPalavra> palavras = Palavras(Arquivo(1), pagina);
