@@ -61,11 +61,11 @@ void DesenharCarne(QPainter& pintor, const std::vector<TDadosNota>& notas, int n
     }
 }
 
-void ImprimirCarne(const std::vector<TDadosNota>& notas, int notasPorPagina,
-                   TOpcoesTrabalho opcoes) {
+TTrabalhoImpresso ImprimirCarne(const std::vector<TDadosNota>& notas, int notasPorPagina,
+                                TOpcoesTrabalho opcoes) {
     opcoes.Notas = notas.size();
     const int paginas = PaginasCarne(static_cast<int>(notas.size()), notasPorPagina);
-    ImprimirTrabalho(
+    return ImprimirTrabalho(
         paginas,
         [&](QPainter& pintor, const QPageRanges& escolhidas) {
             DesenharCarne(pintor, notas, notasPorPagina, escolhidas);

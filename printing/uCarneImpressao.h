@@ -32,6 +32,7 @@ void DesenharCarne(QPainter& pintor, const std::vector<TDadosNota>& notas, int n
 
 // The run in one print job (ImprimirTrabalho) of PaginasCarne pages: the same
 // chooser, title and clean-up as a single note; only the pages chosen are
-// printed, and a cancel prints nothing.
-void ImprimirCarne(const std::vector<TDadosNota>& notas, int notasPorPagina,
-                   TOpcoesTrabalho opcoes = {});
+// printed, and a cancel prints nothing. Answers where the run went and the
+// pages chosen.
+TTrabalhoImpresso ImprimirCarne(const std::vector<TDadosNota>& notas, int notasPorPagina,
+                                TOpcoesTrabalho opcoes = {});

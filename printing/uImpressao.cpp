@@ -124,9 +124,9 @@ TEscolhaImpressora DefinirEscolhaImpressora(TEscolhaImpressora escolha) {
     return std::exchange(Escolha(), std::move(escolha));
 }
 
-void ImprimirTrabalho(const std::function<void(TCanvas&)>& desenhar,
-                      const TOpcoesTrabalho& opcoes) {
-    ImprimirTrabalho(
+TTrabalhoImpresso ImprimirTrabalho(const std::function<void(TCanvas&)>& desenhar,
+                                   const TOpcoesTrabalho& opcoes) {
+    return ImprimirTrabalho(
         1,
         [&desenhar](QPainter& pintor, const QPageRanges&) {
             TCanvas canvas(pintor);
@@ -135,9 +135,9 @@ void ImprimirTrabalho(const std::function<void(TCanvas&)>& desenhar,
         opcoes);
 }
 
-void ImprimirTrabalho(int paginas,
-                      const std::function<void(QPainter&, const QPageRanges&)>& desenhar,
-                      const TOpcoesTrabalho& opcoes) {
+TTrabalhoImpresso
+ImprimirTrabalho(int paginas, const std::function<void(QPainter&, const QPageRanges&)>& desenhar,
+                 const TOpcoesTrabalho& opcoes) {
     // From here on no call to the server can keep the window waiting past the bound.
     TComandoServidor comando(opcoes.Notas, opcoes.Limite, opcoes.Relato);
     QPrinter impressora(QPrinter::HighResolution);
@@ -178,8 +178,11 @@ void ImprimirTrabalho(int paginas,
     } else {
         comando.AvisarSeParou();
     }
+    return {.Destino = impressora.outputFileName().isEmpty() ? impressora.printerName()
+                                                             : impressora.outputFileName(),
+            .Paginas = escolhidas};
 }
 
-void ImprimirNota(const TDadosNota& dados, const TOpcoesTrabalho& opcoes) {
-    ImprimirTrabalho([&dados](TCanvas& canvas) { DesenharNota(canvas, dados); }, opcoes);
+TTrabalhoImpresso ImprimirNota(const TDadosNota& dados, const TOpcoesTrabalho& opcoes) {
+    return ImprimirTrabalho([&dados](TCanvas& canvas) { DesenharNota(canvas, dados); }, opcoes);
 }

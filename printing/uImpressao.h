@@ -6,11 +6,13 @@
 #include "platform/core/uRecursos.h"
 #include "printing/uServidorImpressao.h"
 
+#include <QPageRanges>
+#include <QString>
+
 #include <chrono>
 #include <cstddef>
 #include <functional>
 
-class QPageRanges;
 class QPainter;
 class QPrinter;
 class TCanvas;
@@ -46,6 +48,14 @@ struct TOpcoesTrabalho {
     TRelatoImpressao Relato;
 };
 
+// A job that went out: where to, and which of its pages.
+struct TTrabalhoImpresso {
+    // The printer's name, or the file's path when it was printed to a file.
+    QString Destino;
+    // The pages chosen, counted from 1; empty: every page.
+    QPageRanges Paginas;
+};
+
 // One print job drawn by desenhar, within one TComandoServidor: a bounded
 // question to the print server (one that does not answer is reported, and
 // then only printing to a file works), the chooser (a cancel ends the command
@@ -60,15 +70,15 @@ struct TOpcoesTrabalho {
 // server did not take, or a server that stopped answering, ends in an EErro
 // naming the printer and the reason; nothing of the window is touched, so the
 // user can print again.
-void ImprimirTrabalho(const std::function<void(TCanvas&)>& desenhar,
-                      const TOpcoesTrabalho& opcoes = {});
+TTrabalhoImpresso ImprimirTrabalho(const std::function<void(TCanvas&)>& desenhar,
+                                   const TOpcoesTrabalho& opcoes = {});
 // The same for a job of `paginas` pages, drawn on the job's painter, whose
 // paged device gives each page after the first: desenhar draws only the pages
 // chosen (uPaginas), counted from 1; a choice of none of them is an EErro
 // before the job begins.
-void ImprimirTrabalho(int paginas,
-                      const std::function<void(QPainter&, const QPageRanges&)>& desenhar,
-                      const TOpcoesTrabalho& opcoes = {});
+TTrabalhoImpresso
+ImprimirTrabalho(int paginas, const std::function<void(QPainter&, const QPageRanges&)>& desenhar,
+                 const TOpcoesTrabalho& opcoes = {});
 
 // The print command after its checks: one job with one note.
-void ImprimirNota(const TDadosNota& dados, const TOpcoesTrabalho& opcoes = {});
+TTrabalhoImpresso ImprimirNota(const TDadosNota& dados, const TOpcoesTrabalho& opcoes = {});

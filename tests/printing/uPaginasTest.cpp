@@ -232,7 +232,8 @@ TEST_F(DialogoDePaginasTest, FaixaEscolhidaNoDialogoESoOQueSai) {
     TServidorCups servidor;
     ASSERT_EQ(servidor.Erro(), "");
     const QString arquivo = pasta.filePath(QStringLiteral("dialogo.pdf"));
-    ComODialogo([] { ImprimirCarne(Carne(12), 2, OpcoesComAvisos()); },
+    TTrabalhoImpresso impresso;
+    ComODialogo([&] { impresso = ImprimirCarne(Carne(12), 2, OpcoesComAvisos()); },
                 [&](QPrintDialog& dialogo) {
                     auto& impressoras = Filho<QComboBox>(dialogo, "printers");
                     impressoras.setCurrentIndex(impressoras.count() - 1); // to a PDF file
@@ -245,6 +246,11 @@ TEST_F(DialogoDePaginasTest, FaixaEscolhidaNoDialogoESoOQueSai) {
     EXPECT_TRUE(mensagens.empty());
     EXPECT_EQ(Paginas(arquivo), 2);
     EXPECT_EQ(NotasImpressas(arquivo), DeAte(7, 10));
+    // The command answers where the job went and which pages it held.
+    EXPECT_EQ(impresso.Destino, arquivo);
+    ASSERT_EQ(impresso.Paginas.toRangeList().size(), 1);
+    EXPECT_EQ(impresso.Paginas.firstPage(), 4);
+    EXPECT_EQ(impresso.Paginas.lastPage(), 5);
 }
 
 // On a printer of the print server, a list of pages typed in the dialog
@@ -253,7 +259,8 @@ TEST_F(DialogoDePaginasTest, FaixaEscolhidaNoDialogoESoOQueSai) {
 TEST_F(DialogoDePaginasTest, ListaDePaginasNaImpressoraDoServidorEscolheUmaVezSo) {
     TServidorCups servidor;
     ASSERT_EQ(servidor.Erro(), "");
-    ComODialogo([] { ImprimirCarne(Carne(12), 2, OpcoesComAvisos()); },
+    TTrabalhoImpresso impresso;
+    ComODialogo([&] { impresso = ImprimirCarne(Carne(12), 2, OpcoesComAvisos()); },
                 [&](QPrintDialog& dialogo) {
                     auto& impressoras = Filho<QComboBox>(dialogo, "printers");
                     impressoras.setCurrentIndex(
@@ -268,6 +275,7 @@ TEST_F(DialogoDePaginasTest, ListaDePaginasNaImpressoraDoServidorEscolheUmaVezSo
     const QString documento = servidor.Documento(concluidos.front().Id);
     EXPECT_EQ(Paginas(documento), 2);
     EXPECT_EQ(NotasImpressas(documento), DeAte(3, 6));
+    EXPECT_EQ(impresso.Destino, QString::fromLatin1(TServidorCups::Fila));
     EXPECT_EQ(AtributoDoTrabalho(concluidos.front().Id, "page-ranges"), "");
 }
 
