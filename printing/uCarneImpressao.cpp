@@ -61,8 +61,8 @@ void DesenharCarne(QPainter& pintor, const std::vector<TDadosNota>& notas, int n
     }
 }
 
-TTrabalhoImpresso ImprimirCarne(const std::vector<TDadosNota>& notas, int notasPorPagina,
-                                TOpcoesTrabalho opcoes) {
+TImpressaoFeita ImprimirCarne(const std::vector<TDadosNota>& notas, int notasPorPagina,
+                              TOpcoesTrabalho opcoes) {
     opcoes.Notas = notas.size();
     const int paginas = PaginasCarne(static_cast<int>(notas.size()), notasPorPagina);
     return ImprimirTrabalho(

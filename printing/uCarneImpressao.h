@@ -34,5 +34,5 @@ void DesenharCarne(QPainter& pintor, const std::vector<TDadosNota>& notas, int n
 // chooser, title and clean-up as a single note; only the pages chosen are
 // printed, and a cancel prints nothing. Answers where the run went and the
 // pages chosen.
-TTrabalhoImpresso ImprimirCarne(const std::vector<TDadosNota>& notas, int notasPorPagina,
-                                TOpcoesTrabalho opcoes = {});
+TImpressaoFeita ImprimirCarne(const std::vector<TDadosNota>& notas, int notasPorPagina,
+                              TOpcoesTrabalho opcoes = {});

@@ -124,8 +124,8 @@ TEscolhaImpressora DefinirEscolhaImpressora(TEscolhaImpressora escolha) {
     return std::exchange(Escolha(), std::move(escolha));
 }
 
-TTrabalhoImpresso ImprimirTrabalho(const std::function<void(TCanvas&)>& desenhar,
-                                   const TOpcoesTrabalho& opcoes) {
+TImpressaoFeita ImprimirTrabalho(const std::function<void(TCanvas&)>& desenhar,
+                                 const TOpcoesTrabalho& opcoes) {
     return ImprimirTrabalho(
         1,
         [&desenhar](QPainter& pintor, const QPageRanges&) {
@@ -135,9 +135,9 @@ TTrabalhoImpresso ImprimirTrabalho(const std::function<void(TCanvas&)>& desenhar
         opcoes);
 }
 
-TTrabalhoImpresso
-ImprimirTrabalho(int paginas, const std::function<void(QPainter&, const QPageRanges&)>& desenhar,
-                 const TOpcoesTrabalho& opcoes) {
+TImpressaoFeita ImprimirTrabalho(int paginas,
+                                 const std::function<void(QPainter&, const QPageRanges&)>& desenhar,
+                                 const TOpcoesTrabalho& opcoes) {
     // From here on no call to the server can keep the window waiting past the bound.
     TComandoServidor comando(opcoes.Notas, opcoes.Limite, opcoes.Relato);
     QPrinter impressora(QPrinter::HighResolution);
@@ -183,6 +183,6 @@ ImprimirTrabalho(int paginas, const std::function<void(QPainter&, const QPageRan
             .Paginas = escolhidas};
 }
 
-TTrabalhoImpresso ImprimirNota(const TDadosNota& dados, const TOpcoesTrabalho& opcoes) {
+TImpressaoFeita ImprimirNota(const TDadosNota& dados, const TOpcoesTrabalho& opcoes) {
     return ImprimirTrabalho([&dados](TCanvas& canvas) { DesenharNota(canvas, dados); }, opcoes);
 }

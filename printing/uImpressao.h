@@ -49,7 +49,7 @@ struct TOpcoesTrabalho {
 };
 
 // A job that went out: where to, and which of its pages.
-struct TTrabalhoImpresso {
+struct TImpressaoFeita {
     // The printer's name, or the file's path when it was printed to a file.
     QString Destino;
     // The pages chosen, counted from 1; empty: every page.
@@ -70,15 +70,15 @@ struct TTrabalhoImpresso {
 // server did not take, or a server that stopped answering, ends in an EErro
 // naming the printer and the reason; nothing of the window is touched, so the
 // user can print again.
-TTrabalhoImpresso ImprimirTrabalho(const std::function<void(TCanvas&)>& desenhar,
-                                   const TOpcoesTrabalho& opcoes = {});
+TImpressaoFeita ImprimirTrabalho(const std::function<void(TCanvas&)>& desenhar,
+                                 const TOpcoesTrabalho& opcoes = {});
 // The same for a job of `paginas` pages, drawn on the job's painter, whose
 // paged device gives each page after the first: desenhar draws only the pages
 // chosen (uPaginas), counted from 1; a choice of none of them is an EErro
 // before the job begins.
-TTrabalhoImpresso
-ImprimirTrabalho(int paginas, const std::function<void(QPainter&, const QPageRanges&)>& desenhar,
-                 const TOpcoesTrabalho& opcoes = {});
+TImpressaoFeita ImprimirTrabalho(int paginas,
+                                 const std::function<void(QPainter&, const QPageRanges&)>& desenhar,
+                                 const TOpcoesTrabalho& opcoes = {});
 
 // The print command after its checks: one job with one note.
-TTrabalhoImpresso ImprimirNota(const TDadosNota& dados, const TOpcoesTrabalho& opcoes = {});
+TImpressaoFeita ImprimirNota(const TDadosNota& dados, const TOpcoesTrabalho& opcoes = {});

@@ -232,7 +232,7 @@ TEST_F(DialogoDePaginasTest, FaixaEscolhidaNoDialogoESoOQueSai) {
     TServidorCups servidor;
     ASSERT_EQ(servidor.Erro(), "");
     const QString arquivo = pasta.filePath(QStringLiteral("dialogo.pdf"));
-    TTrabalhoImpresso impresso;
+    TImpressaoFeita impresso;
     ComODialogo([&] { impresso = ImprimirCarne(Carne(12), 2, OpcoesComAvisos()); },
                 [&](QPrintDialog& dialogo) {
                     auto& impressoras = Filho<QComboBox>(dialogo, "printers");
@@ -259,7 +259,7 @@ TEST_F(DialogoDePaginasTest, FaixaEscolhidaNoDialogoESoOQueSai) {
 TEST_F(DialogoDePaginasTest, ListaDePaginasNaImpressoraDoServidorEscolheUmaVezSo) {
     TServidorCups servidor;
     ASSERT_EQ(servidor.Erro(), "");
-    TTrabalhoImpresso impresso;
+    TImpressaoFeita impresso;
     ComODialogo([&] { impresso = ImprimirCarne(Carne(12), 2, OpcoesComAvisos()); },
                 [&](QPrintDialog& dialogo) {
                     auto& impressoras = Filho<QComboBox>(dialogo, "printers");
