@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <atomic>
 #include <optional>
 
 TTabelaRecursos& RecursosArquivoIni() {
@@ -33,6 +34,22 @@ TTabelaRecursos& RecursosArquivoIni() {
                             "link's owner"},
         });
     return tabela;
+}
+
+namespace {
+
+std::atomic<TPausaEscrita> pausaEscrita{nullptr};
+
+} // namespace
+
+TPausaEscrita DefinirPausaEscrita(TPausaEscrita pausa) {
+    return pausaEscrita.exchange(pausa);
+}
+
+void TArquivoIni::EntreOsPassos() {
+    if (const TPausaEscrita pausa = pausaEscrita.load(std::memory_order_relaxed)) {
+        pausa();
+    }
 }
 
 std::string MensagemArquivoIni(const TRecursoTexto& passo, const std::string& caminho,

@@ -154,6 +154,10 @@ private:
     // that failed, with every file left as it was.
     static std::optional<std::string> LerArquivo(const std::string& caminho);
     static void SubstituirArquivo(const std::string& caminho, std::string_view bytes);
+    // Called by SubstituirArquivo between its two steps: the new content is
+    // written, the old file not yet replaced. Runs the pause set by
+    // DefinirPausaEscrita, if any.
+    static void EntreOsPassos();
 
     std::string caminho_;
     bool comArquivo_ = false;
@@ -162,6 +166,13 @@ private:
     std::vector<std::string> cabecalho_; // lines before the first section
     std::vector<TSecao> secoes_;
 };
+
+// A test's pause between the two steps of every write: the new content is in
+// its temporary file beside the old one, which is not yet replaced. A test
+// stops its process there, to kill it at that very point. The program sets
+// none; answers the pause it replaces.
+using TPausaEscrita = void (*)();
+TPausaEscrita DefinirPausaEscrita(TPausaEscrita pausa);
 
 // The file's error messages (module "uarquivoini"). A step names the file or
 // the folder ("%1"); a reason follows it after a colon.

@@ -321,6 +321,7 @@ void TArquivoIni::SubstituirArquivo(const std::string& caminho, std::string_view
     if (!GravarTudo(novo.Fd(), bytes) || ::fsync(novo.Fd()) != 0) {
         throw falha(sErroGravarArquivo, MotivoDoErro(errno));
     }
+    EntreOsPassos();
     if (!novo.DarNome() || (destino.Existe && !HerdarDonoEModo(novo.Fd(), antigo)) ||
         !novo.Substituir()) {
         const int erro = errno;

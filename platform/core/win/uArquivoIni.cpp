@@ -147,6 +147,7 @@ void TArquivoIni::SubstituirArquivo(const std::string& caminho, std::string_view
     if (novo.write(bytes.data(), tamanho) != tamanho) {
         throw Erro(sErroGravarArquivo, caminho, nullptr); // the temporary file goes with `novo`
     }
+    EntreOsPassos();
     if (!novo.commit()) {
         throw Erro(passoFinal, caminho, nullptr);
     }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 #include <optional>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -770,57 +771,86 @@ TEST(ArquivoIni, ProcessoMortoNoMeioDaEscritaDeixaOArquivoAntigoInteiro) {
     EXPECT_EQ(LerBytes(caminho), antes);
 }
 
-TEST(ArquivoIni, ProcessoMortoAQualquerMomentoDeixaUmArquivoInteiro) {
+// A child process writes a new file over the old one and stops itself between
+// the two steps of the write, where the test's pause puts it: the new content
+// whole in a file of its own, beside the old file, which is not yet replaced.
+// Killed there, it leaves the old file whole; let go on, the new one.
+struct TCasoEntreOsPassos {
+    const char* Nome;
+    bool Matar; // else the child goes on
+};
+
+class ProcessoEntreOsPassos : public testing::TestWithParam<TCasoEntreOsPassos> {};
+
+// What the stopped process has open that holds exactly these bytes.
+bool ArquivoAbertoCom(pid_t processo, const std::string& bytes) {
+    const std::string pasta = "/proc/" + std::to_string(processo) + "/fd";
+    for (const auto& entrada : std::filesystem::directory_iterator(pasta)) {
+        std::error_code erro;
+        if (std::filesystem::is_regular_file(entrada.path(), erro) &&
+            LerBytes(entrada.path().string()) == bytes) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST_P(ProcessoEntreOsPassos, DaEscritaDeixaUmArquivoInteiro) {
     TPastaTemporaria pasta;
     const std::string caminho = pasta.Caminho("a.ini");
-    const std::string valorA(256 * 1024, 'a');
     const std::string valorB(512 * 1024, 'b');
-    const std::string arquivoA = "[S]\r\nk=" + valorA + "\r\n";
+    const std::string arquivoA = "[S]\r\nk=" + std::string(256 * 1024, 'a') + "\r\n";
     const std::string arquivoB = "[S]\r\nk=" + valorB + "\r\n";
     GravarBytes(caminho, arquivoA);
 
+    // Ended whatever happens, so that no stopped child outlives a failed assertion.
     struct TFilho {
-        pid_t pid = -1;
+        pid_t Pid = -1;
         ~TFilho() {
-            if (pid > 0) {
-                ::kill(pid, SIGKILL);
-                ::waitpid(pid, nullptr, 0);
+            if (Pid > 0) {
+                ::kill(Pid, SIGKILL);
+                ::waitpid(Pid, nullptr, 0);
             }
         }
-    };
-    for (int rodada = 0; rodada < 5; ++rodada) {
-        int canal[2];
-        ASSERT_EQ(::pipe(canal), 0);
-        TFilho filho;
-        filho.pid = ::fork();
-        if (filho.pid == 0) {
-            ::close(canal[0]);
-            TArquivoIni ini(caminho);
-            for (int i = 0;; ++i) {
-                ini.EscreverTexto("S", "k", i % 2 == 0 ? valorB : valorA);
-                const char sinal = 1;
-                (void)!::write(canal[1], &sinal, 1);
-            }
+    } filho;
+    filho.Pid = ::fork();
+    if (filho.Pid == 0) {
+        const rlimit semCore{0, 0};
+        ::setrlimit(RLIMIT_CORE, &semCore);
+        DefinirPausaEscrita([] { ::raise(SIGSTOP); });
+        try {
+            TArquivoIni(caminho).EscreverTexto("S", "k", valorB);
+        } catch (...) {
+            ::_exit(1);
         }
-        ::close(canal[1]);
-        // Let it finish a few writes, then kill it in the middle of the next
-        // ones, each round a little later.
-        char lido[8];
-        for (int vistos = 0; vistos < 1 + rodada;) {
-            const auto n = ::read(canal[0], lido, 1);
-            ASSERT_GT(n, 0);
-            vistos += static_cast<int>(n);
-        }
-        ::usleep(static_cast<useconds_t>(200 * rodada));
-        ::kill(filho.pid, SIGKILL);
-        ::waitpid(filho.pid, nullptr, 0);
-        filho.pid = -1;
-        ::close(canal[0]);
+        ::_exit(0);
+    }
+    ASSERT_GT(filho.Pid, 0);
+    const pid_t pid = filho.Pid;
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, WUNTRACED), pid);
+    ASSERT_TRUE(WIFSTOPPED(status)) << "the child ended before the pause";
+    // Stopped between the steps: the new content written, the old file in place.
+    EXPECT_TRUE(ArquivoAbertoCom(pid, arquivoB));
+    EXPECT_TRUE(LerBytes(caminho) == arquivoA) << LerBytes(caminho).size() << " bytes";
 
-        const std::string depois = LerBytes(caminho);
-        EXPECT_TRUE(depois == arquivoA || depois == arquivoB)
-            << "rodada " << rodada << ": " << depois.size() << " bytes";
+    ::kill(pid, GetParam().Matar ? SIGKILL : SIGCONT);
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    filho.Pid = -1;
+    if (GetParam().Matar) {
+        ASSERT_TRUE(WIFSIGNALED(status));
+        EXPECT_EQ(WTERMSIG(status), SIGKILL);
+        EXPECT_TRUE(LerBytes(caminho) == arquivoA) << LerBytes(caminho).size() << " bytes";
+    } else {
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_TRUE(LerBytes(caminho) == arquivoB) << LerBytes(caminho).size() << " bytes";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Casos, ProcessoEntreOsPassos,
+                         testing::Values(TCasoEntreOsPassos{"MortoDeixaOAntigo", true},
+                                         TCasoEntreOsPassos{"SoltoGravaONovo", false}),
+                         NomeDoCaso());
 
 } // namespace
