@@ -6,6 +6,7 @@
 
 #include "app/uSeletorData.h"
 #include "platform/core/uAplicacao.h"
+#include "platform/core/uRelogio.h"
 #include "platform/gui/uTela.h"
 
 #include <QCalendarWidget>
@@ -116,19 +117,19 @@ TEST_F(JanelaTeste, TabPercorreAOrdemSemEntrarNoMemo) {
 }
 
 TEST_F(JanelaTeste, SetaNoSeletorVazioPoeAData) {
+    const TRelogioFixo relogio(QDate(2026, 12, 31));
     TControlesJanela& ui = Abrir();
     Focar(ui.dtpData_Emissao);
     Tecla(Qt::Key_Up);
-    EXPECT_EQ(ui.dtpData_Emissao->Data(), QDate::currentDate());
+    EXPECT_EQ(ui.dtpData_Emissao->Data(), QDate(2026, 12, 31));
     Focar(ui.dtpData_Vencimento);
     Tecla(Qt::Key_Down);
-    EXPECT_EQ(ui.dtpData_Vencimento->Data(), QDate::currentDate());
+    EXPECT_EQ(ui.dtpData_Vencimento->Data(), QDate(2026, 12, 31));
     // On a date, the arrows step the part under the caret: the day first.
     Tecla(Qt::Key_Up);
-    EXPECT_EQ(ui.dtpData_Vencimento->Data(), QDate::currentDate().addDays(1));
+    EXPECT_EQ(ui.dtpData_Vencimento->Data(), QDate(2027, 1, 1));
     Focar(ui.edtValor);
-    EXPECT_EQ(ui.dtpData_Vencimento->text(),
-              QDate::currentDate().addDays(1).toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_EQ(ui.dtpData_Vencimento->text(), QStringLiteral("01/01/2027"));
 }
 
 // The picker's rules run in their own table, without a window: here, one date
@@ -205,6 +206,7 @@ TEST_F(JanelaTeste, DigitarSobreUmaDataSubstituiATodaAData) {
 // A date that cannot exist replaces the one the picker had, stays in sight as
 // typed until it is corrected, and is corrected part by part.
 TEST_F(JanelaTeste, DataQueNaoExisteFicaAteSerCorrigida) {
+    const TRelogioFixo relogio(QDate(2026, 3, 14));
     TControlesJanela& ui = Abrir();
     TSeletorData* seletor = ui.dtpData_Emissao;
     seletor->DefinirData(QDate(2026, 5, 17));
@@ -245,7 +247,7 @@ TEST_F(JanelaTeste, DataQueNaoExisteFicaAteSerCorrigida) {
     ASSERT_TRUE(seletor->Invalida());
     Tecla(Qt::Key_Backtab);
     Tecla(Qt::Key_Up);
-    EXPECT_EQ(seletor->Data(), QDate::currentDate());
+    EXPECT_EQ(seletor->Data(), QDate(2026, 3, 14)) << "today";
     EXPECT_FALSE(seletor->Invalida());
     Digitar(QStringLiteral("00000000"));
     Tecla(Qt::Key_Tab);
@@ -399,6 +401,7 @@ TEST_F(JanelaTeste, ErroAoLerAsConfiguracoesAindaMostraAJanela) {
 namespace {
 
 TEST_F(JanelaTeste, CalendarioAbrePelaSetaEEscolheAData) {
+    const TRelogioFixo relogio(QDate(2026, 3, 14));
     TControlesJanela& ui = Abrir();
     TSeletorData* seletor = ui.dtpData_Vencimento;
     QTest::mouseClick(seletor, Qt::LeftButton, {},
@@ -406,7 +409,7 @@ TEST_F(JanelaTeste, CalendarioAbrePelaSetaEEscolheAData) {
     auto* calendario = seletor->findChild<QCalendarWidget*>();
     ASSERT_NE(calendario, nullptr);
     ASSERT_TRUE(calendario->isVisible());
-    EXPECT_EQ(calendario->selectedDate(), QDate::currentDate());
+    EXPECT_EQ(calendario->selectedDate(), QDate(2026, 3, 14)) << "today";
     calendario->setSelectedDate(QDate(2027, 3, 4));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_FALSE(calendario->isVisible());
