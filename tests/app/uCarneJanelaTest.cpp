@@ -323,25 +323,30 @@ TEST_F(CarneTeste, EscapeFechaSemImprimir) {
     EXPECT_TRUE(form->isVisible());
 }
 
-TEST_F(CarneTeste, VencimentoNaEmissaoAvisaEPerguntaUmaVez) {
+// A run whose first due date is not after the issue date prints only once the
+// user confirms it: the dialog warns in red, and every Imprimir asks once. No
+// goes back to the dialog with nothing printed; Yes, at the next Imprimir, prints.
+TEST_F(CarneTeste, VencimentoNaEmissaoAvisaEPerguntaACadaImprimir) {
     Preencher(QStringLiteral("100"), QDate(2026, 12, 14)); // issued the same day
+    const std::string pergunta = sConfirmarVencimento.Texto();
     EXPECT_TRUE(AbrirDialogo([&](TDialogoCarne& d) {
         auto* aviso = Campo<QLabel>(d, "lblAviso");
         EXPECT_TRUE(aviso->isVisible());
-        EXPECT_TRUE(aviso->text().contains(QStringLiteral("vencimento não posterior à emissão")));
+        EXPECT_EQ(aviso->text(), sAvisoVencimento.TextoQt());
         EXPECT_EQ(aviso->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-        // No: back to the dialog, nothing printed.
+        EXPECT_TRUE(perguntas.empty()) << "the warning alone asks nothing";
         resposta = false;
         Tecla(Qt::Key_Return);
+        EXPECT_EQ(perguntas, std::vector<std::string>{pergunta});
         EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(escolhas, 0);
-        // Yes: printed.
         resposta = true;
         Tecla(Qt::Key_Return);
+        EXPECT_EQ(perguntas, (std::vector<std::string>{pergunta, pergunta}));
         EXPECT_FALSE(d.isVisible());
     }));
-    EXPECT_EQ(perguntas.size(), 2u);
     EXPECT_EQ(escolhas, 1);
+    EXPECT_EQ(Pdfs(), 1);
 }
 
 TEST_F(CarneTeste, ParcelaAbaixoDeUmCentavoERecusada) {
