@@ -586,17 +586,22 @@ TEST_F(JanelaTeste, LinkAbreAPaginaEMudaDeAparencia) {
     EXPECT_TRUE(mensagens.empty()) << "a failed opening shows nothing";
     EXPECT_EQ(Foco(), ui.edtPraca_Pagto);
 
-    EXPECT_TRUE(ui.lblProp->font().bold());
-    EXPECT_FALSE(ui.lblProp->font().underline());
-    form->lblPropMouseEnter();
-    EXPECT_TRUE(ui.lblProp->font().bold());
-    EXPECT_TRUE(ui.lblProp->font().underline());
-    EXPECT_EQ(ui.lblProp->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-    form->lblPropMouseLeave();
+    // The pointer over the link underlines it in blue; moved away, it is as before.
+    QTest::mouseMove(ui.edtNumero);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ui.lblProp->underMouse(); }));
     EXPECT_TRUE(ui.lblProp->font().bold());
     EXPECT_FALSE(ui.lblProp->font().underline());
     EXPECT_EQ(ui.lblProp->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    QTest::mouseMove(ui.lblProp);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ui.lblProp->font().underline(); }));
+    EXPECT_TRUE(ui.lblProp->font().bold());
+    EXPECT_EQ(ui.lblProp->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    QTest::mouseMove(ui.edtNumero);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ui.lblProp->font().underline(); }));
+    EXPECT_TRUE(ui.lblProp->font().bold());
+    EXPECT_EQ(ui.lblProp->palette().color(QPalette::WindowText), QColor(0, 0, 0));
     EXPECT_EQ(ui.lblProp->font().pixelSize(), 13);
+    EXPECT_TRUE(abertos.size() == 2u && mensagens.empty()) << "hovering opens nothing";
 }
 
 } // namespace

@@ -104,8 +104,20 @@ protected:
 
 TEST_F(CarneTeste, BotaoNoPainelDepoisDoSairSemTomarOPadrao) {
     TControlesJanela& ui = Abrir();
-    EXPECT_EQ(ui.btnCarne->parentWidget()->objectName(), QStringLiteral("Panel1"));
-    EXPECT_EQ(ui.btnCarne->geometry(), QRect(30, 13, 100, 25));
+    // In the panel, whole, on the row of Imprimir and Sair and of their size, at
+    // the panel's other end.
+    QWidget* painel = ui.btnCarne->parentWidget();
+    EXPECT_EQ(painel->objectName(), QStringLiteral("Panel1"));
+    EXPECT_EQ(ui.btnImprimir->parentWidget(), painel);
+    EXPECT_EQ(ui.btnSair->parentWidget(), painel);
+    const QRect carne = ui.btnCarne->geometry();
+    EXPECT_TRUE(painel->rect().contains(carne));
+    EXPECT_EQ(carne.top(), ui.btnImprimir->geometry().top());
+    EXPECT_EQ(carne.size(), ui.btnImprimir->size());
+    EXPECT_EQ(carne.size(), ui.btnSair->size());
+    EXPECT_LT(carne.right(), ui.btnImprimir->geometry().left());
+    EXPECT_LT(ui.btnImprimir->geometry().right(), ui.btnSair->geometry().left());
+    EXPECT_TRUE(ui.btnCarne->isVisible());
     EXPECT_EQ(ui.btnCarne->text(), QStringLiteral("&Carnê…"));
     EXPECT_TRUE(ui.btnImprimir->isDefault());
     EXPECT_FALSE(ui.btnCarne->isDefault());

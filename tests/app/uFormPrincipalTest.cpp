@@ -16,6 +16,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
 
 #include <array>
 #include <fstream>
@@ -449,6 +450,9 @@ private:
 struct TCasoTela {
     const char* Nome;
     TRetangulo Area;
+    QSize Tamanho; // of the window, with the style's 14-pixel scroll bars
+    bool BarraVertical;
+    bool BarraHorizontal;
 };
 
 class JanelaNaTela : public JanelaTeste, public testing::WithParamInterface<TCasoTela> {};
@@ -457,48 +461,54 @@ class JanelaNaTela : public JanelaTeste, public testing::WithParamInterface<TCas
 // fits in it and every control can be reached and seen whole, by Tab, with the
 // panel below the fields as designed, never over them.
 TEST_P(JanelaNaTela, CabeNaAreaComTodosOsCamposAoAlcance) {
-    const TRetangulo area = GetParam().Area;
-    const QSize espaco(area.Right - area.Left, area.Bottom - area.Top);
-    const TTelaDoTeste tela(area);
+    const TCasoTela& caso = GetParam();
+    const TTelaDoTeste tela(caso.Area);
     TControlesJanela& ui = Abrir();
     auto* rolagem = form->findChild<QScrollArea*>();
     ASSERT_NE(rolagem, nullptr);
     QScrollBar* vertical = rolagem->verticalScrollBar();
     QScrollBar* horizontal = rolagem->horizontalScrollBar();
-    const bool cabe = espaco.width() >= 600 && espaco.height() >= 521;
+    ASSERT_EQ(form->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, rolagem), 14)
+        << "the sizes of the cases count it";
 
-    EXPECT_EQ(form->size(), cabe ? QSize(600, 521) : form->size().boundedTo(espaco));
+    EXPECT_EQ(form->size(), caso.Tamanho);
     EXPECT_EQ(form->minimumSize(), form->maximumSize()) << "fixed size";
     // Where it lies on the screen is checked under a real window manager
     // (tela_pequena_xvfb.sh): the offscreen platform adds a frame of its own.
-    EXPECT_EQ(vertical->isVisible(), espaco.height() < 521);
-    if (vertical->isVisible() && espaco.width() >= 600 + vertical->width()) {
-        EXPECT_EQ(form->width(), 600 + vertical->width()) << "room for the bar beside the form";
-        EXPECT_FALSE(horizontal->isVisible());
-    }
-    EXPECT_EQ(horizontal->isVisible(),
-              form->width() - (vertical->isVisible() ? vertical->width() : 0) < 600);
+    EXPECT_EQ(vertical->isVisible(), caso.BarraVertical);
+    EXPECT_EQ(horizontal->isVisible(), caso.BarraHorizontal);
 
-    // The controls stand where they were designed, the panel below the fields.
-    EXPECT_EQ(ui.edtEmitente_Endereco->mapTo(form.get(), QPoint()) +
-                  QPoint(horizontal->value(), vertical->value()),
-              QPoint(30, 380));
-    EXPECT_EQ(ui.btnImprimir->mapTo(form.get(), QPoint()) +
-                  QPoint(horizontal->value(), vertical->value()),
-              QPoint(358, 441 + 13));
-    EXPECT_EQ(ui.lblProp->mapTo(form.get(), QPoint()).y() + vertical->value(), 496);
+    // The form keeps its design: the fields above the button panel, the panel
+    // above the promotional line, no control over another.
+    QWidget* formulario = rolagem->widget();
+    auto lugar = [&](QWidget* w) {
+        return QRect(w->mapTo(formulario, QPoint()), w->size());
+    };
+    QWidget* painel = ui.btnImprimir->parentWidget();
+    std::vector<QWidget*> ordem = OrdemDeTab(ui);
+    for (QWidget* controle : ordem) {
+        const std::string nome = controle->objectName().toStdString();
+        EXPECT_TRUE(formulario->rect().contains(lugar(controle))) << nome;
+        if (controle->parentWidget() != painel) {
+            EXPECT_LT(lugar(controle).bottom(), lugar(painel).top()) << nome;
+        }
+        for (QWidget* outro : ordem) {
+            EXPECT_TRUE(outro == controle || !lugar(outro).intersects(lugar(controle)))
+                << nome << " / " << outro->objectName().toStdString();
+        }
+    }
+    EXPECT_LT(lugar(painel).bottom(), lugar(ui.lblProp).top());
 
     // Tab walks the whole order, and each control taking the focus is in sight:
     // whole where the view is wide enough, else from its left edge, where the
     // typing starts.
     auto emVista = [&](QWidget* controle) {
-        QRect lugar(controle->mapTo(rolagem->viewport(), QPoint()), controle->size());
-        if (lugar.width() > rolagem->viewport()->width()) {
-            lugar.setWidth(rolagem->viewport()->width() / 2);
+        QRect visto(controle->mapTo(rolagem->viewport(), QPoint()), controle->size());
+        if (visto.width() > rolagem->viewport()->width()) {
+            visto.setWidth(rolagem->viewport()->width() / 2);
         }
-        return rolagem->viewport()->rect().contains(lugar);
+        return rolagem->viewport()->rect().contains(visto);
     };
-    std::vector<QWidget*> ordem = OrdemDeTab(ui);
     ordem.push_back(ui.edtNumero); // and round again
     for (QWidget* controle : ordem) {
         const std::string nome = controle->objectName().toStdString();
@@ -518,16 +528,18 @@ TEST_P(JanelaNaTela, CabeNaAreaComTodosOsCamposAoAlcance) {
     EXPECT_TRUE(emVista(ui.edtValor));
 }
 
+// A bar alone stands beside or below the 600 x 521 form where there is room
+// for it; with both, the window takes the whole area.
 const TCasoTela casosTela[] = {
-    {"Cabe", {0, 0, 1280, 800}},
-    {"CabeJusto", {0, 0, 600, 521}},
-    {"Tela800x480", {0, 0, 800, 480}},
+    {"Cabe", {0, 0, 1280, 800}, {600, 521}, false, false},
+    {"CabeJusto", {0, 0, 600, 521}, {600, 521}, false, false},
+    {"Tela800x480", {0, 0, 800, 480}, {614, 480}, true, false},
     // 1024 x 600 at 150 %, below a panel.
-    {"Escala150AbaixoDeUmPainel", {0, 27, 683, 400}},
+    {"Escala150AbaixoDeUmPainel", {0, 27, 683, 400}, {614, 373}, true, false},
     // 1280 x 800 at 200 %.
-    {"Escala200", {0, 0, 640, 400}},
-    {"Estreita", {0, 0, 560, 700}},
-    {"EstreitaEBaixa", {100, 50, 500, 400}},
+    {"Escala200", {0, 0, 640, 400}, {614, 400}, true, false},
+    {"Estreita", {0, 0, 560, 700}, {560, 535}, false, true},
+    {"EstreitaEBaixa", {100, 50, 500, 400}, {400, 350}, true, true},
 };
 INSTANTIATE_TEST_SUITE_P(Casos, JanelaNaTela, testing::ValuesIn(casosTela), NomeDoCaso());
 

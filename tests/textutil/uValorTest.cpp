@@ -206,16 +206,20 @@ TEST_F(Valor, CentavosPorExtensoComoOTextoDoCampo) {
         {150000, "UM MIL E QUINHENTOS REAIS"},
         {100000000, "UM MILHÃO DE REAIS"},
         {200000000000, "DOIS BILHÕES DE REAIS"},
-        {MaiorValorCentavos, ""},
+        {MaiorValorCentavos,
+         "NOVECENTOS E NOVENTA E NOVE BILHÕES, NOVECENTOS E NOVENTA E NOVE MILHÕES, "
+         "NOVECENTOS E NOVENTA E NOVE MIL, NOVECENTOS E NOVENTA E NOVE REAIS E NOVENTA E NOVE "
+         "CENTAVOS"},
         {MaiorValorCentavos + 1, "VALOR MUITO EXTENSO"},
         {std::numeric_limits<int64_t>::max(), "VALOR MUITO EXTENSO"},
     };
     for (const auto& c : casos) {
+        EXPECT_EQ(ExtensoCentavos(c.centavos, "Real", "Reais"), c.extenso) << c.centavos;
         // The same words as the field's text in its money form.
-        const std::string esperado = c.centavos == MaiorValorCentavos
-                                         ? ValorPorExtenso("999.999.999.999,99", "Real", "Reais")
-                                         : c.extenso;
-        EXPECT_EQ(ExtensoCentavos(c.centavos, "Real", "Reais"), esperado) << c.centavos;
+        if (c.centavos <= MaiorValorCentavos) {
+            EXPECT_EQ(ValorPorExtenso(TextoCentavos(c.centavos), "Real", "Reais"), c.extenso)
+                << c.centavos;
+        }
     }
 }
 
