@@ -103,27 +103,16 @@ TEST_P(CampoValor, MemoAoDigitarECampoReescritoAoSair) {
     EXPECT_TRUE(mensagens.empty());
 }
 
+// The field's rules, text by text, run in their own table (textutil); here,
+// the memo and the field wired to them.
 INSTANTIATE_TEST_SUITE_P(
     Casos, CampoValor,
     testing::Values(
-        TCasoValor{"Zero", "0", "", "0,00", ""},
-        TCasoValor{"ZeroComCentavos", "0,00", "", "0,00", ""},
-        TCasoValor{"Vazio", "", "", "0,00", ""}, TCasoValor{"Letras", "abc", "", "0,00", ""},
-        // Above zero, but below half a centavo: the words are empty.
-        TCasoValor{"MenosDeMeioCentavo", "0,001", "", "0,00", ""},
         // With centavos the last comma is the one before them, so this one stays.
         TCasoValor{"TresCasasDecimais", "1.234,567",
                    "UM MIL, DUZENTOS E TRINTA E QUATRO REAIS E CINQUENTA E SETE CENTAVOS",
                    "1.234,57",
-                   "UM MIL, DUZENTOS E TRINTA E QUATRO REAIS E CINQUENTA E SETE CENTAVOS"},
-        TCasoValor{"Negativo", "-50", "CINQUENTA REAIS", "50,00", "CINQUENTA REAIS"},
-        TCasoValor{"ComSimboloDaMoeda", "r$ 1500", "UM MIL E QUINHENTOS REAIS", "1.500,00",
-                   "UM MIL E QUINHENTOS REAIS"},
-        TCasoValor{"UmMilhao", "1000000", "UM MILHÃO DE REAIS", "1.000.000,00",
-                   "UM MILHÃO DE REAIS"},
-        TCasoValor{"Tres", "3", "TRÊS REAIS", "3,00", "TRÊS REAIS"},
-        TCasoValor{"UmTrilhao", "1000000000000", "VALOR MUITO EXTENSO", "1.000.000.000.000,00",
-                   "VALOR MUITO EXTENSO"}),
+                   "UM MIL, DUZENTOS E TRINTA E QUATRO REAIS E CINQUENTA E SETE CENTAVOS"}),
     NomeDoCaso());
 
 TEST_F(JanelaTeste, ValorComPontoComoSeparadorDecimal) {

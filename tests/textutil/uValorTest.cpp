@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/uRegional.h"
+#include "tests/comum/uNomeCaso.h"
 #include "textutil/uValor.h"
 
 using namespace std::string_literals;
@@ -166,6 +167,44 @@ TEST_F(Valor, LidoEReescritoVoltaAoMesmoTexto) {
     EXPECT_EQ(FormatarValor(TextoParaValor("1234,5")), "1.234,50");
     EXPECT_EQ(FormatarValor(TextoParaValor("-50")), "50,00");
 }
+
+// The amount field as the window uses it: the words under it while it is
+// typed, and the money form it takes when it is left, which reads the same.
+struct TCasoCampo {
+    const char* Nome;
+    const char* Digitado;
+    const char* Extenso;
+    const char* AoSair;
+};
+
+class ValorDigitado : public Valor, public testing::WithParamInterface<TCasoCampo> {};
+
+TEST_P(ValorDigitado, ExtensoAoDigitarEFormaAoSair) {
+    Separadores(",", ".");
+    const TCasoCampo& c = GetParam();
+    EXPECT_EQ(ValorPorExtenso(c.Digitado, "Real", "Reais"), c.Extenso);
+    const std::string aoSair = FormatarValor(TextoParaValor(c.Digitado));
+    EXPECT_EQ(aoSair, c.AoSair);
+    EXPECT_EQ(ValorPorExtenso(aoSair, "Real", "Reais"), c.Extenso) << "the same words once left";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ValorDigitado,
+    testing::Values(
+        TCasoCampo{"Zero", "0", "", "0,00"}, TCasoCampo{"ZeroComCentavos", "0,00", "", "0,00"},
+        TCasoCampo{"Vazio", "", "", "0,00"}, TCasoCampo{"Letras", "abc", "", "0,00"},
+        // Above zero, but below half a centavo: the words are empty.
+        TCasoCampo{"MenosDeMeioCentavo", "0,001", "", "0,00"},
+        // With centavos the last comma is the one before them, so this one stays.
+        TCasoCampo{"TresCasasDecimais", "1.234,567",
+                   "UM MIL, DUZENTOS E TRINTA E QUATRO REAIS E CINQUENTA E SETE CENTAVOS",
+                   "1.234,57"},
+        TCasoCampo{"Negativo", "-50", "CINQUENTA REAIS", "50,00"},
+        TCasoCampo{"ComSimboloDaMoeda", "r$ 1500", "UM MIL E QUINHENTOS REAIS", "1.500,00"},
+        TCasoCampo{"UmMilhao", "1000000", "UM MILHÃO DE REAIS", "1.000.000,00"},
+        TCasoCampo{"Tres", "3", "TRÊS REAIS", "3,00"},
+        TCasoCampo{"UmTrilhao", "1000000000000", "VALOR MUITO EXTENSO", "1.000.000.000.000,00"}),
+    NomeDoCaso());
 
 TEST_F(Valor, FormatarValorDeTodoDouble) {
     Separadores(",", ".");
