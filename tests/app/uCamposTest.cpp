@@ -3,7 +3,6 @@
 
 #include "tests/app/uJanelaTeste.h"
 #include "tests/comum/uNomeCaso.h"
-#include "tests/comum/uServidorCupsTeste.h"
 #include "tests/comum/uTroca.h"
 #include "tests/printing/uLeituraPdf.h"
 
@@ -594,54 +593,3 @@ TEST_F(JanelaTeste, LinkAbreAPaginaEMudaDeAparencia) {
 }
 
 } // namespace
-
-// The print command on a queue of the test's own print server.
-class ImprimirNoServidorTeste : public JanelaTeste {
-protected:
-    void SetUp() override {
-        JanelaTeste::SetUp();
-        ASSERT_EQ(servidor.Erro(), "");
-    }
-
-    TServidorCups servidor;
-    const TTroca<TEscolhaImpressora> escolha{DefinirEscolhaImpressora, [](QPrinter& impressora) {
-                                                 impressora.setPrinterName(
-                                                     QString::fromLatin1(TServidorCups::Fila));
-                                                 return true;
-                                             }};
-};
-
-TEST_F(ImprimirNoServidorTeste, FilaQueRecusaEDitaEOsCamposFicamParaImprimirDeNovo) {
-    TControlesJanela& ui = Abrir();
-    const std::vector<std::pair<TEditMaiusculas*, QString>> campos{
-        {ui.edtNumero, QStringLiteral("77")},
-        {ui.edtValor, QStringLiteral("1.500,00")},
-        {ui.edtCredor_Nome, QStringLiteral("JOSÉ DA CONCEIÇÃO")},
-        {ui.edtCredor_CPF_CNPJ, QStringLiteral("111.444.777-35")},
-        {ui.edtPraca_Pagto, QStringLiteral("SÃO PAULO - SP")},
-        {ui.edtEmitente_Nome, QStringLiteral("ÂNGELA MÜLLER")},
-        {ui.edtEmitente_CPF_CNPJ, QStringLiteral("11.222.333/0001-81")},
-        {ui.edtEmitente_Endereco, QStringLiteral("RUA DAS ACÁCIAS, 45")},
-    };
-    for (const auto& [campo, texto] : campos) {
-        campo->setText(texto);
-    }
-    servidor.RecusarTrabalhos();
-    Tecla(Qt::Key_Return);
-    EXPECT_EQ(mensagens, std::vector<std::string>{sTrabalhoRecusado.TextoQt()
-                                                      .arg(QString::fromLatin1(TServidorCups::Fila),
-                                                           sFilaNaoAceita.TextoQt())
-                                                      .toStdString()});
-    EXPECT_TRUE(servidor.Todos().empty());
-    for (const auto& [campo, texto] : campos) {
-        EXPECT_EQ(campo->text(), texto) << campo->objectName().toStdString();
-    }
-
-    servidor.AceitarTrabalhos();
-    mensagens.clear();
-    Tecla(Qt::Key_Return);
-    EXPECT_TRUE(mensagens.empty()) << mensagens.front();
-    const std::vector<TTrabalhoCups> concluidos = servidor.EsperarConcluidos(1);
-    ASSERT_EQ(concluidos.size(), 1u) << servidor.Registro();
-    EXPECT_TRUE(Procurar(Palavras(servidor.Documento(concluidos.front().Id)), "ÂNGELA"));
-}

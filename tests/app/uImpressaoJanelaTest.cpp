@@ -211,22 +211,14 @@ TEST_P(CaminhoComServidorCongelado, MensagemSemTrabalhoECamposIntactos) {
     EXPECT_TRUE(servidor.Todos().empty());
 }
 
+// One case for each path's wiring; what the print command says for each
+// moment, for a note and for a run, is the print layer's (uServidorImpressaoTest).
 const TCasoCaminho casosCaminho[] = {
-    {"Imprimir_AntesDoClique",
-     TCaminho::Imprimir,
-     TMomento::AntesDoClique,
-     {&sServidorNaoResponde},
-     true},
     {"Imprimir_NaEscolha",
      TCaminho::Imprimir,
      TMomento::NaEscolha,
      {&sServidorParouAoImprimir},
      false},
-    {"Carne_AntesDoClique",
-     TCaminho::Carne,
-     TMomento::AntesDoClique,
-     {&sServidorNaoRespondeNotas},
-     true},
     {"Carne_NaEscolha",
      TCaminho::Carne,
      TMomento::NaEscolha,
@@ -238,11 +230,6 @@ const TCasoCaminho casosCaminho[] = {
      TMomento::AntesDoClique,
      {&sServidorNaoRespondeNotas, &sServidorNaoRespondeNotas},
      true},
-    {"Visualizar_NaEscolha",
-     TCaminho::Visualizar,
-     TMomento::NaEscolha,
-     {&sServidorParouAoImprimirNotas},
-     false},
 };
 INSTANTIATE_TEST_SUITE_P(Casos, CaminhoComServidorCongelado, testing::ValuesIn(casosCaminho),
                          NomeDoCaso());

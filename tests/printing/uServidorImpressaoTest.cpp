@@ -139,6 +139,12 @@ TEST_F(ServidorImpressaoTest, FilaQueRecusaDizPorQueENaoGuardaTrabalho) {
                   .arg(QString::fromLatin1(TServidorCups::Fila), sFilaNaoAceita.TextoQt())
                   .toStdString());
     EXPECT_TRUE(servidor.Todos().empty());
+    // Accepting again, the same note prints.
+    servidor.AceitarTrabalhos();
+    EXPECT_EQ(Imprimir(), "");
+    const std::vector<TTrabalhoCups> concluidos = servidor.EsperarConcluidos(1);
+    ASSERT_EQ(concluidos.size(), 1u) << servidor.Registro();
+    EXPECT_TRUE(Procurar(Palavras(servidor.Documento(concluidos.front().Id)), "ÂNGELA"));
 }
 
 TEST_F(ServidorImpressaoTest, ServidorQueParaDuranteADecisaoEDito) {
@@ -463,6 +469,8 @@ TEST_P(SemImpressoraTest, DitoAntesDoDialogoEOPdfContinua) {
     EXPECT_EQ(mensagens, aviso);
     EXPECT_EQ(opcoes.size(), 1) << opcoes.join(u',').toStdString();
     EXPECT_TRUE(Procurar(Palavras(Pdf()), "PROMISSÓRIA"));
+    servidor.Descongelar();
+    EXPECT_TRUE(servidor.Todos().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -474,7 +482,11 @@ INSTANTIATE_TEST_SUITE_P(
                     TCasoSemImpressora{"SemFila_Nota", [](TServidorCups& s) { s.RemoverFila(); }, 1,
                                        &sSemImpressoras, &sSemImpressorasNotas},
                     TCasoSemImpressora{"SemFila_Carne", [](TServidorCups& s) { s.RemoverFila(); },
-                                       2, &sSemImpressoras, &sSemImpressorasNotas}),
+                                       2, &sSemImpressoras, &sSemImpressorasNotas},
+                    // Frozen before the command: it lists no printer within the bound.
+                    TCasoSemImpressora{"ServidorCongelado_Carne",
+                                       [](TServidorCups& s) { s.Congelar(); }, 2,
+                                       &sServidorNaoResponde, &sServidorNaoRespondeNotas}),
     NomeDoCaso());
 
 } // namespace
