@@ -128,7 +128,9 @@ TEST_F(CarneTeste, BotaoNoPainelDepoisDoSairSemTomarOPadrao) {
     EXPECT_EQ(Foco(), ui.edtNumero);
 }
 
-// The checks of the print command, in its order, then the due date; none opens the dialog.
+// The print command's checks before the dialog: a refused field is said, takes
+// the focus, and the dialog does not open. The checks themselves, field by
+// field and in their order, are nota's table (uConferenciaTest).
 struct TCasoConferencia {
     std::string Nome;
     const char* CredorDocumento;
@@ -153,9 +155,6 @@ TEST_P(ConferenciaCarne, MensagemEFocoSemAbrirODialogo) {
 }
 
 const TCasoConferencia casosConferencia[] = {
-    {"Documento_invalido", "111.444.777-36", "abc", false, "CPF/CNPJ inválido.",
-     "edtCredor_CPF_CNPJ"},
-    {"Valor_invalido", "", "abc", false, "Valor inválido: 0,00", "edtValor"},
     {"Sem_vencimento", "", "100", false, "Informe o vencimento da primeira parcela.",
      "dtpData_Vencimento"},
 };

@@ -81,6 +81,26 @@ const TCasoConferencia casosConferencia[] = {
      [] {
          return sInformeVencimento.Texto();
      }},
+    // A run is checked as the single note first.
+    {"Carne_documento_antes_do_valor",
+     [](TCamposNota& c) {
+         c.CredorCpfCnpj = "111.444.777-36";
+         c.Valor = "abc";
+         c.Vencimento = dataVazia;
+     },
+     true, TCampoNota::CredorCpfCnpj,
+     [] {
+         return sCpfCnpjInvalido.Texto();
+     }},
+    {"Carne_valor_antes_do_vencimento",
+     [](TCamposNota& c) {
+         c.Valor = "abc";
+         c.Vencimento = dataVazia;
+     },
+     true, TCampoNota::Valor,
+     [] {
+         return Mensagem(sValorInvalido, "0,00");
+     }},
     // The order: creditor, issuer, amount, issue date, due date.
     {"Credor_antes_de_tudo",
      [](TCamposNota& c) {
