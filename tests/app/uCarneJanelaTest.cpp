@@ -212,6 +212,8 @@ private:
 
 // A count the run cannot have stays as typed; the summary says so at once, and
 // Enter, Imprimir and Visualizar refuse it with the focus back on the field.
+// Which texts the field keeps is its own table (uCampoContagemTest), which
+// counts the run refuses, nota's (uCarneTest).
 struct TCasoParcelasForaDaFaixa {
     std::string Nome;
     const char* Digitado;
@@ -264,12 +266,7 @@ TEST_P(ParcelasForaDaFaixa, FicamComoDigitadasSaoDitasERecusadas) {
 }
 
 const TCasoParcelasForaDaFaixa casosParcelasForaDaFaixa[] = {
-    {"Zero", "0"},
-    {"Uma", "1"},
-    {"CentoECinquenta", "150"},
     {"CentoEVinteEUma", "121"},
-    {"MilEDuzentas", "1200"},
-    {"Vazio", ""},
 };
 INSTANTIATE_TEST_SUITE_P(Casos, ParcelasForaDaFaixa, testing::ValuesIn(casosParcelasForaDaFaixa),
                          NomeDoCaso());
