@@ -88,12 +88,14 @@ protected:
 
     QTemporaryDir pasta;
     int escolhas = 0;
+    bool cancelar = false; // the user cancels the choice of printer
     std::vector<std::string> perguntas;
     bool resposta = true;
     const TTroca<TEscolhaImpressora> escolha{
         DefinirEscolhaImpressora, [this](QPrinter& impressora) {
             ++escolhas;
-            return ImpressoraPdf(impressora,
+            return !cancelar &&
+                   ImpressoraPdf(impressora,
                                  pasta.filePath(QStringLiteral("carne%1.pdf").arg(escolhas)));
         }};
     const TTroca<TConfirmador> confirmador{DefinirConfirmador, [this](const std::string& texto) {
@@ -321,13 +323,23 @@ TEST_F(CarneTeste, VencimentoDepoisDe9999Recusado) {
     EXPECT_EQ(escolhas, 0);
 }
 
-TEST_F(CarneTeste, EscapeFechaSemImprimir) {
+// A cancel in the choice of printer goes back to the dialog, silently, with
+// nothing printed; Escape then closes it. (What a cancelled job prints and
+// says is the print layer's.)
+TEST_F(CarneTeste, CancelarVoltaAoDialogoEEscapeFechaSemImprimir) {
     Preencher(QStringLiteral("100"), QDate(2027, 1, 14));
+    cancelar = true;
     EXPECT_TRUE(AbrirDialogo([&](TDialogoCarne& d) {
+        Tecla(Qt::Key_Return);
+        EXPECT_EQ(escolhas, 1);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(Foco(), Campo<QSpinBox>(d, "spnParcelas"));
         Tecla(Qt::Key_Escape);
         EXPECT_FALSE(d.isVisible());
     }));
-    EXPECT_EQ(escolhas, 0);
+    EXPECT_EQ(escolhas, 1);
+    EXPECT_EQ(Pdfs(), 0);
+    EXPECT_TRUE(mensagens.empty()) << mensagens.front();
     EXPECT_TRUE(form->isVisible());
 }
 
