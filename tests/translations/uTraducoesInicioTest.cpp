@@ -84,7 +84,7 @@ protected:
     static void SetUpTestSuite() { IniciarTraducoes(); }
 };
 
-TEST_F(Inicio, EveryModuleOfTheProgramIsRegistered) {
+TEST_F(Inicio, TodoModuloDoProgramaEstaRegistrado) {
     const auto tabelas = TabelasRecursos();
     for (const TAcessoTabela modulo : ModulosDoPrograma) {
         EXPECT_NE(std::find(tabelas.begin(), tabelas.end(), &modulo()), tabelas.end())
@@ -96,7 +96,7 @@ TEST_F(Inicio, EveryModuleOfTheProgramIsRegistered) {
     }
 }
 
-TEST_F(Inicio, CataloguesAreEmbeddedInAscendingNameOrder) {
+TEST_F(Inicio, CatalogosEmbutidosEmOrdemCrescenteDeNome) {
     const auto nomes = FonteRecursosExecutavel().Nomes();
     ASSERT_FALSE(nomes.empty());
     EXPECT_TRUE(std::is_sorted(nomes.begin(), nomes.end()));
@@ -105,7 +105,7 @@ TEST_F(Inicio, CataloguesAreEmbeddedInAscendingNameOrder) {
     }
 }
 
-TEST_F(Inicio, CataloguesAreUtf8WithoutMarkAndEveryLineEndsInCrLf) {
+TEST_F(Inicio, CatalogosEmUtf8SemMarcaECadaLinhaTerminaEmCrLf) {
     const TFonteCatalogos fonte = FonteRecursosExecutavel();
     for (const std::string& nome : fonte.Nomes()) {
         SCOPED_TRACE(nome);
@@ -126,7 +126,7 @@ TEST_F(Inicio, CataloguesAreUtf8WithoutMarkAndEveryLineEndsInCrLf) {
     }
 }
 
-TEST_F(Inicio, EveryResourceStringOfTheShippedModulesHasAGoodTranslation) {
+TEST_F(Inicio, TodoTextoDosModulosDoProgramaTemTraducaoBoa) {
     const TCatalogoPo catalogo = CatalogosDoExecutavel();
     std::size_t verificados = 0;
     for (TTabelaRecursos* tabela : TabelasRecursos()) {
@@ -154,7 +154,7 @@ TEST_F(Inicio, EveryResourceStringOfTheShippedModulesHasAGoodTranslation) {
     }
 }
 
-TEST_F(Inicio, DefaultErrorHandlerSpeaksPortuguese) {
+TEST_F(Inicio, TratadorDeErrosPadraoFalaPortugues) {
     std::vector<std::string> mostradas;
     {
         const TTroca exibidor(DefinirExibidorMensagem,
@@ -210,7 +210,7 @@ TEST_F(Inicio, ArquivoDeConfiguracoesFalaPortugues) {
     }
 }
 
-TEST_F(Inicio, MessageBoxButtonsReadInPortuguese) {
+TEST_F(Inicio, BotoesDaCaixaDeMensagemEmPortugues) {
     QMessageBox caixa;
     caixa.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel | QMessageBox::Yes |
                              QMessageBox::No);
@@ -222,7 +222,7 @@ TEST_F(Inicio, MessageBoxButtonsReadInPortuguese) {
     EXPECT_EQ(QCoreApplication::translate("QGnomeTheme", "&Cancel"), QStringLiteral("&Cancelar"));
 }
 
-TEST_F(Inicio, LineEditContextMenuReadsInPortuguese) {
+TEST_F(Inicio, MenuDeContextoDaEdicaoEmPortugues) {
     QLineEdit edicao;
     edicao.setText(QStringLiteral("abc"));
     std::unique_ptr<QMenu> menu(edicao.createStandardContextMenu());
@@ -238,7 +238,7 @@ TEST_F(Inicio, LineEditContextMenuReadsInPortuguese) {
                                    QStringLiteral("Selecionar tudo")}));
 }
 
-TEST_F(Inicio, PrintDialogReadsInPortuguese) {
+TEST_F(Inicio, DialogoDeImpressaoEmPortugues) {
     QPrinter impressora;
     QPrintDialog dialogo(&impressora);
     dialogo.open();
@@ -271,7 +271,7 @@ struct TCasoArquivo {
 
 class AvisoDeArquivo : public Inicio, public ::testing::WithParamInterface<TCasoArquivo> {};
 
-TEST_P(AvisoDeArquivo, ReadsInPortuguese) {
+TEST_P(AvisoDeArquivo, EmPortugues) {
     const TCasoArquivo& caso = GetParam();
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
@@ -326,7 +326,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "Não é possível gravar o arquivo %1.\nEscolha outro nome de arquivo."}),
     NomeDoCaso());
 
-TEST_F(Inicio, TranslatorTurnsCatalogueLineBreaksIntoQtOnes) {
+TEST_F(Inicio, TradutorTrocaAsQuebrasDeLinhaDoCatalogoPelasDoQt) {
     EXPECT_EQ(QCoreApplication::translate("QFileDialog",
                                           "%1 already exists.\nDo you want to replace it?"),
               QString::fromUtf8("%1 já existe.\nDeseja substituí-lo?"));

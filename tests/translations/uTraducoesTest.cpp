@@ -83,7 +83,7 @@ protected:
     std::string Atual(std::string_view nome) const { return teste.Atual(*teste.Posicao(nome)); }
 };
 
-TEST_F(Traducoes, OnlyResourcesNamedExTranslationBeforeTheFirstUnderscoreAreCatalogues) {
+TEST_F(Traducoes, SoRecursosChamadosExTranslationAntesDoPrimeiroSublinhadoSaoCatalogos) {
     const std::vector<std::pair<std::string, bool>> nomes = {
         {"EXTRANSLATION_TESTE", true},
         {"extranslation_teste", true},
@@ -107,7 +107,7 @@ TEST_F(Traducoes, OnlyResourcesNamedExTranslationBeforeTheFirstUnderscoreAreCata
     }
 }
 
-TEST_F(Traducoes, EmptyCatalogueBetweenTwoOthersChangesNothingAndLastEntriesKeepTheirOwnText) {
+TEST_F(Traducoes, CatalogoVazioEntreDoisNaoMudaNadaEAsUltimasEntradasFicamComSeuTexto) {
     TRecursosFalsos recursos;
     recursos.recursos = {
         {"EXTRANSLATION_A", Cabecalho + Entrada("teste.sprimeira", "First", "Primeira") +
@@ -124,7 +124,7 @@ TEST_F(Traducoes, EmptyCatalogueBetweenTwoOthersChangesNothingAndLastEntriesKeep
     EXPECT_TRUE(diagnostico.empty());
 }
 
-TEST_F(Traducoes, EntryRulesOfTheMergedCatalogue) {
+TEST_F(Traducoes, RegrasDasEntradasDoCatalogoJunto) {
     TRecursosFalsos recursos;
     recursos.recursos = {
         {"EXTRANSLATION_A",
@@ -155,7 +155,7 @@ TEST_F(Traducoes, EntryRulesOfTheMergedCatalogue) {
     EXPECT_EQ(Atual("sdifusa"), "Fuzzy");
 }
 
-TEST_F(Traducoes, DamagedTextCostsOnlyItsOwnEntries) {
+TEST_F(Traducoes, TextoEstragadoPerdeSoAsSuasEntradas) {
     const std::vector<std::pair<std::string, std::string>> danos = {
         {"no line end at all", "#: teste.ssegunda\r\nmsgid \"Second\"\r\nmsgstr \"Seg"},
         {"msgid without msgstr", "#: teste.ssegunda\r\nmsgid \"Second\""},
@@ -181,7 +181,7 @@ TEST_F(Traducoes, DamagedTextCostsOnlyItsOwnEntries) {
     }
 }
 
-TEST_F(Traducoes, NoCatalogueKeepsEveryDefaultAndReportsNothing) {
+TEST_F(Traducoes, SemCatalogoFicaCadaPadraoENadaEDito) {
     Carregar(TRecursosFalsos{});
     for (std::size_t i = 0; i < teste.Quantidade(); ++i) {
         EXPECT_EQ(teste.Atual(i), TextoCandidato(nullptr, teste.Padrao(i)));
@@ -190,7 +190,7 @@ TEST_F(Traducoes, NoCatalogueKeepsEveryDefaultAndReportsNothing) {
     EXPECT_TRUE(diagnostico.empty());
 }
 
-TEST_F(Traducoes, FailureWhileApplyingIsLoggedAndLeavesTheRestUntouched) {
+TEST_F(Traducoes, FalhaAoAplicarVaiParaORegistroENaoMexeNoResto) {
     TTabelaRecursos depois{"zdepois", {{"sfim", "End"}}};
     TRecursosFalsos recursos;
     recursos.recursos = {{"EXTRANSLATION_A", Cabecalho +
@@ -209,7 +209,7 @@ TEST_F(Traducoes, FailureWhileApplyingIsLoggedAndLeavesTheRestUntouched) {
     EXPECT_FALSE(diagnostico[1].empty());
 }
 
-TEST(CatalogoPo, ReaderDetails) {
+TEST(CatalogoPo, DetalhesDoLeitor) {
     TCatalogoPo catalogo;
     catalogo.Ler("msgid \"\"\nmsgstr \"Header: 1\\n\"\n\n"
                  "#: a.b\r#: m.sdois\rmsgid \"x\"\rmsgstr \"y\\t\\\"z\\\"\\\\\"\r"
@@ -228,7 +228,7 @@ TEST(CatalogoPo, ReaderDetails) {
     EXPECT_EQ(catalogo.Entradas().size(), 3U);
 }
 
-TEST(CatalogoPo, FormatCheckFlagsAndUnflags) {
+TEST(CatalogoPo, ConferenciaDosFormatosMarcaEDesmarca) {
     TCatalogoPo catalogo;
     catalogo.Ler("#: m.sboa\n#, badformat\nmsgid \"%d of %s\"\nmsgstr \"%d de %s\"\n"
                  "#: m.sma\n#, c-format\nmsgid \"%d of %s\"\nmsgstr \"%s de %d\"\n"
@@ -240,7 +240,7 @@ TEST(CatalogoPo, FormatCheckFlagsAndUnflags) {
     EXPECT_EQ(TextoCandidato(catalogo.Procurar("m.sma"), "%d of %s"), "%d of %s");
 }
 
-TEST(CatalogoPo, FormatArguments) {
+TEST(CatalogoPo, ArgumentosDosFormatos) {
     const std::vector<std::pair<std::string, std::vector<std::string>>> casos = {
         {"no argument", {}},
         {"%s and %d", {"S", "D"}},
@@ -261,7 +261,7 @@ TEST(CatalogoPo, FormatArguments) {
     EXPECT_TRUE(FormatoCompativel("% s", "% s"));
 }
 
-TEST(CatalogoPo, CandidateLosesOneFinalLineBreak) {
+TEST(CatalogoPo, CandidatoPerdeUmaQuebraDeLinhaNoFim) {
     const std::vector<std::pair<std::string, std::string>> casos = {
         {"a\r\n", "a"}, {"a\n", "a"},     {"a\r", "a"}, {"a\r\n\r\n", "a\r\n"}, {"\r\n", "\r\n"},
         {"\n", "\n"},   {"a\nb", "a\nb"}, {"", ""},     {"ab", "ab"},           {"\n\n", "\n"},

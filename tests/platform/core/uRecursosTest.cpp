@@ -27,7 +27,7 @@ constexpr TRecursoTexto sInexistente{TabelaZeta, "snada"};
 
 } // namespace
 
-TEST(Recursos, IdentifierIsModulePointNameAndCurrentStartsAsDefault) {
+TEST(Recursos, IdentificadorEModuloPontoNomeEOAtualComecaNoPadrao) {
     TabelaZeta().RestaurarPadroes();
     EXPECT_EQ(sSegunda.Identificador(), "zzteste.ssegunda");
     EXPECT_EQ(sSegunda.Texto(), "Second");
@@ -35,7 +35,7 @@ TEST(Recursos, IdentifierIsModulePointNameAndCurrentStartsAsDefault) {
     EXPECT_EQ(TabelaZeta().Nome(1), "ssegunda");
 }
 
-TEST(Recursos, HandleReadsTheCurrentTextAtTimeOfUse) {
+TEST(Recursos, ReferenciaLeOTextoAtualNaHoraDoUso) {
     TabelaZeta().DefinirAtual(1, "Segunda");
     EXPECT_EQ(sSegunda.Texto(), "Segunda");
     EXPECT_EQ(sSegunda.TextoQt(), QStringLiteral("Segunda"));
@@ -47,7 +47,7 @@ TEST(Recursos, HandleReadsTheCurrentTextAtTimeOfUse) {
     EXPECT_THROW((void)sInexistente.Texto(), std::logic_error);
 }
 
-TEST(Recursos, TablesAreVisitedInAscendingModuleOrderOnceEach) {
+TEST(Recursos, TabelasVisitadasNaOrdemDosModulosUmaVezCada) {
     const auto tabelas = TabelasRecursos();
     EXPECT_TRUE(std::is_sorted(tabelas.begin(), tabelas.end(),
                                [](auto* a, auto* b) { return a->Modulo() < b->Modulo(); }));
@@ -59,7 +59,7 @@ TEST(Recursos, TablesAreVisitedInAscendingModuleOrderOnceEach) {
     EXPECT_EQ(std::count(tabelas.begin(), tabelas.end(), &TabelaZeta()), 1);
 }
 
-TEST(Recursos, BadDeclarationsAreRefused) {
+TEST(Recursos, DeclaracoesErradasSaoRecusadas) {
     using D = std::vector<TDefinicaoRecurso>;
     EXPECT_THROW(TTabelaRecursos("Modulo", D{}), std::logic_error);
     EXPECT_THROW(TTabelaRecursos("", D{}), std::logic_error);
