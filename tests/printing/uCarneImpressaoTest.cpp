@@ -75,14 +75,14 @@ TEST(PaginaEmImagem, UmaNotaPorPaginaSemCorte) {
     EXPECT_TRUE(TintaMm(pagina, dpi, 0, 110, 210, 260).isNull());
 }
 
-class CarneImpressaoTest : public TrabalhoPdfTeste {
+class CarneImpressaoTeste : public TrabalhoPdfTeste {
 protected:
-    CarneImpressaoTest() : TrabalhoPdfTeste("carne") {}
+    CarneImpressaoTeste() : TrabalhoPdfTeste("carne") {}
 };
 
 // Positions as the single note's test reads them, moved down by the note's place
 // on its page; same tolerance.
-TEST_F(CarneImpressaoTest, CincoParcelasEmTresPaginasDeUmTrabalho) {
+TEST_F(CarneImpressaoTeste, CincoParcelasEmTresPaginasDeUmTrabalho) {
     const std::vector<TDadosNota> notas = Carne(5);
     ImprimirCarne(notas, 2, OpcoesComAvisos());
     ASSERT_EQ(escolhas, 1);
@@ -120,7 +120,7 @@ TEST_F(CarneImpressaoTest, CincoParcelasEmTresPaginasDeUmTrabalho) {
     EXPECT_EQ(Ocorrencias(Palavras(Arquivo(1), 3), "Vencimento").size(), 1u);
 }
 
-TEST_F(CarneImpressaoTest, LinhaDeCorteTracejadaEntreAsNotas) {
+TEST_F(CarneImpressaoTeste, LinhaDeCorteTracejadaEntreAsNotas) {
     ImprimirCarne(Carne(3), 2, OpcoesComAvisos());
     const QString prefixo = pasta.filePath(QStringLiteral("pagina"));
     Executar(QStringLiteral("pdftoppm"),
@@ -160,7 +160,7 @@ TEST_F(CarneImpressaoTest, LinhaDeCorteTracejadaEntreAsNotas) {
     }
 }
 
-TEST_F(CarneImpressaoTest, CancelarNaoImprimeNada) {
+TEST_F(CarneImpressaoTeste, CancelarNaoImprimeNada) {
     cancelar = true;
     Protegido([&] { ImprimirCarne(Carne(4), 2, OpcoesComAvisos()); });
     EXPECT_EQ(escolhas, 1);
@@ -168,7 +168,7 @@ TEST_F(CarneImpressaoTest, CancelarNaoImprimeNada) {
     EXPECT_TRUE(QDir(pasta.path()).isEmpty());
 }
 
-TEST_F(CarneImpressaoTest, UmaNotaPorPaginaUmaPaginaPorParcela) {
+TEST_F(CarneImpressaoTeste, UmaNotaPorPaginaUmaPaginaPorParcela) {
     ImprimirCarne(Carne(3), 1, OpcoesComAvisos());
     EXPECT_EQ(Paginas(Arquivo(1)), 3);
     EXPECT_TRUE(Procurar(Palavras(Arquivo(1), 2), "123-2/3"));

@@ -26,14 +26,14 @@
 
 namespace {
 
-class ImpressaoTest : public TrabalhoPdfTeste {
+class ImpressaoTeste : public TrabalhoPdfTeste {
 protected:
-    ImpressaoTest() : TrabalhoPdfTeste("nota") {}
+    ImpressaoTeste() : TrabalhoPdfTeste("nota") {}
 };
 
 } // namespace
 
-TEST_F(ImpressaoTest, CancelarNaoImprimeNemMostraNada) {
+TEST_F(ImpressaoTeste, CancelarNaoImprimeNemMostraNada) {
     cancelar = true;
     bool desenhou = false;
     Protegido([&] { ImprimirTrabalho([&](TCanvas&) { desenhou = true; }); });
@@ -44,7 +44,7 @@ TEST_F(ImpressaoTest, CancelarNaoImprimeNemMostraNada) {
     EXPECT_THROW(ImprimirNota(NotaExemplo(), OpcoesComAvisos()), EAbortar); // the silent abort
 }
 
-TEST_F(ImpressaoTest, DuasVezesSaoDoisTrabalhosDeUmaPaginaComTitulo) {
+TEST_F(ImpressaoTeste, DuasVezesSaoDoisTrabalhosDeUmaPaginaComTitulo) {
     Protegido([&] { ImprimirNota(NotaExemplo(), OpcoesComAvisos()); });
     Protegido([&] { ImprimirNota(NotaExemplo(), OpcoesComAvisos()); });
     EXPECT_TRUE(mensagens.empty());
@@ -55,7 +55,7 @@ TEST_F(ImpressaoTest, DuasVezesSaoDoisTrabalhosDeUmaPaginaComTitulo) {
     }
 }
 
-TEST_F(ImpressaoTest, FalhaAoDesenharAindaTerminaOTrabalhoEDepoisEMostrada) {
+TEST_F(ImpressaoTeste, FalhaAoDesenharAindaTerminaOTrabalhoEDepoisEMostrada) {
     Protegido([&] {
         ImprimirTrabalho([](TCanvas& canvas) {
             TDesenhoMm desenho(canvas);
@@ -69,7 +69,7 @@ TEST_F(ImpressaoTest, FalhaAoDesenharAindaTerminaOTrabalhoEDepoisEMostrada) {
     EXPECT_TRUE(Procurar(Palavras(Arquivo(1)), "ANTES DA FALHA"));
 }
 
-TEST_F(ImpressaoTest, ImpressoraQueRecusaOTrabalhoEMostradaSemDesenhar) {
+TEST_F(ImpressaoTeste, ImpressoraQueRecusaOTrabalhoEMostradaSemDesenhar) {
     const TTroca recusa(DefinirEscolhaImpressora, [](QPrinter& impressora) {
         impressora.setOutputFormat(QPrinter::PdfFormat);
         impressora.setOutputFileName(QStringLiteral("/pasta/que/nao/existe/nota.pdf"));
@@ -81,7 +81,7 @@ TEST_F(ImpressaoTest, ImpressoraQueRecusaOTrabalhoEMostradaSemDesenhar) {
     EXPECT_EQ(mensagens, std::vector<std::string>{sErroIniciarImpressao.Texto()});
 }
 
-TEST_F(ImpressaoTest, ECommercialLiteralNoTextoEPrefixoNaCaixaCentralizada) {
+TEST_F(ImpressaoTeste, ECommercialLiteralNoTextoEPrefixoNaCaixaCentralizada) {
     ImprimirTrabalho([](TCanvas& canvas) {
         TDesenhoMm desenho(canvas);
         desenho.TextoNaCaixa("P&D", AlinhadoEsquerda, 10, 10, 0, 0, {});
@@ -100,7 +100,7 @@ TEST_F(ImpressaoTest, ECommercialLiteralNoTextoEPrefixoNaCaixaCentralizada) {
 // hinted width the layout measured and the design widths in the file. The
 // largest deviation seen is 0.075 mm; twice that still tells a misplaced text
 // from a well-placed one, the layout's steps being whole millimetres.
-TEST_F(ImpressaoTest, NotaPreenchidaImpressaEmPdfComTextosEPosicoes) {
+TEST_F(ImpressaoTeste, NotaPreenchidaImpressaEmPdfComTextosEPosicoes) {
     ImprimirNota(NotaExemplo(), OpcoesComAvisos());
     const auto palavras = Palavras(Arquivo(1));
     constexpr double tolerancia = 0.15;
@@ -174,7 +174,7 @@ TEST_F(ImpressaoTest, NotaPreenchidaImpressaEmPdfComTextosEPosicoes) {
     }
 }
 
-TEST_F(ImpressaoTest, ValorPorExtensoComMaiusculasAcentuadas) {
+TEST_F(ImpressaoTeste, ValorPorExtensoComMaiusculasAcentuadas) {
     TDadosNota dados = NotaExemplo();
     dados.Centavos = 300000300;
     ImprimirNota(dados, OpcoesComAvisos());
@@ -214,7 +214,7 @@ TEST(EscolhaImpressora, DialogoPadraoCanceladoTerminaEmSilencio) {
 
 // The guarantor's three rules, seen on the PDF at 600 dpi: dotted, each dot and
 // gap about 0.3 mm, in their places at x 15, 22 and 29 from y 4 to 102.
-TEST_F(ImpressaoTest, RegrasDoAvalistaPontilhadasNoPdf) {
+TEST_F(ImpressaoTeste, RegrasDoAvalistaPontilhadasNoPdf) {
     ImprimirNota(NotaExemplo(), OpcoesComAvisos());
     constexpr int dpi = 600;
     const QString prefixo = pasta.filePath(QStringLiteral("faixa"));

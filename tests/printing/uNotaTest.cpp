@@ -9,7 +9,7 @@
 
 namespace {
 
-class NotaEmImagemTest : public testing::TestWithParam<int> {
+class NotaEmImagemTeste : public testing::TestWithParam<int> {
 protected:
     int dpi = GetParam();
     double Mm(double pixels) const { return pixels * 25.4 / dpi; }
@@ -36,10 +36,10 @@ void VerificarMoldura(const QImage& img, int esquerda, int topo, int direita, in
 
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(Resolucoes, NotaEmImagemTest, testing::Values(600, 300),
+INSTANTIATE_TEST_SUITE_P(Resolucoes, NotaEmImagemTeste, testing::Values(600, 300),
                          [](const auto& info) { return std::to_string(info.param) + "dpi"; });
 
-TEST_P(NotaEmImagemTest, MolduraECaixasDeValor) {
+TEST_P(NotaEmImagemTeste, MolduraECaixasDeValor) {
     const QImage img = NotaEmImagem(dpi, NotaExemplo());
     if (dpi == 600) {
         VerificarMoldura(img, 189, 71, 4677, 2433);
@@ -52,7 +52,7 @@ TEST_P(NotaEmImagemTest, MolduraECaixasDeValor) {
     }
 }
 
-TEST_P(NotaEmImagemTest, RegrasContinuas) {
+TEST_P(NotaEmImagemTeste, RegrasContinuas) {
     const QImage img = NotaEmImagem(dpi, NotaExemplo());
     const struct {
         double x, y, comprimento;
@@ -75,7 +75,7 @@ TEST_P(NotaEmImagemTest, RegrasContinuas) {
     EXPECT_FALSE(Escuro(img, Px(dpi, 139.5), Px(dpi, 70))); // the issuer's two rules are apart
 }
 
-TEST_P(NotaEmImagemTest, TextosNasSuasPosicoes) {
+TEST_P(NotaEmImagemTeste, TextosNasSuasPosicoes) {
     const QImage img = NotaEmImagem(dpi, NotaExemplo());
     // Each text alone in its search region; left or right is where its cell
     // starts or ends, top the top of its cell. Ink starts within a glyph's side
@@ -128,7 +128,7 @@ TEST_P(NotaEmImagemTest, TextosNasSuasPosicoes) {
     }
 }
 
-TEST_P(NotaEmImagemTest, ValorPorExtensoCentradoNaSuaCaixa) {
+TEST_P(NotaEmImagemTeste, ValorPorExtensoCentradoNaSuaCaixa) {
     const QImage img = NotaEmImagem(dpi, NotaExemplo());
     const QRect tinta = TintaMm(img, dpi, 37.1, 38.1, 196.9, 49.9);
     ASSERT_FALSE(tinta.isNull());
@@ -136,7 +136,7 @@ TEST_P(NotaEmImagemTest, ValorPorExtensoCentradoNaSuaCaixa) {
     EXPECT_NEAR(Mm((tinta.top() + tinta.bottom() + 1) / 2.0), 44, 0.6);
 }
 
-TEST_P(NotaEmImagemTest, FaixaDoAvalistaDeLado) {
+TEST_P(NotaEmImagemTeste, FaixaDoAvalistaDeLado) {
     const QImage img = NotaEmImagem(dpi, NotaExemplo());
     for (double x : {15.0, 22.0, 29.0}) {
         SCOPED_TRACE(x);
@@ -170,7 +170,7 @@ TEST_P(NotaEmImagemTest, FaixaDoAvalistaDeLado) {
     }
 }
 
-TEST_P(NotaEmImagemTest, NomeLongoDoCredorCortadoEm157) {
+TEST_P(NotaEmImagemTeste, NomeLongoDoCredorCortadoEm157) {
     TDadosNota dados = NotaExemplo();
     dados.CredorNome = std::string(80, 'W');
     dados.CredorCpfCnpj.clear();
@@ -181,7 +181,7 @@ TEST_P(NotaEmImagemTest, NomeLongoDoCredorCortadoEm157) {
     EXPECT_GE(Mm(tinta.right() + 1), 156.5);
 }
 
-TEST_P(NotaEmImagemTest, NumeroLongoInteiroNaCaixaEmLetraMenor) {
+TEST_P(NotaEmImagemTeste, NumeroLongoInteiroNaCaixaEmLetraMenor) {
     TDadosNota dados = NotaExemplo();
     dados.Numero = "WWWWWWWWWW"; // ten characters, the field's limit
     const QImage img = NotaEmImagem(dpi, dados);
@@ -195,7 +195,7 @@ TEST_P(NotaEmImagemTest, NumeroLongoInteiroNaCaixaEmLetraMenor) {
     EXPECT_LT(tinta.bottom(), Fim(6, 3) - 1);
 }
 
-TEST_P(NotaEmImagemTest, DatasVaziasSaemEmBranco) {
+TEST_P(NotaEmImagemTeste, DatasVaziasSaemEmBranco) {
     TDadosNota dados = NotaExemplo();
     dados.DataEmissao.reset();
     dados.DataVencimento.reset();
@@ -206,7 +206,7 @@ TEST_P(NotaEmImagemTest, DatasVaziasSaemEmBranco) {
         TintaMm(img, dpi, 36.5, 13.5, 157.5, 17.9).isNull()); // the sentence is still there
 }
 
-TEST_P(NotaEmImagemTest, CamposVaziosDeixamSoRegrasELegendas) {
+TEST_P(NotaEmImagemTeste, CamposVaziosDeixamSoRegrasELegendas) {
     TDadosNota vazia;
     vazia.Centavos = 100;
     const QImage img = NotaEmImagem(dpi, vazia);

@@ -70,12 +70,13 @@ struct TCasoFaixa {
 };
 
 // A carnê of 12 notes, two to a page: 6 pages.
-class FaixaDePaginasTest : public TrabalhoPdfTeste, public testing::WithParamInterface<TCasoFaixa> {
+class FaixaDePaginasTeste : public TrabalhoPdfTeste,
+                            public testing::WithParamInterface<TCasoFaixa> {
 protected:
-    FaixaDePaginasTest() : TrabalhoPdfTeste("faixa") {}
+    FaixaDePaginasTeste() : TrabalhoPdfTeste("faixa") {}
 };
 
-TEST_P(FaixaDePaginasTest, SoAsPaginasEscolhidasSaem) {
+TEST_P(FaixaDePaginasTeste, SoAsPaginasEscolhidasSaem) {
     const TCasoFaixa& caso = GetParam();
     const TTroca faixa(DefinirEscolhaImpressora, [&](QPrinter& impressora) {
         ImpressoraPdf(impressora, Arquivo(1), Margem);
@@ -91,7 +92,7 @@ TEST_P(FaixaDePaginasTest, SoAsPaginasEscolhidasSaem) {
     EXPECT_EQ(NotasImpressas(Arquivo(1)), caso.Notas);
 }
 
-INSTANTIATE_TEST_SUITE_P(Carne12, FaixaDePaginasTest,
+INSTANTIATE_TEST_SUITE_P(Carne12, FaixaDePaginasTeste,
                          testing::Values(TCasoFaixa{"Todas", "", DeAte(1, 12), 6},
                                          TCasoFaixa{"SoASegunda", "2", {3, 4}, 1},
                                          TCasoFaixa{"DaSegundaATerceira", "2-3", DeAte(3, 6), 2},
@@ -100,13 +101,13 @@ INSTANTIATE_TEST_SUITE_P(Carne12, FaixaDePaginasTest,
                                          TCasoFaixa{"AlemDaUltima", "6-9", {11, 12}, 1}),
                          NomeDoCaso());
 
-class PaginasForaTest : public TrabalhoPdfTeste {
+class PaginasForaTeste : public TrabalhoPdfTeste {
 protected:
-    PaginasForaTest() : TrabalhoPdfTeste("fora") {}
+    PaginasForaTeste() : TrabalhoPdfTeste("fora") {}
 };
 
 // A range that holds none of the job's pages prints nothing and says why.
-TEST_F(PaginasForaTest, NenhumaPaginaDoTrabalhoEDitaENadaSai) {
+TEST_F(PaginasForaTeste, NenhumaPaginaDoTrabalhoEDitaENadaSai) {
     const TTroca faixa(DefinirEscolhaImpressora, [&](QPrinter& impressora) {
         ImpressoraPdf(impressora, Arquivo(1), Margem);
         impressora.setPrintRange(QPrinter::PageRange);
@@ -121,7 +122,7 @@ TEST_F(PaginasForaTest, NenhumaPaginaDoTrabalhoEDitaENadaSai) {
     EXPECT_TRUE(QDir(pasta.path()).isEmpty());
 }
 
-TEST_F(PaginasForaTest, NotaAvulsaTemUmaPagina) {
+TEST_F(PaginasForaTeste, NotaAvulsaTemUmaPagina) {
     const TTroca faixa(DefinirEscolhaImpressora, [&](QPrinter& impressora) {
         ImpressoraPdf(impressora, Arquivo(1), Margem);
         impressora.setPrintRange(QPrinter::PageRange);
@@ -155,7 +156,7 @@ std::string AtributoDoTrabalho(int id, const char* nome) {
 
 // The real print dialog, driven as a user would: it offers pages 1 to the
 // job's count, and the range chosen in it is what prints.
-class DialogoDePaginasTest : public testing::Test {
+class DialogoDePaginasTeste : public testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(pasta.isValid()); }
 
@@ -205,7 +206,7 @@ protected:
                                              }};
 };
 
-TEST_F(DialogoDePaginasTest, OfereceAsPaginasDoTrabalho) {
+TEST_F(DialogoDePaginasTeste, OfereceAsPaginasDoTrabalho) {
     // A printer to offer: with none, the command says why before the dialog.
     TServidorCups servidor;
     ASSERT_EQ(servidor.Erro(), "");
@@ -228,7 +229,7 @@ TEST_F(DialogoDePaginasTest, OfereceAsPaginasDoTrabalho) {
     EXPECT_TRUE(mensagens.empty());
 }
 
-TEST_F(DialogoDePaginasTest, FaixaEscolhidaNoDialogoESoOQueSai) {
+TEST_F(DialogoDePaginasTeste, FaixaEscolhidaNoDialogoESoOQueSai) {
     TServidorCups servidor;
     ASSERT_EQ(servidor.Erro(), "");
     const QString arquivo = pasta.filePath(QStringLiteral("dialogo.pdf"));
@@ -256,7 +257,7 @@ TEST_F(DialogoDePaginasTest, FaixaEscolhidaNoDialogoESoOQueSai) {
 // On a printer of the print server, a list of pages typed in the dialog
 // ("Páginas") is also an option for the server, which would pick those pages
 // again out of the pages already picked. The job carries the chosen pages alone.
-TEST_F(DialogoDePaginasTest, ListaDePaginasNaImpressoraDoServidorEscolheUmaVezSo) {
+TEST_F(DialogoDePaginasTeste, ListaDePaginasNaImpressoraDoServidorEscolheUmaVezSo) {
     TServidorCups servidor;
     ASSERT_EQ(servidor.Erro(), "");
     TImpressaoFeita impresso;

@@ -67,7 +67,7 @@ int ErroAoConectar(const std::string& caminho) {
     return erro;
 }
 
-class RetransmissorTest : public testing::Test {
+class RetransmissorTeste : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_EQ(servidor.Erro(), "");
@@ -83,7 +83,7 @@ protected:
     const std::vector<std::string> fila{TServidorCups::Fila};
 };
 
-TEST_F(RetransmissorTest, LevaOsPedidosEDeixaEmPazAConexaoParada) {
+TEST_F(RetransmissorTeste, LevaOsPedidosEDeixaEmPazAConexaoParada) {
     const TPeloRetransmissor pelo(retransmissor);
     EXPECT_EQ(Impressoras(), fila);
 
@@ -100,7 +100,7 @@ TEST_F(RetransmissorTest, LevaOsPedidosEDeixaEmPazAConexaoParada) {
     EXPECT_EQ(cortes, 0);
 }
 
-TEST_F(RetransmissorTest, CortaOServidorCaladoERecusaDaiEmDiante) {
+TEST_F(RetransmissorTeste, CortaOServidorCaladoERecusaDaiEmDiante) {
     const TPeloRetransmissor pelo(retransmissor);
     servidor.Congelar();
     // Without the relay the library would wait here for minutes.
@@ -116,7 +116,7 @@ TEST_F(RetransmissorTest, CortaOServidorCaladoERecusaDaiEmDiante) {
     EXPECT_EQ(cortes, 1);
 }
 
-TEST_F(RetransmissorTest, ServidorQueSaiNaoEConfundidoComCalado) {
+TEST_F(RetransmissorTeste, ServidorQueSaiNaoEConfundidoComCalado) {
     const TPeloRetransmissor pelo(retransmissor);
     servidor.Parar();
     EXPECT_TRUE(Impressoras().empty());
@@ -132,13 +132,13 @@ struct TCasoLocal {
     bool Local;
 };
 
-class RetransmissorLocalTest : public testing::TestWithParam<TCasoLocal> {};
+class RetransmissorLocalTeste : public testing::TestWithParam<TCasoLocal> {};
 
-TEST_P(RetransmissorLocalTest, SoServidorDestaMaquina) {
+TEST_P(RetransmissorLocalTeste, SoServidorDestaMaquina) {
     EXPECT_EQ(TRetransmissor::Local(GetParam().Servidor), GetParam().Local);
 }
 
-INSTANTIATE_TEST_SUITE_P(Servidores, RetransmissorLocalTest,
+INSTANTIATE_TEST_SUITE_P(Servidores, RetransmissorLocalTeste,
                          testing::Values(TCasoLocal{"SocketLocal", "/run/cups/cups.sock", true},
                                          TCasoLocal{"Localhost", "localhost", true},
                                          TCasoLocal{"Loopback", "127.0.0.1", true},

@@ -42,9 +42,9 @@ struct TCasoMotivo {
     const TRecursoTexto* Motivo; // nullptr: the server's own text, quoted
 };
 
-class MotivoDaRecusaTest : public testing::TestWithParam<TCasoMotivo> {};
+class MotivoDaRecusaTeste : public testing::TestWithParam<TCasoMotivo> {};
 
-TEST_P(MotivoDaRecusaTest, DizOQueOUsuarioPodeFazer) {
+TEST_P(MotivoDaRecusaTeste, DizOQueOUsuarioPodeFazer) {
     const TCasoMotivo& caso = GetParam();
     const QString motivo = MotivoDaRecusa(caso.Status, QStringLiteral("Printer on fire"));
     if (caso.Motivo != nullptr) {
@@ -55,7 +55,7 @@ TEST_P(MotivoDaRecusaTest, DizOQueOUsuarioPodeFazer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Status, MotivoDaRecusaTest,
+    Status, MotivoDaRecusaTeste,
     testing::Values(TCasoMotivo{"FilaRecusando", 0x0506, &sFilaNaoAceita},
                     TCasoMotivo{"ServidorParado", 0x0502, &sServidorParado},
                     TCasoMotivo{"ImpressoraSumiu", 0x0406, &sImpressoraInexistente},
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The print command with the test's server: the chooser picks its queue (or
 // does what a test needs first), messages are recorded.
-class ServidorImpressaoTest : public testing::Test {
+class ServidorImpressaoTeste : public testing::Test {
 protected:
     void SetUp() override { ASSERT_EQ(servidor.Erro(), ""); }
 
@@ -113,7 +113,7 @@ protected:
         }};
 };
 
-TEST_F(ServidorImpressaoTest, CadaComandoEUmTrabalhoConcluidoComANota) {
+TEST_F(ServidorImpressaoTeste, CadaComandoEUmTrabalhoConcluidoComANota) {
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(Imprimir(), "");
     }
@@ -132,7 +132,7 @@ TEST_F(ServidorImpressaoTest, CadaComandoEUmTrabalhoConcluidoComANota) {
     }
 }
 
-TEST_F(ServidorImpressaoTest, FilaQueRecusaDizPorQueENaoGuardaTrabalho) {
+TEST_F(ServidorImpressaoTeste, FilaQueRecusaDizPorQueENaoGuardaTrabalho) {
     servidor.RecusarTrabalhos();
     EXPECT_EQ(Imprimir(),
               sTrabalhoRecusado.TextoQt()
@@ -147,7 +147,7 @@ TEST_F(ServidorImpressaoTest, FilaQueRecusaDizPorQueENaoGuardaTrabalho) {
     EXPECT_TRUE(Procurar(Palavras(servidor.Documento(concluidos.front().Id)), "ÂNGELA"));
 }
 
-TEST_F(ServidorImpressaoTest, ServidorQueParaDuranteADecisaoEDito) {
+TEST_F(ServidorImpressaoTeste, ServidorQueParaDuranteADecisaoEDito) {
     antesDeEscolher = [this](QPrinter&) {
         servidor.Parar();
     };
@@ -157,7 +157,7 @@ TEST_F(ServidorImpressaoTest, ServidorQueParaDuranteADecisaoEDito) {
                   .toStdString());
 }
 
-TEST_F(ServidorImpressaoTest, ServidorQueCongelaDuranteADecisaoNaoRecebeANota) {
+TEST_F(ServidorImpressaoTeste, ServidorQueCongelaDuranteADecisaoNaoRecebeANota) {
     antesDeEscolher = [this](QPrinter&) {
         servidor.Congelar();
     };
@@ -166,7 +166,7 @@ TEST_F(ServidorImpressaoTest, ServidorQueCongelaDuranteADecisaoNaoRecebeANota) {
     EXPECT_TRUE(servidor.Todos().empty());
 }
 
-TEST_F(ServidorImpressaoTest, ServidorCongeladoAvisaMantemAJanelaVivaEAindaSalvaPdf) {
+TEST_F(ServidorImpressaoTeste, ServidorCongeladoAvisaMantemAJanelaVivaEAindaSalvaPdf) {
     servidor.Congelar();
     // The window keeps painting while the server is asked: a timer set now
     // fires before the answer comes.
@@ -203,7 +203,7 @@ TEST_F(ServidorImpressaoTest, ServidorCongeladoAvisaMantemAJanelaVivaEAindaSalva
 // The command itself shows no box and sets no cursor: its warning and its
 // waits (the question to the server, the job's thread) go to the relato it was
 // given, each wait ended.
-TEST_F(ServidorImpressaoTest, ComandoRelataAvisosEEsperasSemCaixaNemCursor) {
+TEST_F(ServidorImpressaoTeste, ComandoRelataAvisosEEsperasSemCaixaNemCursor) {
     servidor.Congelar();
     QTemporaryDir pasta;
     const TTroca<TEscolhaImpressora> pdf(DefinirEscolhaImpressora, [&](QPrinter& impressora) {
@@ -239,10 +239,10 @@ struct TCasoCarne {
     std::function<std::string()> Mensagem;
 };
 
-class CarneNoServidorTest : public ServidorImpressaoTest,
-                            public testing::WithParamInterface<TCasoCarne> {};
+class CarneNoServidorTeste : public ServidorImpressaoTeste,
+                             public testing::WithParamInterface<TCasoCarne> {};
 
-TEST_P(CarneNoServidorTest, MensagemNoPluralSemTrabalho) {
+TEST_P(CarneNoServidorTeste, MensagemNoPluralSemTrabalho) {
     const TTroca limite(DefinirLimiteServidor, LimiteTeste);
     antesDeEscolher = [this](QPrinter&) {
         GetParam().AntesDeEscolher(servidor);
@@ -253,7 +253,7 @@ TEST_P(CarneNoServidorTest, MensagemNoPluralSemTrabalho) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Casos, CarneNoServidorTest,
+    Casos, CarneNoServidorTeste,
     testing::Values(TCasoCarne{"FilaQueRecusa", [](TServidorCups& s) { s.RecusarTrabalhos(); },
                                [] {
                                    return sTrabalhoRecusadoNotas.TextoQt()
@@ -267,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
                                }}),
     NomeDoCaso());
 
-TEST_F(ServidorImpressaoTest, FilaApagadaDuranteADecisaoNaoExisteMais) {
+TEST_F(ServidorImpressaoTeste, FilaApagadaDuranteADecisaoNaoExisteMais) {
     antesDeEscolher = [this](QPrinter&) {
         servidor.RemoverFila();
     };
@@ -343,10 +343,10 @@ private:
     QTimer relogio_;
 };
 
-class DialogoRealTest : public ServidorImpressaoTest {
+class DialogoRealTeste : public ServidorImpressaoTeste {
 protected:
     void SetUp() override {
-        ServidorImpressaoTest::SetUp();
+        ServidorImpressaoTeste::SetUp();
         ASSERT_TRUE(pasta.isValid());
     }
 
@@ -374,7 +374,7 @@ protected:
     const TTroca<TEscolhaImpressora> dialogo{DefinirEscolhaImpressora, TEscolhaImpressora{}};
 };
 
-TEST_F(DialogoRealTest, ServidorQueCongelaComODialogoAbertoEDitoAliMesmo) {
+TEST_F(DialogoRealTeste, ServidorQueCongelaComODialogoAbertoEDitoAliMesmo) {
     bool avisoComODialogoAberto = false;
     const QString fila = QString::fromLatin1(TServidorCups::Fila);
     TUsuario usuario({
@@ -425,7 +425,7 @@ TEST_F(DialogoRealTest, ServidorQueCongelaComODialogoAbertoEDitoAliMesmo) {
     EXPECT_TRUE(servidor.Todos().empty());
 }
 
-TEST_F(DialogoRealTest, ServidorQueCongelaAoListarAsImpressorasDeixaOPdf) {
+TEST_F(DialogoRealTeste, ServidorQueCongelaAoListarAsImpressorasDeixaOPdf) {
     // The server stops as the dialog is about to ask it for its printers.
     const TTroca<TEscolhaImpressora> congelaAntes(
         DefinirEscolhaImpressora, [this](QPrinter& impressora) {
@@ -454,10 +454,10 @@ struct TCasoSemImpressora {
     const TRecursoTexto* Varias;
 };
 
-class SemImpressoraTest : public DialogoRealTest,
-                          public testing::WithParamInterface<TCasoSemImpressora> {};
+class SemImpressoraTeste : public DialogoRealTeste,
+                           public testing::WithParamInterface<TCasoSemImpressora> {};
 
-TEST_P(SemImpressoraTest, DitoAntesDoDialogoEOPdfContinua) {
+TEST_P(SemImpressoraTeste, DitoAntesDoDialogoEOPdfContinua) {
     const TCasoSemImpressora& caso = GetParam();
     caso.Preparar(servidor);
     QStringList opcoes;
@@ -474,7 +474,7 @@ TEST_P(SemImpressoraTest, DitoAntesDoDialogoEOPdfContinua) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Casos, SemImpressoraTest,
+    Casos, SemImpressoraTeste,
     testing::Values(TCasoSemImpressora{"ServidorParado_Nota", [](TServidorCups& s) { s.Parar(); },
                                        1, &sServidorAusente, &sServidorAusenteNotas},
                     TCasoSemImpressora{"ServidorParado_Carne", [](TServidorCups& s) { s.Parar(); },

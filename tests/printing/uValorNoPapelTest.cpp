@@ -143,9 +143,9 @@ int Digitos(int64_t inteiro) {
     return static_cast<int>(std::to_string(inteiro).size());
 }
 
-class ValorNoPapelTest : public TrabalhoPdfTeste {
+class ValorNoPapelTeste : public TrabalhoPdfTeste {
 protected:
-    ValorNoPapelTest() : TrabalhoPdfTeste("valor") {}
+    ValorNoPapelTeste() : TrabalhoPdfTeste("valor") {}
 
     // The words whose boxes' centres lie in the region, moved down by deslocamento.
     static std::vector<TPalavra> Na(const std::vector<TPalavra>& palavras, const TCaixaMm& c,
@@ -283,7 +283,7 @@ TEST(ValorMaisLargo, CabeEmTamanhoLegivel) {
 
 // One note per page, each amount whole on paper: the widest of each length
 // and the ones seen cut before.
-TEST_F(ValorNoPapelTest, ExtensoEValorInteirosNoPdf) {
+TEST_F(ValorNoPapelTeste, ExtensoEValorInteirosNoPdf) {
     TMedidaImpressa medida;
     std::vector<int64_t> valores;
     for (int digitos = 1; digitos <= 12; ++digitos) {
@@ -318,7 +318,7 @@ TEST_F(ValorNoPapelTest, ExtensoEValorInteirosNoPdf) {
 
 // The run of 999.999.999.999,99 in 120 installments: 8.333.333.333,34 for the
 // first ones, each note numbered "<number>-k/120", all whole.
-TEST_F(ValorNoPapelTest, CarneDeValorMaximoEmCentoEVinteParcelas) {
+TEST_F(ValorNoPapelTeste, CarneDeValorMaximoEmCentoEVinteParcelas) {
     TDadosNota nota = NotaExemplo();
     nota.Centavos = MaiorValorCentavos;
     nota.Numero = "NP-2026/01";
