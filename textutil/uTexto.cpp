@@ -1,7 +1,6 @@
 #include "textutil/uTexto.h"
 
 #include <cstddef>
-#include <limits>
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -76,17 +75,6 @@ std::string MaiusculasUtf8Valido(const char* p, size_t n) {
 
 } // namespace
 
-int32_t TamanhoTexto(const std::string& texto) {
-    int32_t n = 0;
-    for (size_t i = 0; i < texto.size(); i += LargoCaractere(texto, i)) {
-        if (n == std::numeric_limits<int32_t>::max()) {
-            break;
-        }
-        ++n;
-    }
-    return n;
-}
-
 std::string CopiaTexto(const std::string& texto, int32_t inicio, int32_t quantidade) {
     int64_t conta = quantidade;
     if (inicio < 1) {
@@ -133,10 +121,6 @@ int32_t PosicaoTexto(const std::string& procurado, const std::string& texto, int
     return 0;
 }
 
-std::string EsquerdaTexto(const std::string& texto, int32_t quantidade) {
-    return CopiaTexto(texto, 1, quantidade);
-}
-
 std::string TextoAntes(const std::string& texto, const std::string& separador) {
     const int32_t p = PosicaoTexto(separador, texto, 1);
     if (p == 0) {
@@ -147,24 +131,6 @@ std::string TextoAntes(const std::string& texto, const std::string& separador) {
 
 bool TextoIgual(const std::string& a, const std::string& b) {
     return MaiusculasTexto(a) == MaiusculasTexto(b);
-}
-
-bool CaracteresIguais(const std::string& texto) {
-    if (texto.empty()) {
-        return true;
-    }
-    size_t anterior = 0;
-    size_t largoAnterior = LargoCaractere(texto, 0);
-    for (size_t i = largoAnterior; i < texto.size();) {
-        const size_t largo = LargoCaractere(texto, i);
-        if (largo != largoAnterior || texto.compare(anterior, largo, texto, i, largo) != 0) {
-            return false;
-        }
-        anterior = i;
-        largoAnterior = largo;
-        i += largo;
-    }
-    return true;
 }
 
 std::string SomenteNumeros(const std::string& texto) {

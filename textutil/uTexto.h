@@ -6,13 +6,10 @@
 #include <cstdint>
 #include <string>
 
-int32_t TamanhoTexto(const std::string& texto);
 std::string CopiaTexto(const std::string& texto, int32_t inicio, int32_t quantidade);
 int32_t PosicaoTexto(const std::string& procurado, const std::string& texto, int32_t inicio);
-std::string EsquerdaTexto(const std::string& texto, int32_t quantidade);
 std::string TextoAntes(const std::string& texto, const std::string& separador);
 bool TextoIgual(const std::string& a, const std::string& b);
-bool CaracteresIguais(const std::string& texto);
 // Byte-wise: keeps the ASCII digits 0..9.
 std::string SomenteNumeros(const std::string& texto);
 // Valid UTF-8 passes untouched; other bytes are read as the system's single-byte

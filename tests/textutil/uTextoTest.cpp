@@ -1,5 +1,7 @@
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -13,31 +15,45 @@ namespace {
 // "três" in UTF-8: t r 0xC3 0xAA s.
 const std::string Tres = "três";
 
-TEST(TamanhoTexto, ContaCaracteresNaoBytes) {
-    EXPECT_EQ(TamanhoTexto(""), 0);
-    EXPECT_EQ(Tres.size(), 5u);
-    EXPECT_EQ(TamanhoTexto(Tres), 4);
-    EXPECT_EQ(TamanhoTexto("ação €𝄞"), 7);
+// The characters of a text, one CopiaTexto(texto, i, 1) each, up to the first
+// position past the end.
+std::vector<std::string> Caracteres(const std::string& texto) {
+    std::vector<std::string> caracteres;
+    for (int32_t i = 1;; ++i) {
+        std::string c = CopiaTexto(texto, i, 1);
+        if (c.empty()) {
+            return caracteres;
+        }
+        caracteres.push_back(std::move(c));
+    }
 }
 
-TEST(TamanhoTexto, ByteQueNaoIniciaSequenciaContaComoUm) {
+TEST(CopiaTexto, CaracteresNaoBytes) {
+    using V = std::vector<std::string>;
+    EXPECT_EQ(Caracteres(""), V{});
+    EXPECT_EQ(Tres.size(), 5u);
+    EXPECT_EQ(Caracteres(Tres), (V{"t", "r", "ê", "s"}));
+    EXPECT_EQ(Caracteres("ação €𝄞"), (V{"a", "ç", "ã", "o", " ", "€", "𝄞"}));
+}
+
+TEST(CopiaTexto, ByteQueNaoIniciaSequenciaEUmCaractere) {
     struct Caso {
         std::string texto;
-        int32_t tamanho;
+        std::vector<std::string> caracteres;
     };
     const Caso casos[] = {
-        {"\xFF", 1},
-        {"a\x80\x80z", 4},       // stray continuation bytes
-        {"tr\xEAs", 4},          // Windows-1252 ê: lead byte without continuation
-        {"\xC3", 1},             // sequence cut at the end
-        {"\xE2\x82", 2},         // three-byte lead with one continuation
-        {"\xC0\xAF", 2},         // overlong form
-        {"\xED\xA0\x80", 3},     // surrogate
-        {"\xF4\x90\x80\x80", 4}, // above U+10FFFF
-        {"a\0b"s, 3},            // NUL is a character
+        {"\xFF", {"\xFF"}},
+        {"a\x80\x80z", {"a", "\x80", "\x80", "z"}},             // stray continuation bytes
+        {"tr\xEAs", {"t", "r", "\xEA", "s"}},                   // Windows-1252 ê: lead byte alone
+        {"\xC3", {"\xC3"}},                                     // sequence cut at the end
+        {"\xE2\x82", {"\xE2", "\x82"}},                         // three-byte lead, one continuation
+        {"\xC0\xAF", {"\xC0", "\xAF"}},                         // overlong form
+        {"\xED\xA0\x80", {"\xED", "\xA0", "\x80"}},             // surrogate
+        {"\xF4\x90\x80\x80", {"\xF4", "\x90", "\x80", "\x80"}}, // above U+10FFFF
+        {"a\0b"s, {"a", "\0"s, "b"}},                           // NUL is a character
     };
     for (const auto& c : casos) {
-        EXPECT_EQ(TamanhoTexto(c.texto), c.tamanho) << c.texto;
+        EXPECT_EQ(Caracteres(c.texto), c.caracteres) << c.texto;
     }
 }
 
@@ -98,13 +114,6 @@ TEST(PosicaoTexto, PosicaoEmCaracteres) {
     }
 }
 
-TEST(EsquerdaTexto, PrimeirosCaracteres) {
-    EXPECT_EQ(EsquerdaTexto("abc", 5), "abc");
-    EXPECT_EQ(EsquerdaTexto("abc", 0), "");
-    EXPECT_EQ(EsquerdaTexto("abc", -4), "");
-    EXPECT_EQ(EsquerdaTexto(Tres, 3), "trê");
-}
-
 TEST(TextoAntes, ParteAntesDoPrimeiroSeparador) {
     EXPECT_EQ(TextoAntes("abc_def", "_"), "abc");
     EXPECT_EQ(TextoAntes("abc_def_ghi", "_"), "abc");
@@ -133,18 +142,6 @@ TEST(MaiusculasTexto, UnicodeCompletoSemRegrasDeIdioma) {
     EXPECT_EQ(MaiusculasTexto("a\0b"s), "A\0B"s);
     EXPECT_EQ(MaiusculasTexto("é\xFFé"), "É\xFFÉ");
     EXPECT_EQ(MaiusculasTexto("tr\xEAs"), "TR\xEAS");
-}
-
-TEST(CaracteresIguais, ComparaCaractereACaractere) {
-    EXPECT_TRUE(CaracteresIguais(""));
-    EXPECT_TRUE(CaracteresIguais("a"));
-    EXPECT_TRUE(CaracteresIguais("ê"));
-    EXPECT_TRUE(CaracteresIguais("00000000000"));
-    EXPECT_TRUE(CaracteresIguais("ããã"));
-    EXPECT_FALSE(CaracteresIguais("000.000.000-00"));
-    EXPECT_FALSE(CaracteresIguais("ãã\xC3"));
-    EXPECT_FALSE(CaracteresIguais("aab"));
-    EXPECT_TRUE(CaracteresIguais("\xFF\xFF"));
 }
 
 TEST(SomenteNumeros, GuardaSoOsDigitosAscii) {
@@ -234,15 +231,12 @@ TEST(TextoQualquer, TextosLongosEInvalidosNaoFalham) {
     for (int i = 0; i < 100000; ++i) {
         longo += static_cast<char>(i * 37 % 256);
     }
-    const int32_t n = TamanhoTexto(longo);
-    EXPECT_GT(n, 0);
-    EXPECT_EQ(TamanhoTexto(CopiaTexto(longo, 1, n)), n);
-    EXPECT_EQ(CopiaTexto(longo, 1, n), longo);
+    EXPECT_EQ(CopiaTexto(longo, 1, INT32_MAX), longo);
+    EXPECT_EQ(CopiaTexto(longo, 2, INT32_MAX), longo.substr(1));
     EXPECT_EQ(PosicaoTexto("não está", longo, 1), 0);
     const std::string convertido = ParaUTF8(longo);
     EXPECT_EQ(ParaUTF8(convertido), convertido); // the result is valid UTF-8
     EXPECT_TRUE(TextoIgual(longo, longo));
-    EXPECT_FALSE(CaracteresIguais(longo));
 }
 
 } // namespace
