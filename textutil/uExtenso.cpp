@@ -21,14 +21,33 @@ constexpr Tabela Dezenas = {"",          "",         "vinte",   "trinta",  "quar
                             "cinquenta", "sessenta", "setenta", "oitenta", "noventa"};
 constexpr Tabela Centenas = {"",           "cento",      "duzentos",   "trezentos",  "quatrocentos",
                              "quinhentos", "seiscentos", "setecentos", "oitocentos", "novecentos"};
-constexpr std::array<const Tabela*, 4> Tabelas = {&Unidades, &DezMais, &Dezenas, &Centenas};
 
-constexpr std::string_view ErroDigito = "<Erro ExtensoDigito>";
-constexpr std::string_view ErroNumero = "<Erro Extenso1_999>";
 constexpr std::string_view MuitoExtenso = "Valor muito extenso";
 
 // 999.999.999.999,99 in ten-thousandths.
 constexpr int64_t Limite = 9'999'999'999'999'900;
+
+// The words of 0 to 999, lower case but for "Cem"; 0 has none.
+std::string Extenso1_999(uint32_t numero) {
+    if (numero == 100) {
+        return "Cem";
+    }
+    const uint32_t dezena = numero / 10 % 10;
+    const uint32_t unidade = numero % 10;
+    const std::string_view partes[] = {
+        Centenas[numero / 100],
+        dezena == 1 ? DezMais[unidade] : Dezenas[dezena],
+        dezena == 1 ? std::string_view() : Unidades[unidade],
+    };
+    std::string r;
+    for (const std::string_view parte : partes) {
+        if (!r.empty() && !parte.empty()) {
+            r += " e ";
+        }
+        r += parte;
+    }
+    return r;
+}
 
 // Appends the words of one group, joined to what is already there by ", ".
 void Juntar(std::string& resultado, const std::string& palavras) {
@@ -38,6 +57,7 @@ void Juntar(std::string& resultado, const std::string& palavras) {
     resultado += palavras;
 }
 
+// The words of a group of three digits (0..999) and its name.
 std::string Grupo(int64_t numero, std::string_view singular, std::string_view plural) {
     std::string palavras = Extenso1_999(static_cast<uint32_t>(numero));
     if (!palavras.empty()) {
@@ -56,77 +76,6 @@ bool ByteDeBranco(char c) {
 }
 
 } // namespace
-
-std::string CopiaDireita(const std::string& texto, int32_t fimDaDireita, int32_t quantidade) {
-    const auto tamanho = static_cast<int64_t>(texto.size());
-    if (tamanho < fimDaDireita || quantidade <= 0) {
-        return {};
-    }
-    int64_t inicio = tamanho - fimDaDireita - quantidade + 2; // 1-based
-    if (inicio < 1) {
-        inicio = 1;
-    }
-    if (inicio > tamanho) {
-        return {};
-    }
-    return texto.substr(static_cast<size_t>(inicio - 1), static_cast<size_t>(quantidade));
-}
-
-std::string CompletarEsquerda(const std::string& texto, int32_t largura,
-                              std::string preenchimento) {
-    if (preenchimento.empty()) {
-        preenchimento = " ";
-    }
-    std::string r;
-    if (static_cast<int64_t>(texto.size()) < largura) {
-        const size_t falta = static_cast<size_t>(largura) - texto.size();
-        const size_t vezes = (falta + preenchimento.size() - 1) / preenchimento.size();
-        r.reserve(vezes * preenchimento.size() + texto.size());
-        for (size_t i = 0; i < vezes; ++i) {
-            r += preenchimento;
-        }
-    }
-    r += texto;
-    return CopiaDireita(r, 1, largura);
-}
-
-std::string ExtensoDigito(char digito, uint8_t tipo) {
-    if (tipo >= Tabelas.size() || digito < '0' || digito > '9') {
-        return std::string(ErroDigito);
-    }
-    return std::string((*Tabelas[tipo])[static_cast<size_t>(digito - '0')]);
-}
-
-std::string Extenso1_999(uint32_t numero) {
-    if (numero > 999) {
-        return std::string(ErroNumero);
-    }
-    if (numero == 100) {
-        return "Cem";
-    }
-    const char s1 = static_cast<char>('0' + numero / 100);
-    const char s2 = static_cast<char>('0' + numero / 10 % 10);
-    const char s3 = static_cast<char>('0' + numero % 10);
-    const std::string centena = ExtensoDigito(s1, 3);
-    std::string dezena;
-    std::string unidade;
-    if (s2 == '1') {
-        dezena = ExtensoDigito(s3, 1);
-    } else {
-        dezena = ExtensoDigito(s2, 2);
-        unidade = ExtensoDigito(s3, 0);
-    }
-    std::string r = centena;
-    if (!r.empty() && !dezena.empty()) {
-        r += " e ";
-    }
-    r += dezena;
-    if (!r.empty() && !unidade.empty()) {
-        r += " e ";
-    }
-    r += unidade;
-    return r;
-}
 
 std::string ExtensoMoeda(const std::string& moedaSingular, const std::string& moedaPlural,
                          int64_t valorDezMilesimos) {

@@ -120,8 +120,9 @@ int64_t ValorMaisLargo(TMedidaImpressa& medida, int digitos) {
         int melhor = de;
         int32_t largura = -1;
         for (int g = de; g <= ate; ++g) {
+            // g whole units with no currency name: the group's words alone.
             const int32_t l =
-                medida.LarguraExtenso(MaiusculasTexto(ParaUTF8(Extenso1_999(uint32_t(g)))));
+                medida.LarguraExtenso(MaiusculasTexto(ExtensoMoeda("", "", g * 10000)));
             if (l > largura) {
                 melhor = g;
                 largura = l;

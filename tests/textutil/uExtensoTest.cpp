@@ -117,90 +117,39 @@ TEST(ExtensoMoeda, SaiEmUtf8ValidoComQualquerNomeDeMoeda) {
     EXPECT_EQ(ExtensoMoeda("real", "reais\0x"s, 20'000), "Dois reais\0x"s);
 }
 
-TEST(Extenso1_999, NumerosDeUmATresDigitos) {
+// Every word of a group of three digits, in the reais and in the centavos.
+TEST(ExtensoMoeda, CadaPalavraDeUmGrupo) {
     struct Caso {
-        uint32_t numero;
+        std::string figura;
         std::string palavras;
     };
     const Caso casos[] = {
-        {0, ""},
-        {1, "um"},
-        {3, "tr\xEAs"},
-        {10, "dez"},
-        {15, "quinze"},
-        {20, "vinte"},
-        {21, "vinte e um"},
-        {100, "Cem"},
-        {101, "cento e um"},
-        {110, "cento e dez"},
-        {115, "cento e quinze"},
-        {200, "duzentos"},
-        {999, "novecentos e noventa e nove"},
-        {1000, "<Erro Extenso1_999>"},
-        {std::numeric_limits<uint32_t>::max(), "<Erro Extenso1_999>"},
+        {"1,00", "Um Real"},
+        {"3,00", "Três Reais"},
+        {"9,00", "Nove Reais"},
+        {"10,00", "Dez Reais"},
+        {"15,00", "Quinze Reais"},
+        {"19,00", "Dezenove Reais"},
+        {"20,00", "Vinte Reais"},
+        {"21,00", "Vinte e um Reais"},
+        {"90,00", "Noventa Reais"},
+        {"100,00", "Cem Reais"},
+        {"101,00", "Cento e um Reais"},
+        {"110,00", "Cento e dez Reais"},
+        {"111,00", "Cento e onze Reais"},
+        {"115,00", "Cento e quinze Reais"},
+        {"200,00", "Duzentos Reais"},
+        {"219,00", "Duzentos e dezenove Reais"},
+        {"509,00", "Quinhentos e nove Reais"},
+        {"990,00", "Novecentos e noventa Reais"},
+        {"999,00", "Novecentos e noventa e nove Reais"},
+        {"0,11", "Onze centavos"},
+        {"0,19", "Dezenove centavos"},
+        {"0,90", "Noventa centavos"},
+        {"0,99", "Noventa e nove centavos"},
     };
     for (const auto& c : casos) {
-        EXPECT_EQ(Extenso1_999(c.numero), c.palavras) << c.numero;
-    }
-}
-
-TEST(ExtensoDigito, TabelasPorTipo) {
-    EXPECT_EQ(ExtensoDigito('0', 0), "");
-    EXPECT_EQ(ExtensoDigito('0', 1), "dez");
-    EXPECT_EQ(ExtensoDigito('1', 2), "");
-    EXPECT_EQ(ExtensoDigito('1', 3), "cento");
-    EXPECT_EQ(ExtensoDigito('3', 0), "tr\xEAs");
-    EXPECT_EQ(ExtensoDigito('9', 1), "dezenove");
-    EXPECT_EQ(ExtensoDigito('9', 2), "noventa");
-    EXPECT_EQ(ExtensoDigito('9', 3), "novecentos");
-    EXPECT_EQ(ExtensoDigito('5', 4), "<Erro ExtensoDigito>");
-    EXPECT_EQ(ExtensoDigito('5', 255), "<Erro ExtensoDigito>");
-    EXPECT_EQ(ExtensoDigito('a', 0), "<Erro ExtensoDigito>");
-    EXPECT_EQ(ExtensoDigito('\0', 0), "<Erro ExtensoDigito>");
-}
-
-TEST(CopiaDireita, BytesQueTerminamNaPosicao) {
-    struct Caso {
-        std::string texto;
-        int32_t fim;
-        int32_t quantidade;
-        std::string esperado;
-    };
-    const Caso casos[] = {
-        {"abcdef", 1, 2, "ef"},
-        {"abcdef", 1, 10, "abcdef"},
-        {"abcdef", 2, 2, "de"},
-        {"abc", 4, 1, ""},
-        {"abc", 1, 0, ""},
-        {"abc", 1, -5, ""},
-        {"abc", -5, 2, ""},
-        {"", 1, 1, ""},
-        {"tr\xEAs", 1, 2, "\xEAs"},
-        {"abc", INT32_MIN, INT32_MAX, ""},
-        {"abc", 1, INT32_MAX, "abc"},
-    };
-    for (const auto& c : casos) {
-        EXPECT_EQ(CopiaDireita(c.texto, c.fim, c.quantidade), c.esperado)
-            << c.texto << " " << c.fim << " " << c.quantidade;
-    }
-}
-
-TEST(CompletarEsquerda, ExatamenteALargura) {
-    struct Caso {
-        std::string texto;
-        int32_t largura;
-        std::string preenchimento;
-        std::string esperado;
-    };
-    const Caso casos[] = {
-        {"12", 5, "0", "00012"}, {"123456", 3, "0", "456"},
-        {"7", 4, "", "   7"},    {"7", 4, "ab", "bab7"},
-        {"", 3, "0", "000"},     {"abc", 0, "0", ""},
-        {"abc", -1, "0", ""},    {"12.34", 15, "0", "000000000012.34"},
-    };
-    for (const auto& c : casos) {
-        EXPECT_EQ(CompletarEsquerda(c.texto, c.largura, c.preenchimento), c.esperado)
-            << c.texto << " " << c.largura << " " << c.preenchimento;
+        EXPECT_EQ(Extenso(DezMilesimos(c.figura)), c.palavras) << c.figura;
     }
 }
 
