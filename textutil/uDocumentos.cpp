@@ -1,24 +1,11 @@
 #include "textutil/uDocumentos.h"
 
-#include <QString>
-
 #include <algorithm>
 #include <string_view>
 
-#include "platform/core/uErros.h"
 #include "textutil/uTexto.h"
 
-TTabelaRecursos& RecursosDocumentos() {
-    static TTabelaRecursos tabela("udocumentos",
-                                  {
-                                      {"snaointeiro", "\"%1\" is not a valid integer value"},
-                                  });
-    return tabela;
-}
-
 namespace {
-
-const TRegistroRecursos registro(RecursosDocumentos);
 
 constexpr std::string_view MascaraCpf = "###.###.###-##";
 constexpr std::string_view MascaraCnpj = "##.###.###/####-##";
@@ -49,44 +36,27 @@ bool NaMascara(const std::string& texto, const std::string& digitos, std::string
     return true;
 }
 
-// A character's value is its ASCII code minus 48: digits keep theirs and the
-// capitals of an alphanumeric CNPJ run from A = 17 to Z = 42.
-int ValorDigito(char c) {
-    if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z')) {
-        return c - '0';
+// The modulo-11 check digit of the characters, weighed from the right by 2, 3,
+// ... up to pesoMaximo and then from 2 again. A character weighs its ASCII
+// code minus 48: digits their value, the capitals of an alphanumeric CNPJ
+// A = 17 to Z = 42 (the callers pass nothing else). A remainder of 0 or 1 gives 0.
+char DigitoModulo11(std::string_view caracteres, int pesoMaximo) {
+    int soma = 0;
+    int peso = 2;
+    for (auto it = caracteres.rbegin(); it != caracteres.rend(); ++it) {
+        soma += (*it - '0') * peso;
+        peso = peso < pesoMaximo ? peso + 1 : 2;
     }
-    throw EErro(sNaoInteiro.TextoQt().arg(QChar::fromLatin1(c)).toStdString());
-}
-
-int32_t Soma(std::string_view digitos, uint8_t limite1, uint8_t limite2, uint8_t pesoInicial) {
-    // Unsigned, so that an absurdly long text wraps around instead of overflowing.
-    uint32_t soma = 0;
-    uint8_t peso = pesoInicial;
-    for (auto it = digitos.rbegin(); it != digitos.rend(); ++it) {
-        soma += static_cast<uint32_t>(ValorDigito(*it)) * peso;
-        if (limite1 < limite2) {
-            peso = peso < limite2 ? static_cast<uint8_t>(peso + 1) : limite1;
-        } else {
-            peso = peso > limite2 ? static_cast<uint8_t>(peso - 1) : limite1;
-        }
-    }
-    return static_cast<int32_t>(soma);
-}
-
-char Digito(std::string_view digitos, uint8_t limite1, uint8_t limite2, uint8_t pesoInicial,
-            uint8_t& resto) {
-    const int32_t soma = Soma(digitos, limite1, limite2, pesoInicial);
-    resto = static_cast<uint8_t>((soma % 11 + 11) % 11);
+    const int resto = soma % 11;
     return resto < 2 ? '0' : static_cast<char>('0' + (11 - resto));
 }
 
 // Whether the check digits at the end of d are the modulo-11 digits of what
 // precedes them, with the given bounds.
-bool DigitosConferem(std::string_view d, uint8_t limite1, uint8_t limite2) {
-    uint8_t resto = 0;
+bool DigitosConferem(std::string_view d, int pesoMaximo) {
     const size_t n = d.size();
-    return Digito(d.substr(0, n - 2), limite1, limite2, limite1, resto) == d[n - 2] &&
-           Digito(d.substr(0, n - 1), limite1, limite2, limite1, resto) == d[n - 1];
+    return DigitoModulo11(d.substr(0, n - 2), pesoMaximo) == d[n - 2] &&
+           DigitoModulo11(d.substr(0, n - 1), pesoMaximo) == d[n - 1];
 }
 
 // d holds ASCII characters only, so "all characters equal" is a byte test here.
@@ -101,7 +71,7 @@ bool CpfDosDigitos(const std::string& texto, const std::string& d) {
     if (texto != d && !NaMascara(texto, d, MascaraCpf)) {
         return false;
     }
-    return DigitosConferem(d, 2, 11);
+    return DigitosConferem(d, 11);
 }
 
 bool CnpjDosDigitos(const std::string& texto, const std::string& d) {
@@ -111,7 +81,7 @@ bool CnpjDosDigitos(const std::string& texto, const std::string& d) {
     if (texto != d && !NaMascara(texto, d, MascaraCnpj)) {
         return false;
     }
-    return DigitosConferem(d, 2, 9);
+    return DigitosConferem(d, 9);
 }
 
 bool Alfanumerico(char c) {
@@ -179,7 +149,7 @@ bool CnpjAlfanumericoValido(const std::string& texto) {
     if (c.empty() || c.compare(8, 4, "0000") == 0 || UmCaractereRepetido(c)) {
         return false;
     }
-    return DigitosConferem(c, 2, 9);
+    return DigitosConferem(c, 9);
 }
 
 } // namespace
@@ -212,32 +182,7 @@ std::string FormatarCpfCnpj(const std::string& texto) {
     return texto;
 }
 
-int32_t SomaPonderada(const std::string& digitos, uint8_t limite1, uint8_t limite2,
-                      uint8_t pesoInicial) {
-    return Soma(digitos, limite1, limite2, pesoInicial);
-}
-
-char DigitoModulo11(const std::string& digitos, uint8_t limite1, uint8_t limite2,
-                    uint8_t pesoInicial, uint8_t& resto) {
-    return Digito(digitos, limite1, limite2, pesoInicial, resto);
-}
-
-char DigitoModulo11(const std::string& digitos, uint8_t limite1, uint8_t limite2,
-                    uint8_t pesoInicial) {
-    uint8_t resto = 0;
-    return DigitoModulo11(digitos, limite1, limite2, pesoInicial, resto);
-}
-
-char DigitoModulo11(const std::string& digitos, uint8_t limite1, uint8_t limite2) {
-    return DigitoModulo11(digitos, limite1, limite2, limite1);
-}
-
-char DigitoModulo11(const std::string& digitos) {
-    return DigitoModulo11(digitos, 2, 9, 2);
-}
-
-// The CPF check digits use bounds 2 and 11 (weights 2..11 from the right), the
-// CNPJ ones bounds 2 and 9.
+// The CPF check digits weigh 2..11 from the right, the CNPJ ones 2..9 over and over.
 bool CpfValido(const std::string& texto) {
     return CpfDosDigitos(texto, SomenteNumeros(texto));
 }

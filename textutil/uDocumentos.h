@@ -8,28 +8,11 @@
 // 12.ABC.345/01DE-35) and accepted bare or in the complete mask. Lower-case
 // letters are not accepted; the entry fields upper-case what is typed.
 
-#include "platform/core/uRecursos.h"
-
-#include <cstdint>
 #include <string>
-
-// The message of a character that is no digit of a document (module
-// "udocumentos"): "%1" the character.
-TTabelaRecursos& RecursosDocumentos();
-inline constexpr TRecursoTexto sNaoInteiro{RecursosDocumentos, "snaointeiro"};
 
 std::string FormatarCpf(const std::string& texto);
 std::string FormatarCnpj(const std::string& texto);
 std::string FormatarCpfCnpj(const std::string& texto);
-
-int32_t SomaPonderada(const std::string& digitos, uint8_t limite1, uint8_t limite2,
-                      uint8_t pesoInicial);
-char DigitoModulo11(const std::string& digitos, uint8_t limite1, uint8_t limite2,
-                    uint8_t pesoInicial, uint8_t& resto);
-char DigitoModulo11(const std::string& digitos, uint8_t limite1, uint8_t limite2,
-                    uint8_t pesoInicial);
-char DigitoModulo11(const std::string& digitos, uint8_t limite1, uint8_t limite2);
-char DigitoModulo11(const std::string& digitos);
 
 bool CpfValido(const std::string& texto);
 bool CnpjValido(const std::string& texto);

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "textutil/uDocumentos.h"
-#include "platform/core/uErros.h"
 #include "textutil/uTexto.h"
 
 using namespace std::string_literals;
@@ -43,50 +42,34 @@ TEST(FormatarCpfCnpj, CadaMascaraSoComSuaContagem) {
     EXPECT_EQ(FormatarCnpj("11144477735"), "11144477735");
 }
 
-TEST(SomaPonderada, PesosCiclicos) {
-    // Weights from the right: 2..9 then 2 again.
-    EXPECT_EQ(SomaPonderada("", 2, 9, 2), 0);
-    EXPECT_EQ(SomaPonderada("1", 2, 9, 2), 2);
-    EXPECT_EQ(SomaPonderada("1111111111", 2, 9, 2), 2 + 3 + 4 + 5 + 6 + 7 + 8 + 9 + 2 + 3);
-    EXPECT_EQ(SomaPonderada("111444777", 2, 11, 2), 162);
-    EXPECT_EQ(SomaPonderada("1114447773", 2, 11, 2), 204);
-    EXPECT_EQ(SomaPonderada("112223330001", 2, 9, 2), 102);
-    EXPECT_EQ(SomaPonderada("1122233300018", 2, 9, 2), 120);
-    // Falling weights: 9, 8, ..., 3, then back to 9.
-    EXPECT_EQ(SomaPonderada("11111111", 9, 3, 9), 9 + 8 + 7 + 6 + 5 + 4 + 3 + 9);
-}
-
-TEST(SomaPonderada, CaractereQueNaoEDigitoEErro) {
-    EXPECT_THROW(SomaPonderada("12x", 2, 9, 2), EErro);
-    EXPECT_THROW(DigitoModulo11(" "), EErro);
-}
-
-TEST(DigitoModulo11, ExemplosDeUmArgumento) {
+// Check digits computed apart from this code, from the published rule, chosen
+// so that between them they come from every kind of remainder: 0 and 1 give 0,
+// 10 gives 1, the others 11 minus the remainder. Any other digit in either
+// place is refused.
+TEST(CpfCnpjValido, DigitosVerificadoresDeCadaResto) {
     struct Caso {
-        std::string digitos;
-        uint8_t resto;
-        char digito;
+        std::string numero;
+        const char* restos; // of the first and the second check digit
     };
-    const Caso casos[] = {{"1", 2, '9'}, {"5", 10, '1'}, {"6", 1, '0'}, {"", 0, '0'}};
+    const Caso casos[] = {
+        {"12345678909", "1 2"},    {"98765432100", "0 1"},     {"00000000191", "2 10"},
+        {"10000000019", "10 2"},   {"11144477735", "8 6"},     {"00000002000180", "3 0"},
+        {"00000004000170", "4 1"}, {"00000005000114", "10 7"}, {"11222333000181", "3 10"},
+        {"12345678000195", "2 6"},
+    };
     for (const auto& c : casos) {
-        uint8_t resto = 99;
-        EXPECT_EQ(DigitoModulo11(c.digitos, 2, 9, 2, resto), c.digito) << c.digitos;
-        EXPECT_EQ(resto, c.resto) << c.digitos;
-        EXPECT_EQ(DigitoModulo11(c.digitos), c.digito) << c.digitos;
+        SCOPED_TRACE(c.numero + " " + c.restos);
+        EXPECT_TRUE(CpfCnpjValido(c.numero));
+        EXPECT_EQ(CpfValido(c.numero), c.numero.size() == 11);
+        EXPECT_EQ(CnpjValido(c.numero), c.numero.size() == 14);
+        for (const size_t lugar : {c.numero.size() - 2, c.numero.size() - 1}) {
+            for (char d = '0'; d <= '9'; ++d) {
+                std::string outro = c.numero;
+                outro[lugar] = d;
+                EXPECT_EQ(CpfCnpjValido(outro), outro == c.numero) << outro;
+            }
+        }
     }
-}
-
-TEST(DigitoModulo11, ExemplosResolvidos) {
-    uint8_t resto = 0;
-    EXPECT_EQ(DigitoModulo11("111444777", 2, 11, 2, resto), '3');
-    EXPECT_EQ(resto, 8);
-    EXPECT_EQ(DigitoModulo11("1114447773", 2, 11, 2, resto), '5');
-    EXPECT_EQ(resto, 6);
-    EXPECT_EQ(DigitoModulo11("111444777", 2, 11), '3');
-    EXPECT_EQ(DigitoModulo11("112223330001", 2, 9, 2, resto), '8');
-    EXPECT_EQ(resto, 3);
-    EXPECT_EQ(DigitoModulo11("1122233300018", 2, 9, 2, resto), '1');
-    EXPECT_EQ(resto, 10);
 }
 
 TEST(CpfValido, SoOsDigitosNusOuAMascaraCompleta) {
@@ -150,17 +133,12 @@ TEST(CpfCnpjValido, QualquerByteNaoFalha) {
     EXPECT_FALSE(CpfCnpjValido(longo));
     EXPECT_EQ(FormatarCpfCnpj(longo), longo);
     EXPECT_FALSE(CpfCnpjValido("\xC3\xA1\xFF\xFE"));
-    // A sum beyond 32 bits wraps around instead of overflowing: 2e6 * 9 * 255 mod 2^32.
-    EXPECT_EQ(SomaPonderada(std::string(2000000, '9'), 255, 255, 255), 295032704);
 }
 
 // Alphanumeric CNPJ. The check digits below were computed apart from this code,
 // from the Receita's published rule (value = ASCII code - 48, the CNPJ weights,
 // remainder 0 or 1 gives 0).
 TEST(CnpjAlfanumerico, ExemploDaReceitaNasDuasFormas) {
-    EXPECT_EQ(SomaPonderada("12ABC34501DE", 2, 9, 2), 459);
-    EXPECT_EQ(DigitoModulo11("12ABC34501DE"), '3');
-    EXPECT_EQ(DigitoModulo11("12ABC34501DE3"), '5');
     EXPECT_TRUE(CnpjValido("12ABC34501DE35"));
     EXPECT_TRUE(CnpjValido("12.ABC.345/01DE-35"));
     EXPECT_TRUE(CpfCnpjValido("12ABC34501DE35"));
@@ -238,12 +216,6 @@ TEST(CnpjAlfanumerico, Formatacao) {
     }
     EXPECT_EQ(FormatarCnpj("12ABC34501DE35"), "12.ABC.345/01DE-35");
     EXPECT_EQ(FormatarCpf("12ABC34501DE35"), "12ABC34501DE35");
-}
-
-TEST(CnpjAlfanumerico, LetrasPesamCodigoMenos48) {
-    EXPECT_EQ(SomaPonderada("A", 2, 9, 2), 17 * 2);
-    EXPECT_EQ(SomaPonderada("Z0", 2, 9, 2), 42 * 3);
-    EXPECT_THROW(SomaPonderada("a", 2, 9, 2), EErro);
 }
 
 } // namespace

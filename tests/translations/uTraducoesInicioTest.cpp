@@ -17,7 +17,6 @@
 #include "tests/comum/uNomeCaso.h"
 #include "tests/comum/uTroca.h"
 #include "tests/translations/uCrLf.h"
-#include "textutil/uDocumentos.h"
 #include "translations/uTraducoes.h"
 #include "translations/uTradutorQt.h"
 
@@ -77,7 +76,7 @@ TCatalogoPo CatalogosDoExecutavel() {
 const TAcessoTabela ModulosDoPrograma[] = {
     RecursosErros,        RecursosArquivoIni, RecursosImpressao,   RecursosPaginas,
     RecursosConfig,       RecursosCarne,      RecursosConferencia, RecursosServidorImpressao,
-    RecursosDialogoCarne, RecursosDocumentos, RecursosSeletorData};
+    RecursosDialogoCarne, RecursosSeletorData};
 
 class Inicio : public ::testing::Test {
 protected:
