@@ -159,14 +159,8 @@ std::string SemBadformat(std::string_view marcas) {
 } // namespace
 
 void TCatalogoPo::Guardar(TEntradaPo&& entrada) {
-    if (entrada.Identificador.empty()) {
-        if (!temCabecalho_ && !entrada.Traducao.empty()) {
-            cabecalho_ = std::move(entrada.Traducao);
-            temCabecalho_ = true;
-        }
-        return;
-    }
-    if (entrada.Traducao.empty()) {
+    // An entry without identifier is a header: nothing reads it.
+    if (entrada.Identificador.empty() || entrada.Traducao.empty()) {
         return;
     }
     const auto [posicao, nova] =

@@ -49,8 +49,6 @@ public:
 
     // Entries in the order they were first read.
     const std::vector<TEntradaPo>& Entradas() const { return entradas_; }
-    // The first header with a non-empty msgstr; nothing reads it.
-    const std::string& Cabecalho() const { return cabecalho_; }
 
 private:
     struct THashTexto {
@@ -62,8 +60,6 @@ private:
     void Guardar(TEntradaPo&& entrada);
     std::vector<TEntradaPo> entradas_;
     std::unordered_map<std::string, std::size_t, THashTexto, std::equal_to<>> porIdentificador_;
-    std::string cabecalho_;
-    bool temCabecalho_ = false;
 };
 
 // The format arguments of a text, in order. For each "%": the characters

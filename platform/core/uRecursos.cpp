@@ -1,7 +1,5 @@
 #include "platform/core/uRecursos.h"
 
-#include "platform/core/uAscii.h"
-
 #include <QString>
 
 #include <algorithm>
@@ -143,24 +141,4 @@ std::vector<TTabelaRecursos*> TabelasRecursos() {
         throw std::logic_error("two resource tables for module " + (*repetida)->Modulo());
     }
     return tabelas;
-}
-
-std::optional<std::string> TextoRecurso(std::string_view identificador) {
-    std::string procurado(identificador);
-    std::transform(procurado.begin(), procurado.end(), procurado.begin(), MinusculaAscii);
-    const auto ponto = procurado.find('.');
-    if (ponto == std::string::npos) {
-        return std::nullopt;
-    }
-    const std::string_view modulo = std::string_view(procurado).substr(0, ponto);
-    const std::string_view nome = std::string_view(procurado).substr(ponto + 1);
-    for (const auto acesso : Registro()) {
-        const TTabelaRecursos& tabela = acesso();
-        if (tabela.Modulo() == modulo) {
-            if (const auto posicao = tabela.Posicao(nome)) {
-                return tabela.Atual(*posicao);
-            }
-        }
-    }
-    return std::nullopt;
 }

@@ -131,7 +131,3 @@ public:
 // Every registered table, in visiting order (ascending module name). Throws
 // std::logic_error when two different tables claim the same module.
 std::vector<TTabelaRecursos*> TabelasRecursos();
-
-// The current text of a resource string by its full identifier ("modulo.nome",
-// matched without regard to letter case); nullopt when there is none.
-std::optional<std::string> TextoRecurso(std::string_view identificador);

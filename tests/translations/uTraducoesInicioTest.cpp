@@ -148,8 +148,14 @@ TEST_F(Inicio, TodoTextoDosModulosDoProgramaTemTraducaoBoa) {
     }
     EXPECT_GT(verificados, 0U);
     // And no catalogue carries an entry that no resource string reads.
+    std::set<std::string> lidos;
+    for (const TTabelaRecursos* tabela : TabelasRecursos()) {
+        for (std::size_t i = 0; i < tabela->Quantidade(); ++i) {
+            lidos.insert(tabela->Identificador(i));
+        }
+    }
     for (const TEntradaPo& entrada : catalogo.Entradas()) {
-        EXPECT_TRUE(TextoRecurso(entrada.Identificador)) << entrada.Identificador;
+        EXPECT_TRUE(lidos.contains(entrada.Identificador)) << entrada.Identificador;
     }
 }
 

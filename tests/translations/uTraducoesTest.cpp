@@ -217,7 +217,7 @@ TEST(CatalogoPo, DetalhesDoLeitor) {
                  "#: m.slonga\nmsgid \"\"\n\"one \"\n\"two\"\nmsgstr \"\"\n\"um \"\n\"dois\"\n"
                  "#: m.sdesconhecido\nmsgid \"e\"\nmsgstr \"a\\qb\"\n"
                  "msgid \"\"\nmsgstr \"Second header\"\n");
-    EXPECT_EQ(catalogo.Cabecalho(), "Header: 1\r\n");
+    EXPECT_EQ(catalogo.Procurar(""), nullptr);    // the headers are no messages
     EXPECT_EQ(catalogo.Procurar("a.b"), nullptr); // replaced by the second reference line
     ASSERT_NE(catalogo.Procurar("M:SDOIS"), nullptr);
     EXPECT_EQ(catalogo.Procurar("m.sdois")->Traducao, "y\t\"z\"\\");

@@ -40,10 +40,8 @@ TEST(Recursos, ReferenciaLeOTextoAtualNaHoraDoUso) {
     EXPECT_EQ(sSegunda.Texto(), "Segunda");
     EXPECT_EQ(sSegunda.TextoQt(), QStringLiteral("Segunda"));
     EXPECT_EQ(sSegunda.Padrao(), "Second");
-    EXPECT_EQ(TextoRecurso("ZZteste.SSegunda"), "Segunda");
     TabelaZeta().RestaurarPadroes();
     EXPECT_EQ(sSegunda.Texto(), "Second");
-    EXPECT_FALSE(TextoRecurso("zzteste.snada"));
     EXPECT_THROW((void)sInexistente.Texto(), std::logic_error);
 }
 
