@@ -1,17 +1,13 @@
 #include "textutil/uVersao.h"
 
 #include "platform/core/uAplicacao.h"
-#include "platform/core/uRecursoVersao.h"
 
 #include <charconv>
 
 void VersaoArquivo(const std::string& caminho, TVersaoArquivo& versao) {
     versao = TVersaoArquivo{};
-    TVersaoFixa fixa;
-    if (LerVersaoFixa(caminho, fixa)) {
-        versao.VersaoMS = fixa.VersaoArquivoMS;
-        versao.VersaoLS = fixa.VersaoArquivoLS;
-    }
+    TVersaoArquivo produto;
+    LerVersaoFixa(caminho, versao, produto);
 }
 
 void VersaoPrograma(TVersaoArquivo& versao) {

@@ -8,16 +8,16 @@
 #include <cstdint>
 #include <string>
 
-struct TVersaoFixa {
-    uint32_t VersaoArquivoMS = 0;
-    uint32_t VersaoArquivoLS = 0;
-    uint32_t VersaoProdutoMS = 0;
-    uint32_t VersaoProdutoLS = 0;
+// One version of the record, four 16-bit numbers in two words.
+struct TVersaoArquivo {
+    uint32_t VersaoMS = 0; // first number in the high half, second in the low half
+    uint32_t VersaoLS = 0; // third number in the high half, build number in the low half
 };
 
 inline constexpr uint32_t AssinaturaVersaoFixa = 0xFEEF04BDu;
 inline constexpr uint32_t TipoNotaVersao = 1;
 inline constexpr char NomeNotaVersao[] = "Quiravel";
 
-// False when the file is missing, unreadable or carries no such record.
-bool LerVersaoFixa(const std::string& caminho, TVersaoFixa& versao);
+// The record's file version and product version. False, leaving both as they
+// were, when the file is missing, unreadable or carries no such record.
+bool LerVersaoFixa(const std::string& caminho, TVersaoArquivo& arquivo, TVersaoArquivo& produto);

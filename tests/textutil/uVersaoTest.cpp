@@ -43,9 +43,10 @@ TEST(VersaoArquivo, LidaDoProprioExecutavel) {
     TVersaoArquivo v{123, 456};
     VersaoArquivo(QUIRAVEL_EXE, v);
     EXPECT_EQ(VersaoTexto(v, true), QUIRAVEL_VERSAO_ARQUIVO_TEXTO);
-    TVersaoFixa fixa;
-    ASSERT_TRUE(LerVersaoFixa(QUIRAVEL_EXE, fixa));
-    const TVersaoArquivo produto{fixa.VersaoProdutoMS, fixa.VersaoProdutoLS};
+    TVersaoArquivo arquivo;
+    TVersaoArquivo produto;
+    ASSERT_TRUE(LerVersaoFixa(QUIRAVEL_EXE, arquivo, produto));
+    EXPECT_EQ(VersaoTexto(arquivo, true), QUIRAVEL_VERSAO_ARQUIVO_TEXTO);
     EXPECT_EQ(VersaoTexto(produto, true), QUIRAVEL_VERSAO_PRODUTO_TEXTO);
 }
 

@@ -38,7 +38,8 @@ uint64_t Alinhado4(uint64_t n) {
 }
 
 bool ProcurarNoSegmento(const TLeitorElf& leitor, std::span<const unsigned char> dados,
-                        uint64_t inicio, uint64_t tamanho, TVersaoFixa& versao) {
+                        uint64_t inicio, uint64_t tamanho, TVersaoArquivo& arquivo,
+                        TVersaoArquivo& produto) {
     const uint64_t fim = inicio + tamanho;
     if (fim < inicio || fim > dados.size()) {
         return false;
@@ -68,10 +69,8 @@ bool ProcurarNoSegmento(const TLeitorElf& leitor, std::span<const unsigned char>
                 leitor.Le(descritor + 8 + 4 * i, 4, palavras[i]);
             }
             if (assinatura == AssinaturaVersaoFixa) {
-                versao.VersaoArquivoMS = static_cast<uint32_t>(palavras[0]);
-                versao.VersaoArquivoLS = static_cast<uint32_t>(palavras[1]);
-                versao.VersaoProdutoMS = static_cast<uint32_t>(palavras[2]);
-                versao.VersaoProdutoLS = static_cast<uint32_t>(palavras[3]);
+                arquivo = {static_cast<uint32_t>(palavras[0]), static_cast<uint32_t>(palavras[1])};
+                produto = {static_cast<uint32_t>(palavras[2]), static_cast<uint32_t>(palavras[3])};
                 return true;
             }
         }
@@ -82,20 +81,20 @@ bool ProcurarNoSegmento(const TLeitorElf& leitor, std::span<const unsigned char>
 
 } // namespace
 
-bool LerVersaoFixa(const std::string& caminho, TVersaoFixa& versao) {
+bool LerVersaoFixa(const std::string& caminho, TVersaoArquivo& arquivo, TVersaoArquivo& produto) {
     if (caminho.empty()) {
         return false;
     }
     // Mapped, not read: only the headers and the notes are touched.
-    QFile arquivo(QString::fromStdString(caminho));
-    if (!QFileInfo(arquivo).isFile() || !arquivo.open(QIODevice::ReadOnly) || arquivo.size() < 16) {
+    QFile elf(QString::fromStdString(caminho));
+    if (!QFileInfo(elf).isFile() || !elf.open(QIODevice::ReadOnly) || elf.size() < 16) {
         return false;
     }
-    const uchar* mapa = arquivo.map(0, arquivo.size());
+    const uchar* mapa = elf.map(0, elf.size());
     if (mapa == nullptr) {
         return false;
     }
-    const std::span<const unsigned char> dados(mapa, static_cast<size_t>(arquivo.size()));
+    const std::span<const unsigned char> dados(mapa, static_cast<size_t>(elf.size()));
     if (std::memcmp(dados.data(),
                     "\x7f"
                     "ELF",
@@ -130,7 +129,8 @@ bool LerVersaoFixa(const std::string& caminho, TVersaoFixa& versao) {
         if (!lido) {
             return false;
         }
-        if (tipo == PtNote && ProcurarNoSegmento(leitor, dados, deslocamento, tamanho, versao)) {
+        if (tipo == PtNote &&
+            ProcurarNoSegmento(leitor, dados, deslocamento, tamanho, arquivo, produto)) {
             return true;
         }
     }

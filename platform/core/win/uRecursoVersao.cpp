@@ -6,7 +6,7 @@
 
 #include <vector>
 
-bool LerVersaoFixa(const std::string& caminho, TVersaoFixa& versao) {
+bool LerVersaoFixa(const std::string& caminho, TVersaoArquivo& arquivo, TVersaoArquivo& produto) {
     // The path is UTF-8: the wide calls take every folder name, accents
     // included, where the ANSI ones would only take the system code page's.
     const std::wstring largo = QString::fromStdString(caminho).toStdWString();
@@ -25,9 +25,7 @@ bool LerVersaoFixa(const std::string& caminho, TVersaoFixa& versao) {
         fixa == nullptr || tamanhoFixa < sizeof(VS_FIXEDFILEINFO)) {
         return false;
     }
-    versao.VersaoArquivoMS = fixa->dwFileVersionMS;
-    versao.VersaoArquivoLS = fixa->dwFileVersionLS;
-    versao.VersaoProdutoMS = fixa->dwProductVersionMS;
-    versao.VersaoProdutoLS = fixa->dwProductVersionLS;
+    arquivo = {fixa->dwFileVersionMS, fixa->dwFileVersionLS};
+    produto = {fixa->dwProductVersionMS, fixa->dwProductVersionLS};
     return true;
 }
