@@ -4,7 +4,7 @@
 Input: translations/textos-qt.tsv, the texts Qt asks to translate in the
 program's dialogs and menus, one "context<TAB>source<TAB>disambiguation" per
 line (backslash, tab and line break escaped as \\\\, \\t, \\n), as printed by
-the collector tests/translations/coletor_textos_qt (run it under offscreen and
+the collector tools/coletor_textos_qt.cpp (run it under offscreen and
 under Xvfb with QT_QPA_PLATFORMTHEME=gnome, and merge the two lists).
 
 Output:

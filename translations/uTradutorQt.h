@@ -9,7 +9,7 @@
 //
 // The list of texts is uTextosQt.cpp, written by scripts/gerar-textos-qt.py
 // from what Qt really asks while those dialogs are used, as recorded by the
-// collector tests/translations/coletor_textos_qt.cpp.
+// collector tools/coletor_textos_qt.cpp.
 
 #include "platform/core/uRecursos.h"
 

@@ -7,7 +7,10 @@
 // queues (scripts/servidor-cups.sh starts one; point CUPS_SERVER at its
 // socket), and once more under Xvfb with QT_QPA_PLATFORMTHEME=gnome for the
 // GNOME theme's button texts; the merged output is translations/textos-qt.tsv,
-// which feeds scripts/gerar-textos-qt.py.
+// which feeds scripts/gerar-textos-qt.py. Only a configure with
+// -DQUIRAVEL_FERRAMENTAS=ON builds it:
+//   cmake -S . -B build/ferramentas -G Ninja -DQUIRAVEL_FERRAMENTAS=ON
+//   cmake --build build/ferramentas --target coletor_textos_qt
 
 #include <QAbstractButton>
 #include <QAction>
