@@ -42,10 +42,6 @@ int32_t InicioDentro(int32_t inicio, int32_t fim, int32_t areaInicio, int32_t ar
     return std::max(inicio, areaInicio);
 }
 
-TRetangulo DeQRect(const QRect& r) {
-    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
-}
-
 } // namespace
 
 TRetangulo CentralizarRet(const TRetangulo& area, const TRetangulo& ret) {

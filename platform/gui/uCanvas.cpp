@@ -12,10 +12,6 @@
 
 namespace {
 
-QRect ParaQRect(const TRetangulo& r) {
-    return QRect(QPoint(r.Left, r.Top), QSize(r.Right - r.Left, r.Bottom - r.Top));
-}
-
 bool Vazio(const TRetangulo& r) {
     return r.Right <= r.Left || r.Bottom <= r.Top;
 }

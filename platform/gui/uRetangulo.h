@@ -2,6 +2,8 @@
 // A rectangle of pixels: Left, Top, Right, Bottom, with Right and Bottom just
 // outside, so the width is Right - Left and the height Bottom - Top.
 
+#include <QRect>
+
 #include <cstdint>
 
 struct TRetangulo {
@@ -12,3 +14,12 @@ struct TRetangulo {
 
     friend bool operator==(const TRetangulo&, const TRetangulo&) = default;
 };
+
+// The same rectangle as Qt writes it (left, top, width, height), both ways.
+inline TRetangulo DeQRect(const QRect& r) {
+    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+inline QRect ParaQRect(const TRetangulo& r) {
+    return QRect(QPoint(r.Left, r.Top), QSize(r.Right - r.Left, r.Bottom - r.Top));
+}

@@ -17,10 +17,6 @@ QPointer<QWidget>& FormPrincipal() {
     return form;
 }
 
-TRetangulo DeQRect(const QRect& r) {
-    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
-}
-
 std::optional<TRetangulo> AreaDaTela(const QScreen* tela) {
     if (tela == nullptr) {
         return std::nullopt;
