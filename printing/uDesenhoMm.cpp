@@ -46,7 +46,7 @@ void TDesenhoMm::Caixa(uint8_t Espessura, double X, double Y, double Largura, do
 }
 
 void TDesenhoMm::TextoNaCaixa(const std::string& Texto, TAlinhamento Alinhamento, double X,
-                              double Y, double Largura, double Altura, TEstilosFonte Estilo) {
+                              double Y, double Largura, double Altura, TEstiloFonte Estilo) {
     Canvas.DefinirEstiloFonte(Estilo);
     if (Largura <= 0) {
         Largura = EmMm(Canvas.LarguraTexto(Texto), PixelsPorMmX);
@@ -70,7 +70,7 @@ void TDesenhoMm::TextoNaCaixa(const std::string& Texto, TAlinhamento Alinhamento
 }
 
 void TDesenhoMm::CaixaComTexto(const std::string& Texto, TAlinhamento Alinhamento, double X,
-                               double Y, double Largura, double Altura, TEstilosFonte Estilo) {
+                               double Y, double Largura, double Altura, TEstiloFonte Estilo) {
     Caixa(1, X, Y, Largura, Altura);
     const int tamanho = Canvas.TamanhoFonte();
     int cabe = tamanho;
@@ -105,13 +105,13 @@ void TDesenhoMm::LinhaVertical(double X, double Y, double Comprimento) {
 }
 
 void TDesenhoMm::TextoSobreLinha(const std::string& Texto, TAlinhamento Alinhamento, double X,
-                                 double Y, double Largura, double Altura, TEstilosFonte Estilo) {
+                                 double Y, double Largura, double Altura, TEstiloFonte Estilo) {
     Canvas.DefinirTamanhoFonte(8);
     LinhaHorizontal(X, Y, Largura);
     TextoNaCaixa(Texto, Alinhamento, X, Y - 4, Largura + 20, Altura - 2, Estilo);
 }
 
-void TDesenhoMm::CaixaTextoCentralizado(const std::string& Texto, TEstilosFonte Estilo, double X,
+void TDesenhoMm::CaixaTextoCentralizado(const std::string& Texto, TEstiloFonte Estilo, double X,
                                         double Y, double Largura, double Altura) {
     Canvas.DefinirEstiloFonte(Estilo);
     TRetangulo r = RetanguloMm(X, Y, Largura, Altura);

@@ -56,13 +56,13 @@ public:
     // One line of text aligned in the box and centred vertically; a width or
     // height of 0 or less is the text's own extent.
     void TextoNaCaixa(const std::string& Texto, TAlinhamento Alinhamento, double X, double Y,
-                      double Largura, double Altura, TEstilosFonte Estilo);
+                      double Largura, double Altura, TEstiloFonte Estilo);
     // Outline of the box (pen width 1) and the text in the box inset by 1 mm:
     // at the current size where it fits across, as always; else at the size
     // TamanhoParaLinha gives for that box less FolgaAjusteMm. The canvas keeps
     // its size.
     void CaixaComTexto(const std::string& Texto, TAlinhamento Alinhamento, double X, double Y,
-                       double Largura, double Altura, TEstilosFonte Estilo);
+                       double Largura, double Altura, TEstiloFonte Estilo);
     // Rule from (X, Y) to (X + Comprimento, Y) with the current pen.
     void LinhaHorizontal(double X, double Y, double Comprimento);
     // Dotted rule from (X, Y) to (X, Y + Comprimento); the pen stays dotted.
@@ -70,12 +70,12 @@ public:
     // A rule of length Largura at height Y and the text standing on it, in 8-point
     // type; the text's box starts 4 mm above the rule and reaches 20 mm past its end.
     void TextoSobreLinha(const std::string& Texto, TAlinhamento Alinhamento, double X, double Y,
-                         double Largura, double Altura, TEstilosFonte Estilo);
+                         double Largura, double Altura, TEstiloFonte Estilo);
     // Outline of the box (pen width 1) and the text centred both ways 1 mm inside
     // it: one line where it fits there at the current size, as always; else the
     // lines and size of EmLinhas, the lines as even as their count allows and
     // FolgaAjusteMm from either side. The canvas keeps its size.
-    void CaixaTextoCentralizado(const std::string& Texto, TEstilosFonte Estilo, double X, double Y,
+    void CaixaTextoCentralizado(const std::string& Texto, TEstiloFonte Estilo, double X, double Y,
                                 double Largura, double Altura);
     // The text turned counter-clockwise by Angulo degrees about the top-left
     // corner (X, Y) of its unturned cell, confined to R.

@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr TEstilosFonte Regular{};
-constexpr TEstilosFonte Negrito{TEstiloFonte::Negrito};
+constexpr TEstiloFonte Regular = TEstiloFonte::Regular;
+constexpr TEstiloFonte Negrito = TEstiloFonte::Negrito;
 constexpr TAlinhamento L = AlinhadoEsquerda;
 constexpr TAlinhamento R = AlinhadoDireita;
 

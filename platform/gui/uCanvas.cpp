@@ -23,13 +23,10 @@ QList<qreal> Tracos(TEstiloCaneta estilo) {
         return {18, 6};
     case TEstiloCaneta::Pontilhado:
         return {3, 3};
-    case TEstiloCaneta::TracoPonto:
-        return {9, 6, 3, 6};
-    case TEstiloCaneta::TracoPontoPonto:
-        return {9, 3, 3, 3, 3, 3};
-    default:
-        return {};
+    case TEstiloCaneta::Solido:
+        break;
     }
+    return {};
 }
 
 } // namespace
@@ -55,12 +52,9 @@ void TCanvas::DefinirTamanhoFonte(int pontos) {
     fonteAplicada = false;
 }
 
-void TCanvas::DefinirEstiloFonte(TEstilosFonte estilo) {
+void TCanvas::DefinirEstiloFonte(TEstiloFonte estilo) {
     estiloFonte = estilo;
-    fonte.setBold(estilo.testFlag(TEstiloFonte::Negrito));
-    fonte.setItalic(estilo.testFlag(TEstiloFonte::Italico));
-    fonte.setUnderline(estilo.testFlag(TEstiloFonte::Sublinhado));
-    fonte.setStrikeOut(estilo.testFlag(TEstiloFonte::Riscado));
+    fonte.setBold(estilo == TEstiloFonte::Negrito);
     metricas.reset();
     fonteAplicada = false;
 }
@@ -101,9 +95,7 @@ void TCanvas::AplicarCaneta() {
     // Flat caps: a line ends where it is told to, and a dot is as long as its pattern says.
     const int largura = std::max(larguraCaneta, 1);
     QPen caneta(Qt::black, largura, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-    if (estiloCaneta == TEstiloCaneta::Transparente) {
-        caneta.setStyle(Qt::NoPen);
-    } else if (QList<qreal> tracos = Tracos(estiloCaneta); !tracos.isEmpty()) {
+    if (QList<qreal> tracos = Tracos(estiloCaneta); !tracos.isEmpty()) {
         // A pattern counts in pen widths, but never in steps shorter than a
         // tenth of a millimetre (a pixel at 254 dpi), as printer drivers scale
         // a thin pen's styles: else a 1-pixel dotted rule at 600 dpi and above

@@ -11,31 +11,20 @@
 #include <optional>
 #include <string>
 
-#include <QFlags>
 #include <QFont>
 #include <QFontMetrics>
 
 class QPainter;
 
 enum class TEstiloFonte : uint8_t {
-    Negrito = 0x1,
-    Italico = 0x2,
-    Sublinhado = 0x4,
-    Riscado = 0x8,
+    Regular,
+    Negrito,
 };
-using TEstilosFonte = QFlags<TEstiloFonte>;
-Q_DECLARE_OPERATORS_FOR_FLAGS(TEstilosFonte)
 
-// In the platform's customary order: Pontilhado is value 2.
 enum class TEstiloCaneta : uint8_t {
     Solido,
     Tracejado,
     Pontilhado,
-    TracoPonto,
-    TracoPontoPonto,
-    DentroMoldura,
-    Padrao,
-    Transparente,
 };
 
 enum class TEstiloPincel : uint8_t {
@@ -51,13 +40,13 @@ public:
     TCanvas(const TCanvas&) = delete;
     TCanvas& operator=(const TCanvas&) = delete;
 
-    // Font: family name, size in points, style set. Initially "Arial", 8 points, regular.
+    // Font: family name, size in points, style. Initially "Arial", 8 points, regular.
     const std::string& NomeFonte() const { return nomeFonte; }
     void DefinirNomeFonte(const std::string& nome);
     int TamanhoFonte() const { return tamanhoFonte; }
     void DefinirTamanhoFonte(int pontos);
-    TEstilosFonte EstiloFonte() const { return estiloFonte; }
-    void DefinirEstiloFonte(TEstilosFonte estilo);
+    TEstiloFonte EstiloFonte() const { return estiloFonte; }
+    void DefinirEstiloFonte(TEstiloFonte estilo);
 
     // Pen: width in device pixels and style; black. Initially 1 pixel, solid.
     int LarguraCaneta() const { return larguraCaneta; }
@@ -106,7 +95,7 @@ private:
     QPainter& pintor;
     std::string nomeFonte = "Arial";
     int tamanhoFonte = 8;
-    TEstilosFonte estiloFonte;
+    TEstiloFonte estiloFonte = TEstiloFonte::Regular;
     int larguraCaneta = 1;
     TEstiloCaneta estiloCaneta = TEstiloCaneta::Solido;
     TEstiloPincel estiloPincel = TEstiloPincel::Solido;

@@ -29,8 +29,8 @@ struct TQuadro {
     TDesenhoMm desenho;
 };
 
-constexpr TEstilosFonte Regular{};
-constexpr TEstilosFonte Negrito{TEstiloFonte::Negrito};
+constexpr TEstiloFonte Regular = TEstiloFonte::Regular;
+constexpr TEstiloFonte Negrito = TEstiloFonte::Negrito;
 
 } // namespace
 
