@@ -57,14 +57,7 @@ void TDesenhoMm::TextoNaCaixa(const std::string& Texto, TAlinhamento Alinhamento
     const TRetangulo r = RetanguloMm(X, Y, Largura, Altura);
     const int32_t larguraTexto = Canvas.LarguraTexto(Texto);
     const int32_t alturaTexto = Canvas.AlturaTexto(Texto);
-    int32_t x;
-    if (Alinhamento == AlinhadoEsquerda) {
-        x = r.Left;
-    } else if (Alinhamento == AlinhadoDireita) {
-        x = r.Right - larguraTexto;
-    } else {
-        x = r.Left + (r.Right - r.Left - larguraTexto) / 2;
-    }
+    const int32_t x = Alinhamento == TAlinhamento::Esquerda ? r.Left : r.Right - larguraTexto;
     const int32_t y = r.Top + (r.Bottom - r.Top - alturaTexto) / 2;
     Canvas.TextoNoRetangulo(r, x, y, Texto);
 }

@@ -18,11 +18,11 @@
 #include <string>
 #include <vector>
 
-// 0 left, 1 right, any other value centred.
-using TAlinhamento = int32_t;
-inline constexpr TAlinhamento AlinhadoEsquerda = 0;
-inline constexpr TAlinhamento AlinhadoDireita = 1;
-inline constexpr TAlinhamento Centralizado = 2;
+// Where a line of text sits across its box.
+enum class TAlinhamento : uint8_t {
+    Esquerda,
+    Direita,
+};
 
 // A text laid out in lines for a box: the font size and the lines, in order.
 struct TTextoEmLinhas {

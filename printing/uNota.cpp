@@ -10,8 +10,8 @@ namespace {
 
 constexpr TEstiloFonte Regular = TEstiloFonte::Regular;
 constexpr TEstiloFonte Negrito = TEstiloFonte::Negrito;
-constexpr TAlinhamento L = AlinhadoEsquerda;
-constexpr TAlinhamento R = AlinhadoDireita;
+constexpr TAlinhamento L = TAlinhamento::Esquerda;
+constexpr TAlinhamento R = TAlinhamento::Direita;
 
 std::string DataOuBranco(const std::optional<QDate>& data) {
     return data ? DataCurta(*data) : std::string();

@@ -112,34 +112,33 @@ TEST(DesenhoMm, LinhaVerticalPontilhadaEPermanecePontilhada) {
 }
 
 TEST(DesenhoMm, TextoNaCaixaComTamanhoAutomaticoFicaNoPontoEmQualquerAlinhamento) {
-    QImage imagens[3];
-    for (int alinhamento = 0; alinhamento < 3; ++alinhamento) {
+    auto desenhar = [](TAlinhamento alinhamento) -> QImage {
         TQuadro q(254, 40, 20);
         q.desenho.TextoNaCaixa("Hg Nº", alinhamento, 10, 5, 0, 0, Regular);
-        imagens[alinhamento] = q.Fim();
-    }
-    const QRect tinta = Tinta(imagens[0], imagens[0].rect());
+        return q.Fim();
+    };
+    const QImage esquerda = desenhar(TAlinhamento::Esquerda);
+    const QRect tinta = Tinta(esquerda, esquerda.rect());
     ASSERT_FALSE(tinta.isNull());
     EXPECT_GE(tinta.left(), 100);
     EXPECT_LE(tinta.left(), 102);
     EXPECT_GE(tinta.top(), 50);
     EXPECT_LE(tinta.top(), 50 + 10); // the cell's top is at the point, the capitals a little lower
-    EXPECT_EQ(imagens[1], imagens[0]);
-    EXPECT_EQ(imagens[2], imagens[0]);
+    EXPECT_EQ(desenhar(TAlinhamento::Direita), esquerda);
 }
 
 TEST(DesenhoMm, TextoMaisLargoQueACaixaECortadoNaBorda) {
     const std::string largo = "WWWWWWWWWWWWWWWW";
     // Right-aligned: starts left of the box, cut at its left edge.
     TQuadro direita(254, 60, 20);
-    direita.desenho.TextoNaCaixa(largo, AlinhadoDireita, 20, 5, 10, 5, Negrito);
+    direita.desenho.TextoNaCaixa(largo, TAlinhamento::Direita, 20, 5, 10, 5, Negrito);
     const QImage& a = direita.Fim();
     EXPECT_EQ(Tinta(a, a.rect()).left(), 200);
     EXPECT_LE(Tinta(a, a.rect()).right(), 299);
     EXPECT_GE(Tinta(a, a.rect()).right(), 296);
     // Left-aligned: starts at the box, cut at its right edge.
     TQuadro esquerda(254, 60, 20);
-    esquerda.desenho.TextoNaCaixa(largo, AlinhadoEsquerda, 20, 5, 10, 5, Negrito);
+    esquerda.desenho.TextoNaCaixa(largo, TAlinhamento::Esquerda, 20, 5, 10, 5, Negrito);
     const QImage& b = esquerda.Fim();
     EXPECT_LE(Tinta(b, b.rect()).left(), 202);
     EXPECT_EQ(Tinta(b, b.rect()).right(), 299);
@@ -149,7 +148,7 @@ TEST(DesenhoMm, TextoMaisAltoQueACaixaComecaAcimaEECortado) {
     TQuadro q(254, 60, 30);
     q.canvas.DefinirNomeFonte("Arial Narrow");
     q.canvas.DefinirTamanhoFonte(10);
-    q.desenho.TextoNaCaixa("ÁgÇ", AlinhadoEsquerda, 10, 10, 30, 3, Regular);
+    q.desenho.TextoNaCaixa("ÁgÇ", TAlinhamento::Esquerda, 10, 10, 30, 3, Regular);
     const QImage& img = q.Fim();
     const QRect tinta = Tinta(img, img.rect());
     EXPECT_EQ(tinta.top(), 100);    // the accent is cut at the box top
@@ -160,11 +159,11 @@ TEST(DesenhoMm, EstadoDoCanvasDeixadoPelosPrimitivos) {
     TQuadro q(300);
     q.desenho.Caixa(3, 1, 1, 10, 10);
     EXPECT_EQ(q.canvas.LarguraCaneta(), 3);
-    q.desenho.CaixaComTexto("A", AlinhadoDireita, 1, 1, 10, 10, Negrito);
+    q.desenho.CaixaComTexto("A", TAlinhamento::Direita, 1, 1, 10, 10, Negrito);
     EXPECT_EQ(q.canvas.LarguraCaneta(), 1);
     EXPECT_EQ(q.canvas.EstiloFonte(), Negrito);
     q.canvas.DefinirTamanhoFonte(10);
-    q.desenho.TextoSobreLinha("B", AlinhadoEsquerda, 1, 20, 30, 0, Regular);
+    q.desenho.TextoSobreLinha("B", TAlinhamento::Esquerda, 1, 20, 30, 0, Regular);
     EXPECT_EQ(q.canvas.TamanhoFonte(), 8);
     EXPECT_EQ(q.canvas.EstiloFonte(), Regular);
     q.desenho.CaixaTextoCentralizado("C", Negrito, 1, 30, 40, 10);
@@ -381,10 +380,10 @@ TEST(DesenhoMmAjuste, TextoQueCabeSaiComoSempre) {
                                      std::string("14/12/2026"), std::string("9.999.999,99")}) {
         SCOPED_TRACE(texto);
         TQuadroNota agora(dpi, 10);
-        agora.desenho.CaixaComTexto(texto, AlinhadoDireita, 10, 5, 20, 5, Negrito);
+        agora.desenho.CaixaComTexto(texto, TAlinhamento::Direita, 10, 5, 20, 5, Negrito);
         TQuadroNota antes(dpi, 10);
         antes.desenho.Caixa(1, 10, 5, 20, 5);
-        antes.desenho.TextoNaCaixa(texto, AlinhadoDireita, 11, 6, 18, 3, Negrito);
+        antes.desenho.TextoNaCaixa(texto, TAlinhamento::Direita, 11, 6, 18, 3, Negrito);
         EXPECT_EQ(agora.Fim(), antes.Fim());
     }
     for (const std::string& texto :
@@ -406,7 +405,7 @@ TEST(DesenhoMmAjuste, TextoQueCabeSaiComoSempre) {
 TEST(DesenhoMmAjuste, ValorLargoInteiroNaCaixaEmLetraMenor) {
     const int dpi = 600;
     TQuadroNota q(dpi, 10);
-    q.desenho.CaixaComTexto("999.999.999.999,99", AlinhadoDireita, 10, 5, 20, 5, Negrito);
+    q.desenho.CaixaComTexto("999.999.999.999,99", TAlinhamento::Direita, 10, 5, 20, 5, Negrito);
     EXPECT_EQ(q.canvas.TamanhoFonte(), 10);
     const QImage& img = q.Fim();
     const QRect tinta = TintaMm(img, dpi, 10.1, 5.1, 29.9, 9.9);

@@ -59,7 +59,7 @@ TEST_F(ImpressaoTeste, FalhaAoDesenharAindaTerminaOTrabalhoEDepoisEMostrada) {
     Protegido([&] {
         ImprimirTrabalho([](TCanvas& canvas) {
             TDesenhoMm desenho(canvas);
-            desenho.TextoNaCaixa("ANTES DA FALHA", AlinhadoEsquerda, 10, 10, 0, 0, {});
+            desenho.TextoNaCaixa("ANTES DA FALHA", TAlinhamento::Esquerda, 10, 10, 0, 0, {});
             throw EErro("Falha ao desenhar.");
         });
     });
@@ -84,7 +84,7 @@ TEST_F(ImpressaoTeste, ImpressoraQueRecusaOTrabalhoEMostradaSemDesenhar) {
 TEST_F(ImpressaoTeste, ECommercialLiteralNoTextoEPrefixoNaCaixaCentralizada) {
     ImprimirTrabalho([](TCanvas& canvas) {
         TDesenhoMm desenho(canvas);
-        desenho.TextoNaCaixa("P&D", AlinhadoEsquerda, 10, 10, 0, 0, {});
+        desenho.TextoNaCaixa("P&D", TAlinhamento::Esquerda, 10, 10, 0, 0, {});
         desenho.CaixaTextoCentralizado("P&&D S&A", {}, 10, 20, 60, 10);
     });
     const auto palavras = Palavras(Arquivo(1));
