@@ -31,10 +31,7 @@ void DesenharNota(TCanvas& canvas, const TDadosNota& dados) {
     d.Caixa(1, 8, 3, 190, 100);
     d.TextoNaCaixa(TextoRodape(), R, 8, 103, 190, 0, Regular);
 
-    // The note's face at 10 points. The 20 before it never reaches the paper
-    // (nothing is drawn in between); it stays so the canvas sees the same
-    // sequence of settings as the layout has always made.
-    canvas.DefinirTamanhoFonte(20);
+    // The note's face at 10 points.
     canvas.DefinirNomeFonte("Arial Narrow");
     canvas.DefinirTamanhoFonte(10);
 
