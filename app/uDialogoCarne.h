@@ -6,9 +6,8 @@
 // used, and are kept in the settings file once Imprimir or Visualizar is clicked.
 
 #include "nota/uCarne.h"
-#include "printing/uNota.h"
-
 #include "platform/core/uRecursos.h"
+#include "printing/uNota.h"
 
 #include <QDialog>
 

@@ -1,7 +1,5 @@
 #include "app/uFormPrincipal.h"
 
-#include "ui_uFormPrincipal.h"
-
 #include "app/uCentralizar.h"
 #include "app/uConfig.h"
 #include "app/uDialogoCarne.h"
@@ -17,6 +15,7 @@
 #include "textutil/uDocumentos.h"
 #include "textutil/uValor.h"
 #include "textutil/uVersao.h"
+#include "ui_uFormPrincipal.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -7,12 +7,12 @@
 #include "nota/uDadosNota.h"
 #include "platform/core/uRecursos.h"
 
+#include <QDate>
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <QDate>
 
 // The run's messages (module "ucarne").
 TTabelaRecursos& RecursosCarne();

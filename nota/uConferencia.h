@@ -6,10 +6,10 @@
 #include "nota/uDadosNota.h"
 #include "platform/core/uRecursos.h"
 
+#include <QDate>
+
 #include <optional>
 #include <string>
-
-#include <QDate>
 
 // The checks' messages (module "uconferencia").
 TTabelaRecursos& RecursosConferencia();

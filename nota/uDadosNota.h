@@ -3,11 +3,11 @@
 // fields once, when a print command hands the note over. The layout on paper
 // is printing/uNota's.
 
+#include <QDate>
+
 #include <cstdint>
 #include <optional>
 #include <string>
-
-#include <QDate>
 
 struct TDadosNota {
     std::string Numero;

@@ -1,9 +1,9 @@
 #include "textutil/uDocumentos.h"
 
+#include "textutil/uTexto.h"
+
 #include <algorithm>
 #include <string_view>
-
-#include "textutil/uTexto.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "textutil/uExtenso.h"
 
+#include "textutil/uTexto.h"
+
 #include <array>
 #include <string_view>
-
-#include "textutil/uTexto.h"
 
 // The words are held in Windows-1252, one byte per letter ("\xEA" is ê, "\xE3"
 // is ã, "\xF5" is õ), so that the ending tests count letters as bytes. Only the

@@ -1,13 +1,13 @@
 #include "textutil/uTexto.h"
 
-#include <cstddef>
+#include "platform/core/uAscii.h"
+#include "platform/core/uCodigoPagina.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
-#include "platform/core/uAscii.h"
-#include "platform/core/uCodigoPagina.h"
+#include <cstddef>
 
 namespace {
 

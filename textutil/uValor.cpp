@@ -1,14 +1,14 @@
 #include "textutil/uValor.h"
 
+#include "platform/core/uRegional.h"
+#include "textutil/uExtenso.h"
+#include "textutil/uTexto.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <string_view>
 #include <system_error>
-
-#include "platform/core/uRegional.h"
-#include "textutil/uExtenso.h"
-#include "textutil/uTexto.h"
 
 double TextoParaValor(const std::string& texto) {
     const std::string& separador = Regional().SeparadorDecimal;

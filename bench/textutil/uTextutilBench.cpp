@@ -1,13 +1,13 @@
 // Amount in words and CPF/CNPJ validity, as the window and the note call them.
 
-#include <array>
-#include <cstdint>
-#include <string>
+#include "textutil/uDocumentos.h"
+#include "textutil/uExtenso.h"
 
 #include <benchmark/benchmark.h>
 
-#include "textutil/uDocumentos.h"
-#include "textutil/uExtenso.h"
+#include <array>
+#include <cstdint>
+#include <string>
 
 namespace {
 

@@ -9,9 +9,8 @@
 #include "translations/uTraducoes.h"
 #include "translations/uTradutorQt.h"
 
-#include <benchmark/benchmark.h>
-
 #include <QCoreApplication>
+#include <benchmark/benchmark.h>
 
 namespace {
 

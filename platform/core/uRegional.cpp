@@ -1,10 +1,10 @@
 #include "platform/core/uRegional.h"
 
-#include <charconv>
-#include <utility>
-
 #include <QDate>
 #include <QLocale>
+
+#include <charconv>
+#include <utility>
 
 namespace {
 

@@ -2,13 +2,13 @@
 
 #include "platform/gui/uFontes.h"
 
-#include <algorithm>
-
 #include <QList>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
 #include <QRect>
+
+#include <algorithm>
 
 namespace {
 

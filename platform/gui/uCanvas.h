@@ -7,12 +7,12 @@
 
 #include "platform/gui/uRetangulo.h"
 
+#include <QFont>
+#include <QFontMetrics>
+
 #include <cstdint>
 #include <optional>
 #include <string>
-
-#include <QFont>
-#include <QFontMetrics>
 
 class QPainter;
 

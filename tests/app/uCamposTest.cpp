@@ -1,16 +1,15 @@
 // The live rules of the window's fields, the print command's checks and the
 // home-page link, driven as the user does.
 
-#include "tests/app/uJanelaTeste.h"
-#include "tests/comum/uNomeCaso.h"
-#include "tests/comum/uTroca.h"
-#include "tests/printing/uLeituraPdf.h"
-
 #include "platform/core/uRegional.h"
 #include "platform/gui/uNavegador.h"
 #include "printing/exemplo/uNotaExemplo.h"
 #include "printing/uImpressao.h"
 #include "printing/uNota.h"
+#include "tests/app/uJanelaTeste.h"
+#include "tests/comum/uNomeCaso.h"
+#include "tests/comum/uTroca.h"
+#include "tests/printing/uLeituraPdf.h"
 
 #include <QInputMethodEvent>
 #include <QMenu>

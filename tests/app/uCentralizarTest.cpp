@@ -2,6 +2,7 @@
 // frame metrics 4, 4 and 23.
 
 #include "app/uCentralizar.h"
+
 #include "tests/comum/uNomeCaso.h"
 
 #include <gtest/gtest.h>

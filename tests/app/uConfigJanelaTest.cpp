@@ -2,12 +2,11 @@
 // read, files saved in other encodings, saves that fail at closing, and two
 // copies of the program open at once. Real files beside the test program.
 
+#include "app/uConfigCarne.h"
+#include "platform/core/uArquivoIni.h"
 #include "tests/app/uJanelaTeste.h"
 #include "tests/comum/uArquivosTeste.h"
 #include "tests/comum/uNomeCaso.h"
-
-#include "app/uConfigCarne.h"
-#include "platform/core/uArquivoIni.h"
 
 #include <QMessageBox>
 #include <QPushButton>

@@ -1,4 +1,5 @@
 #include "app/uConfig.h"
+
 #include "platform/core/uAplicacao.h"
 #include "platform/core/uArquivoIni.h"
 #include "platform/core/uErros.h"

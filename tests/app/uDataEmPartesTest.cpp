@@ -2,6 +2,7 @@
 // and leaving the picker make of its parts.
 
 #include "app/uDataEmPartes.h"
+
 #include "tests/comum/uNomeCaso.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 // character limit, what fits of a paste, and where the caret stays.
 
 #include "app/uTextoMaiusculas.h"
+
 #include "tests/comum/uNomeCaso.h"
 
 #include <gtest/gtest.h>

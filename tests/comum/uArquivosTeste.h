@@ -12,10 +12,9 @@
 
 #include "platform/core/uErros.h"
 
-#include <gtest/gtest.h>
-
 #include <QDir>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <linux/capability.h>

@@ -6,10 +6,10 @@
 #include "platform/core/uErros.h"
 #include "tests/comum/uNomeCaso.h"
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <numeric>
-
-#include <gtest/gtest.h>
 
 namespace {
 

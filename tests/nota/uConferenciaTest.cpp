@@ -6,9 +6,9 @@
 #include "tests/comum/uNomeCaso.h"
 #include "textutil/uValor.h"
 
-#include <functional>
-
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "platform/gui/uCanvas.h"
 
-#include <cmath>
-
 #include <QPainter>
+
+#include <cmath>
 
 QImage ImagemEmBranco(int dpi, double larguraMm, double alturaMm) {
     const double pixelsPorMm = dpi / 25.4;

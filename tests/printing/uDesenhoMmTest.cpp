@@ -1,16 +1,17 @@
 // Millimetre drawing: scale factors, rounding of boxes and rules, and what the
 // primitives draw and leave behind on a real image.
 #include "printing/uDesenhoMm.h"
+
 #include "platform/gui/uCanvas.h"
 #include "tests/printing/uAuxiliarDesenho.h"
+
+#include <QPainter>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <QPainter>
-#include <gtest/gtest.h>
 
 namespace {
 

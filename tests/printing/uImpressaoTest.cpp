@@ -1,6 +1,7 @@
 // The print job through an injected printer chooser, and the note printed end
 // to end to a PDF file that pdftotext reads back with its word boxes.
 #include "printing/uImpressao.h"
+
 #include "platform/gui/uCanvas.h"
 #include "platform/gui/uMensagem.h"
 #include "platform/gui/uTratadorErros.h"
@@ -10,8 +11,6 @@
 #include "tests/printing/uAuxiliarDesenho.h"
 #include "tests/printing/uLeituraPdf.h"
 #include "tests/printing/uTrabalhoTeste.h"
-
-#include <cmath>
 
 #include <QApplication>
 #include <QDir>
@@ -23,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 

@@ -2,16 +2,16 @@
 // PDF files of the printing tests read back: word boxes (pdftotext -bbox) in
 // millimetres from the printable area's corner, page count and title (pdfinfo).
 
-#include <cmath>
-#include <optional>
-#include <string>
-#include <vector>
-
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
 
 // Page margins of the test printer: the note is laid out from the printable
 // area's corner, so every position read back is the layout's plus this.

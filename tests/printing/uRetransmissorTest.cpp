@@ -3,11 +3,13 @@
 // alone, tells a server that went away from one that went silent, and cuts a
 // silent server, after which every connection is refused at once.
 #include "printing/cups/uRetransmissor.h"
+
 #include "tests/comum/uNomeCaso.h"
 #include "tests/comum/uServidorCupsTeste.h"
 
-#include <cups/cups.h>
 #include <gtest/gtest.h>
+
+#include <cups/cups.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>

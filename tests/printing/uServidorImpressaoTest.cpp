@@ -1,6 +1,7 @@
 // The print command against a real print server of the test's own: jobs that
 // arrive, a queue that refuses them, a daemon that stops or freezes.
 #include "printing/uServidorImpressao.h"
+
 #include "platform/core/uErros.h"
 #include "platform/gui/uMensagem.h"
 #include "printing/exemplo/uNotaExemplo.h"

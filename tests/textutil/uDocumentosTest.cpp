@@ -1,9 +1,10 @@
-#include <string>
+#include "textutil/uDocumentos.h"
+
+#include "textutil/uTexto.h"
 
 #include <gtest/gtest.h>
 
-#include "textutil/uDocumentos.h"
-#include "textutil/uTexto.h"
+#include <string>
 
 using namespace std::string_literals;
 

@@ -1,11 +1,12 @@
-#include <cstdint>
-#include <limits>
-#include <string>
+#include "textutil/uExtenso.h"
+
+#include "textutil/uTexto.h"
 
 #include <gtest/gtest.h>
 
-#include "textutil/uExtenso.h"
-#include "textutil/uTexto.h"
+#include <cstdint>
+#include <limits>
+#include <string>
 
 using namespace std::string_literals;
 

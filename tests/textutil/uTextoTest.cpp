@@ -1,12 +1,13 @@
+#include "textutil/uTexto.h"
+
+#include "platform/core/uCodigoPagina.h"
+
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <gtest/gtest.h>
-
-#include "platform/core/uCodigoPagina.h"
-#include "textutil/uTexto.h"
 
 using namespace std::string_literals;
 

@@ -1,12 +1,13 @@
-#include <cmath>
-#include <limits>
-#include <string>
-
-#include <gtest/gtest.h>
+#include "textutil/uValor.h"
 
 #include "platform/core/uRegional.h"
 #include "tests/comum/uNomeCaso.h"
-#include "textutil/uValor.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
 
 using namespace std::string_literals;
 

@@ -2,14 +2,14 @@
 // executable and from files that do not carry it.
 
 #include "textutil/uVersao.h"
+
 #include "platform/core/uAplicacao.h"
 #include "platform/core/uRecursoVersao.h"
 #include "resources/versao.h"
 
-#include <gtest/gtest.h>
-
 #include <QFile>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The translation step over small in-memory catalogues.
 
 #include "translations/uTraducoes.h"
+
 #include "platform/core/uCatalogoPo.h"
 #include "tests/translations/uCrLf.h"
 

@@ -2,6 +2,7 @@
 // where the system offers none: Brazil's.
 
 #include "platform/core/uRegional.h"
+
 #include "tests/comum/uNomeCaso.h"
 #include "tests/comum/uTroca.h"
 

@@ -1,4 +1,5 @@
 #include "platform/gui/uNavegador.h"
+
 #include "tests/comum/uTroca.h"
 
 #include <gtest/gtest.h>
