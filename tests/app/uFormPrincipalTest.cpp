@@ -1,13 +1,12 @@
 // The main window as a user meets it: start, typing, the date pickers, the
 // tab order, the default button and closing.
 
-#include "tests/app/uJanelaTeste.h"
-#include "tests/comum/uNomeCaso.h"
-
 #include "app/uSeletorData.h"
 #include "platform/core/uAplicacao.h"
 #include "platform/core/uRelogio.h"
 #include "platform/gui/uTela.h"
+#include "tests/app/uJanelaTeste.h"
+#include "tests/comum/uNomeCaso.h"
 
 #include <QCalendarWidget>
 #include <QDir>

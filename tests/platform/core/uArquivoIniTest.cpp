@@ -1,15 +1,17 @@
 #include "platform/core/uArquivoIni.h"
+
 #include "platform/core/uErros.h"
 #include "tests/comum/uArquivosTeste.h"
 #include "tests/comum/uNomeCaso.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+
 #include <csignal>
 #include <filesystem>
 #include <optional>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <tuple>
 
 namespace {
