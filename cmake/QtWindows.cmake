@@ -27,6 +27,10 @@ if(NOT EXISTS "${QUIRAVEL_QT_WINDOWS}/.quiravel-complete" AND NOT Qt6_DIR)
         "scripts/qt-windows.sh builds it there (./windows.sh runs it).")
 endif()
 list(APPEND CMAKE_PREFIX_PATH "${QUIRAVEL_QT_WINDOWS}")
+# The SQLite that the static SQL driver was built with lies in the same folder
+# (scripts/qt-windows.sh); the driver's own package looks for it.
+set(SQLite3_INCLUDE_DIR "${QUIRAVEL_QT_WINDOWS}/include" CACHE PATH "SQLite for Windows")
+set(SQLite3_LIBRARY "${QUIRAVEL_QT_WINDOWS}/lib/libsqlite3.a" CACHE FILEPATH "SQLite for Windows")
 # The machine's Qt says where it lives (no multiarch folder written here).
 find_program(QUIRAVEL_QTPATHS NAMES qtpaths6 qtpaths REQUIRED)
 execute_process(COMMAND ${QUIRAVEL_QTPATHS} --query QT_VERSION

@@ -50,6 +50,39 @@ if [ -z "$src" ]; then
     src=$(find "$work" -maxdepth 1 -type d -name "qt6-base-$version*" | head -n1)
 fi
 
+# SQLite for the Sql module's driver comes, as in Debian's own Qt, from
+# Debian's sqlite3 source: the version of the machine's libsqlite3, its patches
+# applied, built with the options Debian builds it with. The source's own tools
+# (tclsh) make the one-file amalgamation; MinGW-w64 compiles it into a static
+# library that goes into the Qt folder, where Quiravel.exe's build finds it too.
+sqlite_version=$(dpkg-query -W -f='${source:Version}' libsqlite3-0)
+sqlite_src=$(find "$work" -maxdepth 1 -type d -name "sqlite3-${sqlite_version%%-*}" | head -n1)
+if [ -z "$sqlite_src" ]; then
+    (cd "$work" && apt-get source -qq "sqlite3=$sqlite_version") >&2
+    sqlite_src=$(find "$work" -maxdepth 1 -type d -name "sqlite3-${sqlite_version%%-*}" | head -n1)
+fi
+sqlite_opcoes=(
+    -O2 -fno-strict-aliasing
+    -DSQLITE_SECURE_DELETE -DSQLITE_ENABLE_COLUMN_METADATA
+    -DSQLITE_ENABLE_FTS3 -DSQLITE_ENABLE_FTS3_PARENTHESIS
+    -DSQLITE_ENABLE_RTREE=1 -DSQLITE_SOUNDEX=1
+    -DSQLITE_ENABLE_UNLOCK_NOTIFY
+    -DSQLITE_OMIT_LOOKASIDE=1 -DSQLITE_ENABLE_DBSTAT_VTAB
+    -DSQLITE_ALLOW_ROWID_IN_VIEW
+    -DSQLITE_ENABLE_UPDATE_DELETE_LIMIT=1
+    -DSQLITE_ENABLE_LOAD_EXTENSION
+    -DSQLITE_ENABLE_JSON1
+    -DSQLITE_LIKE_DOESNT_MATCH_BLOBS
+    -DSQLITE_THREADSAFE=1
+    -DSQLITE_ENABLE_FTS3_TOKENIZER=1
+    -DSQLITE_USE_URI=1
+    -DSQLITE_MAX_SCHEMA_RETRY=25
+    -DSQLITE_ENABLE_PREUPDATE_HOOK
+    -DSQLITE_ENABLE_SESSION
+    -DSQLITE_ENABLE_STMTVTAB
+    -DSQLITE_MAX_VARIABLE_NUMBER=250000
+)
+
 # OpenGL stays as Qt configures it for Windows (desktop, loaded dynamically:
 # opengl32.dll is part of Windows); turning it off breaks Qt 6.4.2's Windows
 # platform plugin. Debian's source has no Wintab header, so tablet events are
@@ -59,7 +92,12 @@ opcoes=(
     -DCMAKE_BUILD_TYPE=Release
     -DBUILD_SHARED_LIBS=OFF
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
-    -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF
+    -DFEATURE_network=OFF -DFEATURE_dbus=OFF
+    -DFEATURE_sql=ON -DFEATURE_sql_sqlite=ON -DFEATURE_system_sqlite=ON
+    -DFEATURE_sql_odbc=OFF -DFEATURE_sql_psql=OFF -DFEATURE_sql_mysql=OFF
+    -DFEATURE_sql_oci=OFF -DFEATURE_sql_db2=OFF -DFEATURE_sql_ibase=OFF
+    -DSQLite3_INCLUDE_DIR="$prefix/include"
+    -DSQLite3_LIBRARY="$prefix/lib/libsqlite3.a"
     -DFEATURE_testlib=OFF -DFEATURE_concurrent=OFF
     -DFEATURE_direct2d=OFF -DFEATURE_directwrite=OFF -DFEATURE_directwrite3=OFF
     -DFEATURE_tabletevent=OFF
@@ -69,12 +107,24 @@ opcoes=(
 )
 # The stamp holds the options the cached build was made with: other options
 # build again (incrementally, in the same work folder).
-receita="$debian_version ${opcoes[*]}"
+receita="$debian_version ${opcoes[*]} sqlite3 $sqlite_version ${sqlite_opcoes[*]}"
 if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$receita" ]; then
     echo "$prefix"
     exit 0
 fi
 rm -f "$stamp"
+
+sqlite_build=$work/sqlite3-build
+if [ ! -f "$sqlite_build/sqlite3.c" ]; then
+    mkdir -p "$sqlite_build"
+    (cd "$sqlite_build" && "$sqlite_src/configure" --disable-tcl >&2 && make sqlite3.c >&2)
+fi
+x86_64-w64-mingw32-gcc-posix "${sqlite_opcoes[@]}" -c "$sqlite_build/sqlite3.c" \
+    -o "$sqlite_build/sqlite3.o" >&2
+mkdir -p "$prefix/include" "$prefix/lib"
+rm -f "$prefix/lib/libsqlite3.a"
+x86_64-w64-mingw32-gcc-ar-posix rcs "$prefix/lib/libsqlite3.a" "$sqlite_build/sqlite3.o"
+install -m 644 "$sqlite_build/sqlite3.h" "$sqlite_src/src/sqlite3ext.h" "$prefix/include/"
 cmake -G Ninja -S "$src" -B "$work/build" \
     -DCMAKE_TOOLCHAIN_FILE="$here/../cmake/mingw-w64-x86_64.cmake" \
     -DCMAKE_INSTALL_PREFIX="$prefix" \
