@@ -1,5 +1,7 @@
 #include "platform/core/uArquivoIni.h"
 
+#include "platform/core/posix/uDestinoPosix.h"
+#include "platform/core/uDestinoArquivo.h"
 #include "platform/core/uErros.h"
 #include "platform/core/uRecursos.h"
 
@@ -24,133 +26,14 @@ EErro Erro(const TRecursoTexto& passo, const std::string& caminho,
     return EErro(MensagemArquivoIni(passo, caminho, motivo));
 }
 
-// A file descriptor closed with its owner.
-class TDescritor {
-public:
-    explicit TDescritor(int fd = -1) : fd_(fd) {}
-    ~TDescritor() { Fechar(); }
-    TDescritor(TDescritor&& outro) noexcept : fd_(std::exchange(outro.fd_, -1)) {}
-    TDescritor& operator=(const TDescritor&) = delete;
-    TDescritor& operator=(int fd) {
-        Fechar();
-        fd_ = fd;
-        return *this;
-    }
-
-    int Fd() const { return fd_; }
-    bool Aberto() const { return fd_ >= 0; }
-
-private:
-    void Fechar() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-
-    int fd_;
-};
-
-// The file that a write replaces, held by its folder so that every later step
-// acts on the folder examined even if a path on the way changes meanwhile.
-struct TDestino {
-    TDescritor Pasta;
-    std::string Nome;
-    bool Existe = false;
-    struct stat Info {}; // of the file, when it exists
-};
-
-constexpr std::size_t kMaximoLinks = 40; // the kernel's own limit on a chain of links
-
-#ifdef O_PATH
-constexpr int kAbrirPasta = O_PATH | O_DIRECTORY | O_CLOEXEC;
-#else
-constexpr int kAbrirPasta = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
-#endif
-
-std::optional<std::filesystem::path> LerLink(int pasta, const std::string& nome,
-                                             std::size_t tamanho) {
-    std::string alvo(std::max<std::size_t>(tamanho, 64) + 1, '\0');
-    for (;;) {
-        const ssize_t n = ::readlinkat(pasta, nome.c_str(), alvo.data(), alvo.size());
-        if (n < 0) {
-            return std::nullopt;
-        }
-        if (static_cast<std::size_t>(n) < alvo.size()) {
-            alvo.resize(static_cast<std::size_t>(n));
-            return std::filesystem::path(alvo);
-        }
-        alvo.resize(alvo.size() * 2);
-    }
-}
-
-// Why the system refused a step, when the user can do something about it.
-const TRecursoTexto* MotivoDoErro(int erro) {
-    switch (erro) {
-    case EACCES:
-    case EPERM:
-        return &sMotivoSemPermissao;
-    case EROFS:
-        return &sMotivoDiscoSomenteLeitura;
-    case ENOSPC:
-    case EDQUOT:
-        return &sMotivoDiscoCheio;
-    default:
-        return nullptr;
-    }
-}
-
-// Where a write may go: the path itself when it is a regular file or absent,
-// or the regular file its symbolic links lead to when every link on the way
-// belongs to that file's owner. That is the rule the kernel applies to links
-// in shared folders: a link that someone else planted to a file not theirs is
-// not followed, even when root runs the program. Anything else (a folder, a
-// pipe, a device, a link that leads nowhere or round in a circle) is refused
-// with an EErro.
+// The file a write replaces: the destination by the rules of
+// uDestinoArquivo.h, or an EErro that names the file and the reason it is refused.
 TDestino Destino(const std::string& caminho) {
-    const auto recusa = [&](const TRecursoTexto* motivo) {
-        return Erro(sErroGravarArquivo, caminho, motivo);
-    };
-    std::filesystem::path atual = caminho;
-    std::vector<uid_t> donosDosLinks;
-    for (;;) {
-        TDestino destino;
-        destino.Pasta =
-            ::open(atual.has_parent_path() ? atual.parent_path().c_str() : ".", kAbrirPasta);
-        destino.Nome = atual.filename();
-        if (!destino.Pasta.Aberto() || ::fstatat(destino.Pasta.Fd(), destino.Nome.c_str(),
-                                                 &destino.Info, AT_SYMLINK_NOFOLLOW) != 0) {
-            const int erro = errno;
-            // Only the file itself may be missing: a link leads to a file that exists.
-            if (!donosDosLinks.empty()) {
-                throw recusa(&sMotivoLink);
-            }
-            if (destino.Pasta.Aberto() && erro == ENOENT) {
-                destino.Existe = false;
-                return destino;
-            }
-            throw recusa(MotivoDoErro(erro));
-        }
-        destino.Existe = true;
-        if (!S_ISLNK(destino.Info.st_mode)) {
-            const bool doDono =
-                std::all_of(donosDosLinks.begin(), donosDosLinks.end(),
-                            [&](uid_t dono) { return dono == destino.Info.st_uid; });
-            if (S_ISREG(destino.Info.st_mode) && doDono) {
-                return destino;
-            }
-            throw recusa(donosDosLinks.empty() ? &sMotivoNaoComum : &sMotivoLink);
-        }
-        if (donosDosLinks.size() == kMaximoLinks) {
-            throw recusa(&sMotivoLink);
-        }
-        donosDosLinks.push_back(destino.Info.st_uid);
-        const std::optional<std::filesystem::path> alvo = LerLink(
-            destino.Pasta.Fd(), destino.Nome, static_cast<std::size_t>(destino.Info.st_size));
-        if (!alvo) {
-            throw recusa(&sMotivoLink);
-        }
-        atual = alvo->is_absolute() ? *alvo : atual.parent_path() / *alvo;
+    TExameDestino exame = ExaminarDestino(caminho);
+    if (!exame.Destino) {
+        throw Erro(sErroGravarArquivo, caminho, exame.Motivo);
     }
+    return std::move(*exame.Destino);
 }
 
 // A name beside the destination that no file has yet, when tried.
@@ -265,17 +148,6 @@ bool HerdarDonoEModo(int fd, const struct stat& antigo) {
     return ::fchmod(fd, antigo.st_mode & 07777) == 0;
 }
 
-// A file that must stay as it is, for every user, as the read-only attribute
-// keeps a file on Windows: its owner has taken away their own write
-// permission, or nobody has any. The kernel would let the administrator
-// write it all the same.
-bool SomenteLeitura(const struct stat& info) {
-    if (info.st_uid == ::geteuid()) {
-        return (info.st_mode & S_IWUSR) == 0;
-    }
-    return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
-}
-
 } // namespace
 
 // Writes bytes to a new file beside the destination and puts it in its place
@@ -301,7 +173,7 @@ void TArquivoIni::SubstituirArquivo(const std::string& caminho, std::string_view
                          O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         if (!atual.Aberto()) {
             const int erro = errno;
-            throw falha(sErroGravarArquivo, erro == ELOOP ? &sMotivoLink : MotivoDoErro(erro));
+            throw falha(sErroGravarArquivo, erro == ELOOP ? &sMotivoLink : MotivoErroSistema(erro));
         }
         if (::fstat(atual.Fd(), &antigo) != 0 || antigo.st_dev != destino.Info.st_dev ||
             antigo.st_ino != destino.Info.st_ino) {
@@ -316,17 +188,17 @@ void TArquivoIni::SubstituirArquivo(const std::string& caminho, std::string_view
     if (!novo.Aberto()) {
         const int erro = errno;
         throw falha(passoFinal, erro == EACCES || erro == EPERM ? &sMotivoPastaSemPermissao
-                                                                : MotivoDoErro(erro));
+                                                                : MotivoErroSistema(erro));
     }
     if (!GravarTudo(novo.Fd(), bytes) || ::fsync(novo.Fd()) != 0) {
-        throw falha(sErroGravarArquivo, MotivoDoErro(errno));
+        throw falha(sErroGravarArquivo, MotivoErroSistema(errno));
     }
     EntreOsPassos();
     if (!novo.DarNome() || (destino.Existe && !HerdarDonoEModo(novo.Fd(), antigo)) ||
         !novo.Substituir()) {
         const int erro = errno;
         throw falha(passoFinal, erro == EACCES || erro == EPERM ? &sMotivoPastaSemPermissao
-                                                                : MotivoDoErro(erro));
+                                                                : MotivoErroSistema(erro));
     }
 }
 
@@ -341,11 +213,11 @@ std::optional<std::string> TArquivoIni::LerArquivo(const std::string& caminho) {
         if (erro == ENOENT || erro == ENOTDIR) {
             return std::nullopt;
         }
-        throw Erro(sErroAbrirArquivo, caminho, MotivoDoErro(erro));
+        throw Erro(sErroAbrirArquivo, caminho, MotivoErroSistema(erro));
     }
     struct stat info {};
     if (::fstat(arquivo.Fd(), &info) != 0) {
-        throw Erro(sErroLerArquivo, caminho, MotivoDoErro(errno));
+        throw Erro(sErroLerArquivo, caminho, MotivoErroSistema(errno));
     }
     if (!S_ISREG(info.st_mode)) {
         throw Erro(sErroLerArquivo, caminho, &sMotivoNaoComum);
@@ -368,7 +240,7 @@ std::optional<std::string> TArquivoIni::LerArquivo(const std::string& caminho) {
             if (errno == EINTR) {
                 continue;
             }
-            throw Erro(sErroLerArquivo, caminho, MotivoDoErro(errno));
+            throw Erro(sErroLerArquivo, caminho, MotivoErroSistema(errno));
         }
         if (n == 0) {
             break;

@@ -1,5 +1,6 @@
 #include "platform/core/uArquivoIni.h"
 
+#include "platform/core/uDestinoArquivo.h"
 #include "platform/core/uErros.h"
 #include "platform/core/uRecursos.h"
 
@@ -19,21 +20,6 @@ namespace {
 EErro Erro(const TRecursoTexto& passo, const std::string& caminho,
            const TRecursoTexto* motivo = nullptr) {
     return EErro(MensagemArquivoIni(passo, caminho, motivo));
-}
-
-// Why Windows refused a step, when the user can do something about it.
-const TRecursoTexto* MotivoDoErro(DWORD erro) {
-    switch (erro) {
-    case ERROR_ACCESS_DENIED:
-        return &sMotivoSemPermissao;
-    case ERROR_WRITE_PROTECT:
-        return &sMotivoDiscoSomenteLeitura;
-    case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL:
-        return &sMotivoDiscoCheio;
-    default:
-        return nullptr;
-    }
 }
 
 // A handle closed with its owner.
@@ -78,14 +64,14 @@ std::optional<std::string> TArquivoIni::LerArquivo(const std::string& caminho) {
         if (atributos != INVALID_FILE_ATTRIBUTES && (atributos & FILE_ATTRIBUTE_DIRECTORY) != 0) {
             throw Erro(sErroLerArquivo, caminho, &sMotivoNaoComum);
         }
-        throw Erro(sErroAbrirArquivo, caminho, MotivoDoErro(erro));
+        throw Erro(sErroAbrirArquivo, caminho, MotivoErroSistema(static_cast<int>(erro)));
     }
     if (GetFileType(arquivo.Alca()) != FILE_TYPE_DISK) {
         throw Erro(sErroLerArquivo, caminho, &sMotivoNaoComum);
     }
     LARGE_INTEGER tamanho{};
     if (!GetFileSizeEx(arquivo.Alca(), &tamanho)) {
-        throw Erro(sErroLerArquivo, caminho, MotivoDoErro(GetLastError()));
+        throw Erro(sErroLerArquivo, caminho, MotivoErroSistema(static_cast<int>(GetLastError())));
     }
     if (static_cast<unsigned long long>(tamanho.QuadPart) > TamanhoMaximoIni) {
         throw Erro(sErroLerArquivo, caminho, &sMotivoGrande);
@@ -96,7 +82,8 @@ std::optional<std::string> TArquivoIni::LerArquivo(const std::string& caminho) {
         DWORD n = 0;
         if (!ReadFile(arquivo.Alca(), bytes.data() + lidos,
                       static_cast<DWORD>(bytes.size() - lidos), &n, nullptr)) {
-            throw Erro(sErroLerArquivo, caminho, MotivoDoErro(GetLastError()));
+            throw Erro(sErroLerArquivo, caminho,
+                       MotivoErroSistema(static_cast<int>(GetLastError())));
         }
         if (n == 0) {
             break;
@@ -114,23 +101,24 @@ std::optional<std::string> TArquivoIni::LerArquivo(const std::string& caminho) {
 // even for a read-only file: a file that cannot be written must stay as it
 // is. The read-only attribute binds every user, administrators included.
 void TArquivoIni::SubstituirArquivo(const std::string& caminho, std::string_view bytes) {
-    const std::wstring nome = NomeWindows(caminho);
-    const DWORD atributos = GetFileAttributesW(nome.c_str());
-    const bool existe = atributos != INVALID_FILE_ATTRIBUTES;
+    const TDestinoArquivo destino = DestinoArquivo(caminho);
+    if (destino.Recusado) {
+        throw Erro(sErroGravarArquivo, caminho, destino.Motivo);
+    }
+    const bool existe = destino.Existe;
     if (existe) {
-        if ((atributos & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-            throw Erro(sErroGravarArquivo, caminho, &sMotivoNaoComum);
-        }
-        if ((atributos & FILE_ATTRIBUTE_READONLY) != 0) {
+        if (destino.SomenteLeitura) {
             throw Erro(sErroGravarArquivo, caminho, &sMotivoSomenteLeitura);
         }
         // Opening for append changes nothing and tells a file that this user
         // may not write, or one that is not on disk.
+        const std::wstring nome = NomeWindows(caminho);
         const TAlca atual(CreateFileW(nome.c_str(), FILE_APPEND_DATA,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
         if (!atual.Aberta()) {
-            throw Erro(sErroGravarArquivo, caminho, MotivoDoErro(GetLastError()));
+            throw Erro(sErroGravarArquivo, caminho,
+                       MotivoErroSistema(static_cast<int>(GetLastError())));
         }
         if (GetFileType(atual.Alca()) != FILE_TYPE_DISK) {
             throw Erro(sErroGravarArquivo, caminho, &sMotivoNaoComum);
