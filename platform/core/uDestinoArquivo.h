@@ -32,3 +32,14 @@ TDestinoArquivo DestinoArquivo(const std::string& caminho);
 // error on Windows), when the user can do something about it: one of
 // uArquivoIni's sMotivo…; nullptr otherwise.
 const TRecursoTexto* MotivoErroSistema(int codigo);
+
+// Makes an empty file where there is none (never over one, nor through a
+// link), with the mode the process gives its new files, as a new settings
+// file gets. When it cannot, Motivo says why, if the system said something
+// the user can act on (sMotivoPastaSemPermissao when the folder refuses new
+// files).
+struct TCriacaoArquivo {
+    bool Criado = false;
+    const TRecursoTexto* Motivo = nullptr;
+};
+TCriacaoArquivo CriarArquivoVazio(const std::string& caminho);

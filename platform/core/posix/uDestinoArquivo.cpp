@@ -127,3 +127,14 @@ TDestinoArquivo DestinoArquivo(const std::string& caminho) {
     destino.SomenteLeitura = destino.Existe && SomenteLeitura(exame.Destino->Info);
     return destino;
 }
+
+TCriacaoArquivo CriarArquivoVazio(const std::string& caminho) {
+    const TDescritor arquivo(
+        ::open(caminho.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (arquivo.Aberto()) {
+        return {true, nullptr};
+    }
+    const int erro = errno;
+    return {false,
+            erro == EACCES || erro == EPERM ? &sMotivoPastaSemPermissao : MotivoErroSistema(erro)};
+}

@@ -45,3 +45,17 @@ const TRecursoTexto* MotivoErroSistema(int codigo) {
         return nullptr;
     }
 }
+
+TCriacaoArquivo CriarArquivoVazio(const std::string& caminho) {
+    const std::wstring nome =
+        QDir::toNativeSeparators(QString::fromStdString(caminho)).toStdWString();
+    const HANDLE arquivo = CreateFileW(nome.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                       FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (arquivo != INVALID_HANDLE_VALUE) {
+        CloseHandle(arquivo);
+        return {true, nullptr};
+    }
+    const DWORD erro = GetLastError();
+    return {false, erro == ERROR_ACCESS_DENIED ? &sMotivoPastaSemPermissao
+                                               : MotivoErroSistema(static_cast<int>(erro))};
+}
