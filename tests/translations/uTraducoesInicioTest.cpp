@@ -14,6 +14,7 @@
 #include "platform/gui/uTratadorErros.h"
 #include "printing/uImpressao.h"
 #include "printing/uPaginas.h"
+#include "registro/uRegistro.h"
 #include "tests/comum/uNomeCaso.h"
 #include "tests/comum/uTroca.h"
 #include "tests/translations/uCrLf.h"
@@ -73,9 +74,9 @@ TCatalogoPo CatalogosDoExecutavel() {
 // Every module of the program that owns resource strings. Naming them links
 // their tables in, as the program itself does.
 const TAcessoTabela ModulosDoPrograma[] = {
-    RecursosErros,        RecursosArquivoIni, RecursosImpressao,   RecursosPaginas,
-    RecursosConfig,       RecursosCarne,      RecursosConferencia, RecursosServidorImpressao,
-    RecursosDialogoCarne, RecursosSeletorData};
+    RecursosErros,        RecursosArquivoIni,  RecursosImpressao,   RecursosPaginas,
+    RecursosConfig,       RecursosCarne,       RecursosConferencia, RecursosServidorImpressao,
+    RecursosDialogoCarne, RecursosSeletorData, RecursosRegistro};
 
 class Inicio : public ::testing::Test {
 protected:

@@ -1,0 +1,236 @@
+#pragma once
+// The register of issued notes ("Notas emitidas"): every note of an accepted
+// print job, with the customer it was issued to, kept for listing, searching,
+// exporting and printing again.
+//
+// The window speaks to the register through TRegistro alone, so another
+// store (a database server shared by several computers) can stand behind it
+// without a change in the window. The register of one computer is
+// TRegistroSqlite (uRegistroSqlite.h), the file quiravel.db beside
+// quiravel.ini.
+//
+// Every operation may throw ERegistro, whose message says in the user's
+// language why it failed (the file is read-only, the disk is full, another
+// copy of the program holds it, it is damaged or not a register). A failed
+// operation changes nothing: a job is recorded whole or not at all.
+//
+// Amounts are whole centavos. Dates are the notes' own (a blank date stays
+// blank); "today" is Hoje() (platform/core/uRelogio.h), which tests fix.
+
+#include "nota/uDadosNota.h"
+#include "platform/core/uErros.h"
+#include "platform/core/uRecursos.h"
+
+#include <QDate>
+#include <QDateTime>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Why the register could not be read or written; what() is the whole message.
+class ERegistro : public EErro {
+public:
+    using EErro::EErro;
+};
+
+// An accepted print job, as printed.
+struct TTrabalhoImpresso {
+    // Every note of the job in print order: the number as printed (a carnê's
+    // with "-k/N"), the texts as typed.
+    std::vector<TDadosNota> Notas;
+    // The notes are the installments 1/N to N/N of one carnê, N = Notas.size().
+    bool Carne = false;
+    // The printer's name, or the file printed to.
+    std::string Impressora;
+};
+
+// A note of the register.
+struct TNotaRegistrada {
+    int64_t Id = 0;
+    TDadosNota Dados;         // as printed; the currency names are the struct's defaults
+    std::string ValorExtenso; // the amount in words as printed, with its "***"
+    int Parcela = 0;          // k of a carnê of N installments; 0 and 0 for a single note
+    int Parcelas = 0;
+    QDateTime ImpressaEm; // local time
+    std::string Impressora;
+    int SegundasVias = 0; // times printed again as a second copy
+};
+
+// A note's situation on a day.
+enum class TSituacao {
+    EmAberto, // not yet due, or payable on demand (no due date)
+    Vencida,  // its due date has passed
+};
+TSituacao SituacaoNota(const TNotaRegistrada& nota, const QDate& hoje);
+// "Em aberto", "Vencida".
+std::string TextoSituacao(TSituacao situacao);
+
+enum class TFiltroSituacao { Todas, EmAberto, Vencidas };
+
+// The columns a list may be sorted by.
+enum class TColunaNotas {
+    Impressao, // when printed: the newest job first when descending (the default),
+               // the notes of a job (a carnê's installments) in their print order
+    Numero,
+    Emitente,
+    CpfCnpj,
+    Emissao,
+    Vencimento,
+    Valor,
+    Situacao,
+};
+
+// What a list shows and in which order.
+struct TFiltroNotas {
+    // Part of the issuer's name (letter case and accents aside), the start of
+    // the number, or part of the CPF/CNPJ with or without its punctuation.
+    // Taken literally: no character is a wildcard. Empty: every note.
+    std::string Texto;
+    TFiltroSituacao Situacao = TFiltroSituacao::Todas;
+    TColunaNotas Ordem = TColunaNotas::Impressao;
+    bool Decrescente = true;
+};
+
+struct TTotal {
+    int64_t Quantidade = 0;
+    int64_t Centavos = 0;
+    bool operator==(const TTotal&) const = default;
+};
+
+// The totals of a list: of every note it shows (on every page), and of those
+// of them that are overdue today.
+struct TTotaisNotas {
+    TTotal Mostradas;
+    TTotal Vencidas;
+    bool operator==(const TTotaisNotas&) const = default;
+};
+
+// A past customer, as the issuer field suggests it.
+struct TCliente {
+    std::string Nome;
+    std::string CpfCnpj; // as last typed; may be empty
+    std::string Endereco;
+    bool operator==(const TCliente&) const = default;
+};
+
+// What a backup holds, told before it is restored.
+struct TResumoCopia {
+    int64_t Notas = 0;
+    std::optional<QDateTime> UltimaImpressao; // of its newest note; none when it has none
+};
+
+class TRegistro {
+public:
+    virtual ~TRegistro() = default;
+
+    // Records every note of the job in one transaction, and keeps its issuer
+    // as a customer. Answers the new notes' ids in print order.
+    virtual std::vector<int64_t> Registrar(const TTrabalhoImpresso& trabalho) = 0;
+
+    // Records that the note was printed again as a second copy ("2ª via") on
+    // that printer or file. A second copy of a second copy counts for the
+    // original. ERegistro when the register has no such note.
+    virtual void RegistrarSegundaVia(int64_t nota, const std::string& impressora) = 0;
+
+    // The note with that id; none when there is none.
+    virtual std::optional<TNotaRegistrada> Nota(int64_t id) = 0;
+
+    // One page of the list: at most `quantidade` notes after the first
+    // `inicio`, in the filter's order (notes of equal value by when printed,
+    // the newest job first).
+    // Second copies are not notes of their own: they count in SegundasVias.
+    virtual std::vector<TNotaRegistrada> Listar(const TFiltroNotas& filtro, int64_t inicio,
+                                                int quantidade) = 0;
+
+    // The totals of the whole list the filter makes.
+    virtual TTotaisNotas Totais(const TFiltroNotas& filtro) = 0;
+
+    // Every note of the list, in its order, read at one moment (what another
+    // copy of the program records meanwhile is not half in it).
+    virtual void ParaCada(const TFiltroNotas& filtro,
+                          const std::function<void(const TNotaRegistrada&)>& acao) = 0;
+
+    // Customers whose name starts with the text (letter case and accents
+    // aside), by name, at most `limite`.
+    virtual std::vector<TCliente> Clientes(const std::string& inicioNome, int limite) = 0;
+
+    // A consistent copy of the register in the file (replaced when it exists,
+    // only once the copy is whole and checked).
+    virtual void CopiarPara(const std::string& caminho) = 0;
+
+    // Checks that the file is a register this program can restore: whole, a
+    // register of this program, of this version or an older one. ERegistro
+    // says what is wrong with it; the file is only read.
+    virtual TResumoCopia ExaminarCopia(const std::string& caminho) = 0;
+
+    // Replaces the register with the copy, after checking it as ExaminarCopia
+    // does; the register replaced is kept in a file of its own beside it,
+    // whose path is answered.
+    virtual std::string Restaurar(const std::string& caminho) = 0;
+};
+
+// quiravel.db in the folder of the settings file.
+std::string CaminhoRegistro(const std::string& caminhoIni);
+
+// The whole list the filter makes, as a spreadsheet in Brazil reads it: UTF-8
+// with byte-order mark, ";" between fields, CR LF after each line, a header
+// row in the user's language, dates as dd/mm/aaaa, amounts as 1234,56.
+std::string TextoCsv(const std::vector<TNotaRegistrada>& notas, const QDate& hoje);
+// Writes TextoCsv of the list to the file (replaced only once written whole).
+void ExportarCsv(TRegistro& registro, const TFiltroNotas& filtro, const std::string& caminho);
+
+// What the window says when a printed job could not be recorded: what
+// failed and why, then that the note (or the `notas` notes) was printed but
+// not recorded.
+std::string TextoNaoRegistrado(const ERegistro& erro, int notas);
+
+// The register's texts (module "uregistro").
+TTabelaRecursos& RecursosRegistro();
+// Steps that failed; "%1" the file.
+inline constexpr TRecursoTexto sErroAbrirRegistro{RecursosRegistro, "serroabrirregistro"};
+inline constexpr TRecursoTexto sErroLerRegistro{RecursosRegistro, "serrolerregistro"};
+inline constexpr TRecursoTexto sErroGravarRegistro{RecursosRegistro, "serrogravarregistro"};
+inline constexpr TRecursoTexto sErroCopiarRegistro{RecursosRegistro, "serrocopiarregistro"};
+inline constexpr TRecursoTexto sErroRestaurarCopia{RecursosRegistro, "serrorestaurarcopia"};
+inline constexpr TRecursoTexto sErroExportar{RecursosRegistro, "serroexportar"};
+// Reasons, after the step and a colon.
+inline constexpr TRecursoTexto sMotivoEmUso{RecursosRegistro, "smotivoemuso"};
+inline constexpr TRecursoTexto sMotivoDanificado{RecursosRegistro, "smotivodanificado"};
+inline constexpr TRecursoTexto sMotivoNaoRegistro{RecursosRegistro, "smotivonaoregistro"};
+inline constexpr TRecursoTexto sMotivoVersaoNova{RecursosRegistro, "smotivoversaonova"};
+inline constexpr TRecursoTexto sMotivoPastaSomenteLeitura{RecursosRegistro,
+                                                          "smotivopastasomenteleitura"};
+inline constexpr TRecursoTexto sMotivoErroDisco{RecursosRegistro, "smotivoerrodisco"};
+inline constexpr TRecursoTexto sMotivoNotaInexistente{RecursosRegistro, "smotivonotainexistente"};
+inline constexpr TRecursoTexto sMotivoMesmoArquivo{RecursosRegistro, "smotivomesmoarquivo"};
+// What the window says after the error; "%1" the count of notes.
+inline constexpr TRecursoTexto sNotaNaoRegistrada{RecursosRegistro, "snotanaoregistrada"};
+inline constexpr TRecursoTexto sNotasNaoRegistradas{RecursosRegistro, "snotasnaoregistradas"};
+// Situations.
+inline constexpr TRecursoTexto sEmAberto{RecursosRegistro, "semaberto"};
+inline constexpr TRecursoTexto sVencida{RecursosRegistro, "svencida"};
+// The CSV's header row.
+inline constexpr TRecursoTexto sColunaNumero{RecursosRegistro, "scolunanumero"};
+inline constexpr TRecursoTexto sColunaParcela{RecursosRegistro, "scolunaparcela"};
+inline constexpr TRecursoTexto sColunaEmitente{RecursosRegistro, "scolunaemitente"};
+inline constexpr TRecursoTexto sColunaCpfCnpj{RecursosRegistro, "scolunacpfcnpj"};
+inline constexpr TRecursoTexto sColunaEndereco{RecursosRegistro, "scolunaendereco"};
+inline constexpr TRecursoTexto sColunaEmissao{RecursosRegistro, "scolunaemissao"};
+inline constexpr TRecursoTexto sColunaVencimento{RecursosRegistro, "scolunavencimento"};
+inline constexpr TRecursoTexto sColunaValor{RecursosRegistro, "scolunavalor"};
+inline constexpr TRecursoTexto sColunaExtenso{RecursosRegistro, "scolunaextenso"};
+inline constexpr TRecursoTexto sColunaSituacao{RecursosRegistro, "scolunasituacao"};
+inline constexpr TRecursoTexto sColunaCredor{RecursosRegistro, "scolunacredor"};
+inline constexpr TRecursoTexto sColunaCredorCpfCnpj{RecursosRegistro, "scolunacredorcpfcnpj"};
+inline constexpr TRecursoTexto sColunaPraca{RecursosRegistro, "scolunapraca"};
+inline constexpr TRecursoTexto sColunaImpressaEm{RecursosRegistro, "scolunaimpressaem"};
+inline constexpr TRecursoTexto sColunaImpressora{RecursosRegistro, "scolunaimpressora"};
+inline constexpr TRecursoTexto sColunaSegundasVias{RecursosRegistro, "scolunasegundasvias"};
+
+// The message of a failed step on a file, with a reason when there is one
+// (one of the reasons above or of uArquivoIni's).
+std::string MensagemRegistro(const TRecursoTexto& passo, const std::string& caminho,
+                             const TRecursoTexto* motivo);

@@ -1,0 +1,1123 @@
+#include "registro/uRegistroSqlite.h"
+
+#include "platform/core/uArquivoIni.h"
+#include "platform/core/uDestinoArquivo.h"
+#include "platform/core/uRelogio.h"
+#include "registro/uBusca.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <sqlite3.h>
+
+#include <atomic>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <span>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// The schema, one list of statements per version. A version once shipped is
+// never changed: what a later version needs is a new entry, which brings a
+// register of any earlier version up to it.
+//
+// Dates are ISO text ("2026-12-14", NULL when the note left them blank), the
+// moment of printing local time ("2026-12-14T09:30:00"), amounts whole
+// centavos. The *_busca columns hold the texts as the search compares them
+// (uBusca.h), so that a search reads indexes and never scans the notes.
+
+// Version 1: the notes of each accepted job, their customers, and the issuers
+// as printed (one row per name and document, which the search reads).
+constexpr std::string_view kVersao1[] = {
+    R"(CREATE TABLE clientes (
+        id INTEGER PRIMARY KEY,
+        chave TEXT NOT NULL UNIQUE,  -- 'D' and the document's key, or 'N' and the name's
+        nome TEXT NOT NULL,
+        nome_busca TEXT NOT NULL,
+        cpf_cnpj TEXT NOT NULL,
+        endereco TEXT NOT NULL,
+        atualizado_em TEXT NOT NULL
+    ))",
+    "CREATE INDEX clientes_nome_busca ON clientes (nome_busca)",
+    R"(CREATE TABLE emitentes (
+        id INTEGER PRIMARY KEY,
+        nome_busca TEXT NOT NULL,
+        documento_chave TEXT NOT NULL,
+        UNIQUE (nome_busca, documento_chave)
+    ))",
+    R"(CREATE TABLE trabalhos (
+        id INTEGER PRIMARY KEY,
+        impresso_em TEXT NOT NULL,
+        impressora TEXT NOT NULL
+    ))",
+    R"(CREATE TABLE notas (
+        id INTEGER PRIMARY KEY,
+        trabalho_id INTEGER NOT NULL REFERENCES trabalhos (id),
+        cliente_id INTEGER REFERENCES clientes (id),
+        emitente_id INTEGER NOT NULL REFERENCES emitentes (id),
+        numero TEXT NOT NULL,
+        numero_busca TEXT NOT NULL,
+        emissao TEXT CHECK (emissao IS NULL OR date(emissao) = emissao),
+        vencimento TEXT CHECK (vencimento IS NULL OR date(vencimento) = vencimento),
+        centavos INTEGER NOT NULL CHECK (centavos >= 0),
+        extenso TEXT NOT NULL,
+        credor_nome TEXT NOT NULL,
+        credor_cpf_cnpj TEXT NOT NULL,
+        praca TEXT NOT NULL,
+        emitente_nome TEXT NOT NULL,
+        emitente_cpf_cnpj TEXT NOT NULL,
+        emitente_endereco TEXT NOT NULL,
+        parcela INTEGER,
+        parcelas INTEGER,
+        CHECK ((parcela IS NULL) = (parcelas IS NULL)),
+        CHECK (parcela IS NULL OR parcela BETWEEN 1 AND parcelas)
+    ))",
+    // The list's own order: the newest job first, a job's notes as printed.
+    "CREATE INDEX notas_trabalho ON notas (trabalho_id DESC, id)",
+    "CREATE INDEX notas_cliente ON notas (cliente_id)",
+    // The search: notes by issuer and by number, with what the totals add.
+    "CREATE INDEX notas_emitente ON notas (emitente_id, vencimento, centavos)",
+    "CREATE INDEX notas_numero ON notas (numero_busca, vencimento, centavos)",
+    // The situation filter and the overdue total.
+    "CREATE INDEX notas_vencimento ON notas (vencimento, centavos)",
+};
+
+// Version 2: second copies, each a print job of its own against the note.
+constexpr std::string_view kVersao2[] = {
+    R"(CREATE TABLE segundas_vias (
+        id INTEGER PRIMARY KEY,
+        nota_id INTEGER NOT NULL REFERENCES notas (id),
+        trabalho_id INTEGER NOT NULL REFERENCES trabalhos (id)
+    ))",
+    "CREATE INDEX segundas_vias_nota ON segundas_vias (nota_id)",
+    "CREATE INDEX segundas_vias_trabalho ON segundas_vias (trabalho_id)",
+};
+
+constexpr std::span<const std::string_view> kMigracoes[] = {kVersao1, kVersao2};
+static_assert(std::size(kMigracoes) == VersaoRegistro);
+
+// ---------------------------------------------------------------------------
+
+std::mutex guardaGanchos;
+std::chrono::milliseconds esperaRegistro{5000};
+TEntreLinhas entreLinhas;
+
+std::chrono::milliseconds Espera() {
+    const std::lock_guard trava(guardaGanchos);
+    return esperaRegistro;
+}
+
+void EntreLinhas(int linhas) {
+    TEntreLinhas gancho;
+    {
+        const std::lock_guard trava(guardaGanchos);
+        gancho = entreLinhas;
+    }
+    if (gancho) {
+        gancho(linhas);
+    }
+}
+
+std::atomic<int> conexoes{0};
+
+const QString kDataIso = QStringLiteral("yyyy-MM-dd");
+const QString kMomentoIso = QStringLiteral("yyyy-MM-ddTHH:mm:ss");
+
+std::optional<QDate> LerData(const QVariant& valor) {
+    if (valor.isNull()) {
+        return std::nullopt;
+    }
+    const QDate data = QDate::fromString(valor.toString(), kDataIso);
+    return data.isValid() ? std::optional<QDate>(data) : std::nullopt;
+}
+
+QString Texto(const std::string& texto) {
+    return QString::fromStdString(texto);
+}
+
+// Why SQLite failed, as the user reads it: from its extended result code and
+// the system's own error code of the last file operation.
+const TRecursoTexto* MotivoSqlite(int codigo, int erroSistema) {
+    const TRecursoTexto* sistema = MotivoErroSistema(erroSistema);
+    switch (codigo & 0xFF) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return &sMotivoEmUso;
+    case SQLITE_FULL:
+        return &sMotivoDiscoCheio;
+    case SQLITE_CORRUPT:
+        return &sMotivoDanificado;
+    case SQLITE_NOTADB:
+        return &sMotivoNaoRegistro;
+    case SQLITE_READONLY:
+        if (codigo == SQLITE_READONLY_DIRECTORY) {
+            return &sMotivoPastaSemPermissao;
+        }
+        return sistema == &sMotivoDiscoSomenteLeitura ? sistema : &sMotivoSemPermissao;
+    case SQLITE_CANTOPEN:
+        // A file beside the register (its journal) that could not be made.
+        if (sistema == &sMotivoSemPermissao) {
+            return &sMotivoPastaSemPermissao;
+        }
+        return sistema != nullptr ? sistema : &sMotivoErroDisco;
+    case SQLITE_IOERR:
+    case SQLITE_PERM:
+        return sistema != nullptr ? sistema : &sMotivoErroDisco;
+    default:
+        return nullptr;
+    }
+}
+
+// A failed step: the step's message, the file, and why SQLite failed.
+struct TFalha {
+    int Codigo = SQLITE_ERROR;
+    int ErroSistema = 0;
+};
+
+// A raw SQLite connection, for what Qt SQL does not offer: the backup API.
+class TSqliteBruto {
+public:
+    TSqliteBruto(const std::string& caminho, int modo) {
+        codigo_ = sqlite3_open_v2(caminho.c_str(), &db_, modo, nullptr);
+        if (db_ != nullptr) {
+            sqlite3_extended_result_codes(db_, 1);
+            sqlite3_busy_timeout(db_, static_cast<int>(Espera().count()));
+        }
+    }
+    ~TSqliteBruto() { sqlite3_close_v2(db_); }
+    TSqliteBruto(const TSqliteBruto&) = delete;
+    TSqliteBruto& operator=(const TSqliteBruto&) = delete;
+
+    sqlite3* Db() const { return db_; }
+    bool Aberto() const { return codigo_ == SQLITE_OK; }
+    TFalha Falha() const {
+        return {db_ != nullptr ? sqlite3_extended_errcode(db_) : codigo_,
+                db_ != nullptr ? sqlite3_system_errno(db_) : 0};
+    }
+
+    // The first column of the first row of a statement without parameters;
+    // nullopt on failure (Falha() says why).
+    std::optional<std::string> Valor(const char* sql) {
+        sqlite3_stmt* comando = nullptr;
+        std::optional<std::string> valor;
+        if (sqlite3_prepare_v2(db_, sql, -1, &comando, nullptr) == SQLITE_OK) {
+            const int passo = sqlite3_step(comando);
+            if (passo == SQLITE_ROW) {
+                const auto* texto = reinterpret_cast<const char*>(sqlite3_column_text(comando, 0));
+                valor = texto != nullptr ? texto : "";
+            } else if (passo == SQLITE_DONE) {
+                valor = "";
+            }
+        }
+        sqlite3_finalize(comando);
+        return valor;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+    int codigo_ = SQLITE_OK;
+};
+
+// Copies the main database of `origem` over that of `destino` in one
+// transaction. SQLITE_OK or the failure's code (in destino's or origem's state).
+int CopiarBanco(sqlite3* origem, sqlite3* destino) {
+    sqlite3_backup* copia = sqlite3_backup_init(destino, "main", origem, "main");
+    if (copia == nullptr) {
+        return sqlite3_extended_errcode(destino);
+    }
+    const int passo = sqlite3_backup_step(copia, -1);
+    const int fim = sqlite3_backup_finish(copia);
+    return passo == SQLITE_DONE ? fim : passo;
+}
+
+// PRAGMA integrity_check of a raw connection: whether it answers "ok".
+bool Integro(TSqliteBruto& banco) {
+    const std::optional<std::string> resultado = banco.Valor("PRAGMA integrity_check(1)");
+    return resultado && *resultado == "ok";
+}
+
+bool MesmoArquivo(const std::string& a, const std::string& b) {
+    std::error_code erro;
+    return std::filesystem::equivalent(a, b, erro);
+}
+
+} // namespace
+
+std::chrono::milliseconds DefinirEsperaRegistro(std::chrono::milliseconds espera) {
+    const std::lock_guard trava(guardaGanchos);
+    return std::exchange(esperaRegistro, espera);
+}
+
+TEntreLinhas DefinirEntreLinhas(TEntreLinhas gancho) {
+    const std::lock_guard trava(guardaGanchos);
+    return std::exchange(entreLinhas, std::move(gancho));
+}
+
+// ---------------------------------------------------------------------------
+// The open connection, with what each statement needs: the step it belongs
+// to for its error message.
+
+struct TConexaoSqlite {
+    QString Nome;
+    QSqlDatabase Db;
+    sqlite3* Sqlite = nullptr;
+    std::string Caminho;                           // the file opened
+    const TRecursoTexto* SomenteLeitura = nullptr; // why it may not be written; nullptr: it may
+
+    ~TConexaoSqlite() {
+        Db.close();
+        Db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(Nome);
+    }
+
+    TFalha Falha() const {
+        return {sqlite3_extended_errcode(Sqlite), sqlite3_system_errno(Sqlite)};
+    }
+};
+
+namespace {
+
+ERegistro Erro(const TRecursoTexto& passo, const std::string& caminho, const TFalha& falha) {
+    return ERegistro(
+        MensagemRegistro(passo, caminho, MotivoSqlite(falha.Codigo, falha.ErroSistema)));
+}
+
+// One statement: prepared once, run with its values bound; a failure throws
+// ERegistro with the step's message.
+class TComando {
+public:
+    TComando(TConexaoSqlite& conexao, const TRecursoTexto& passo, const QString& sql)
+        : conexao_(conexao), passo_(passo), consulta_(conexao.Db) {
+        consulta_.setForwardOnly(true);
+        if (!consulta_.prepare(sql)) {
+            Falhar();
+        }
+    }
+
+    // A value; an empty text is bound as an empty text, never as NULL.
+    TComando& Com(const QString& nome, const QVariant& valor) {
+        if (valor.metaType() == QMetaType::fromType<QString>() && valor.toString().isNull()) {
+            consulta_.bindValue(nome, QStringLiteral(""));
+        } else {
+            consulta_.bindValue(nome, valor);
+        }
+        return *this;
+    }
+
+    TComando& ComNulo(const QString& nome) {
+        consulta_.bindValue(nome, QVariant(QMetaType::fromType<QString>()));
+        return *this;
+    }
+
+    // A date as ISO text, NULL when blank.
+    TComando& ComData(const QString& nome, const std::optional<QDate>& data) {
+        return data ? Com(nome, data->toString(kDataIso)) : ComNulo(nome);
+    }
+
+    TComando& ComInteiro(const QString& nome, int64_t valor) {
+        return Com(nome, QVariant::fromValue<qlonglong>(valor));
+    }
+
+    // An integer, or NULL.
+    TComando& ComInteiroOuNulo(const QString& nome, bool haValor, int64_t valor) {
+        return haValor ? ComInteiro(nome, valor) : ComNulo(nome);
+    }
+
+    TComando& Executar() {
+        if (!consulta_.exec()) {
+            Falhar();
+        }
+        return *this;
+    }
+
+    // The next row; false after the last.
+    bool Proxima() {
+        if (consulta_.next()) {
+            return true;
+        }
+        if (consulta_.lastError().isValid()) {
+            Falhar();
+        }
+        consulta_.finish();
+        return false;
+    }
+
+    QVariant Valor(int coluna) const { return consulta_.value(coluna); }
+    int64_t Inteiro(int coluna) const { return consulta_.value(coluna).toLongLong(); }
+    std::string Texto(int coluna) const { return consulta_.value(coluna).toString().toStdString(); }
+
+    // The single value of a statement that answers one row.
+    QVariant Unico() {
+        Executar();
+        if (!Proxima()) {
+            Falhar();
+        }
+        QVariant valor = Valor(0);
+        consulta_.finish();
+        return valor;
+    }
+
+private:
+    [[noreturn]] void Falhar() {
+        TFalha falha = conexao_.Falha();
+        if (falha.Codigo == SQLITE_OK) {
+            falha.Codigo = SQLITE_ERROR;
+        }
+        consulta_.finish();
+        throw Erro(passo_, conexao_.Caminho, falha);
+    }
+
+    TConexaoSqlite& conexao_;
+    const TRecursoTexto& passo_;
+    QSqlQuery consulta_;
+};
+
+void Executar(TConexaoSqlite& conexao, const TRecursoTexto& passo, const QString& sql) {
+    TComando(conexao, passo, sql).Executar();
+}
+
+// A write transaction, taken at once (BEGIN IMMEDIATE: another copy that
+// writes makes it wait, never fail halfway), rolled back unless committed.
+class TTransacao {
+public:
+    TTransacao(TConexaoSqlite& conexao, const TRecursoTexto& passo)
+        : conexao_(conexao), passo_(passo) {
+        Executar(conexao_, passo_, QStringLiteral("BEGIN IMMEDIATE"));
+        aberta_ = true;
+    }
+    ~TTransacao() {
+        if (aberta_ && sqlite3_get_autocommit(conexao_.Sqlite) == 0) {
+            QSqlQuery(QStringLiteral("ROLLBACK"), conexao_.Db);
+        }
+    }
+    TTransacao(const TTransacao&) = delete;
+    TTransacao& operator=(const TTransacao&) = delete;
+
+    void Confirmar() {
+        Executar(conexao_, passo_, QStringLiteral("COMMIT"));
+        aberta_ = false;
+    }
+
+private:
+    TConexaoSqlite& conexao_;
+    const TRecursoTexto& passo_;
+    bool aberta_ = false;
+};
+
+// What the file says it is.
+struct TIdentidade {
+    int64_t Aplicacao = 0;
+    int64_t Versao = 0;
+    int64_t Objetos = 0; // tables, indexes and the like
+};
+
+TIdentidade Identidade(TConexaoSqlite& conexao, const TRecursoTexto& passo) {
+    TIdentidade identidade;
+    identidade.Aplicacao =
+        TComando(conexao, passo, QStringLiteral("PRAGMA application_id")).Unico().toLongLong();
+    identidade.Versao =
+        TComando(conexao, passo, QStringLiteral("PRAGMA user_version")).Unico().toLongLong();
+    identidade.Objetos =
+        TComando(conexao, passo, QStringLiteral("SELECT count(*) FROM sqlite_schema"))
+            .Unico()
+            .toLongLong();
+    return identidade;
+}
+
+bool Vazio(const TIdentidade& identidade) {
+    return identidade.Aplicacao == 0 && identidade.Versao == 0 && identidade.Objetos == 0;
+}
+
+// Brings the register from its version up to this program's, one version per
+// transaction. The version is read again inside each transaction, so two
+// copies that open an old register at once migrate it once.
+void Migrar(TConexaoSqlite& conexao) {
+    for (;;) {
+        TTransacao transacao(conexao, sErroGravarRegistro);
+        const TIdentidade identidade = Identidade(conexao, sErroGravarRegistro);
+        if (identidade.Versao >= VersaoRegistro) {
+            return;
+        }
+        for (const std::string_view sql : kMigracoes[identidade.Versao]) {
+            Executar(conexao, sErroGravarRegistro,
+                     QString::fromUtf8(sql.data(), static_cast<qsizetype>(sql.size())));
+        }
+        Executar(conexao, sErroGravarRegistro,
+                 QStringLiteral("PRAGMA user_version = %1").arg(identidade.Versao + 1));
+        Executar(conexao, sErroGravarRegistro,
+                 QStringLiteral("PRAGMA application_id = %1").arg(IdAplicacaoRegistro));
+        transacao.Confirmar();
+    }
+}
+
+} // namespace
+
+TRegistroSqlite::TRegistroSqlite(std::string caminho) : caminho_(std::move(caminho)) {}
+
+TRegistroSqlite::~TRegistroSqlite() = default;
+
+TConexaoSqlite* TRegistroSqlite::Conectar(bool paraGravar) {
+    if (conexao_) {
+        if (paraGravar && conexao_->SomenteLeitura != nullptr) {
+            throw ERegistro(
+                MensagemRegistro(sErroGravarRegistro, caminho_, conexao_->SomenteLeitura));
+        }
+        return conexao_.get();
+    }
+    const TDestinoArquivo destino = DestinoArquivo(caminho_);
+    if (destino.Recusado) {
+        throw ERegistro(MensagemRegistro(sErroAbrirRegistro, caminho_, destino.Motivo));
+    }
+    if (destino.SomenteLeitura && paraGravar) {
+        throw ERegistro(MensagemRegistro(sErroGravarRegistro, caminho_, &sMotivoSomenteLeitura));
+    }
+    if (!destino.Existe) {
+        if (!paraGravar) {
+            return nullptr;
+        }
+        // A new file is made here, with the mode the process gives its files
+        // (as the settings file), and never over one that appeared meanwhile.
+        if (const TCriacaoArquivo novo = CriarArquivoVazio(destino.Caminho); !novo.Criado) {
+            throw ERegistro(MensagemRegistro(sErroGravarRegistro, caminho_, novo.Motivo));
+        }
+    }
+
+    auto conexao = std::make_unique<TConexaoSqlite>();
+    conexao->Nome = QStringLiteral("quiravel-registro-%1").arg(++conexoes);
+    conexao->Caminho = caminho_;
+    conexao->Db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conexao->Nome);
+    conexao->Db.setDatabaseName(QString::fromStdString(destino.Caminho));
+    if (destino.SomenteLeitura) {
+        conexao->Db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        conexao->SomenteLeitura = &sMotivoSomenteLeitura;
+    }
+    if (!conexao->Db.open()) {
+        const QVariant manipulador = conexao->Db.driver()->handle();
+        sqlite3* db = manipulador.isValid() ? *static_cast<sqlite3* const*>(manipulador.constData())
+                                            : nullptr;
+        const int erro = db != nullptr ? sqlite3_system_errno(db) : 0;
+        throw ERegistro(MensagemRegistro(sErroAbrirRegistro, caminho_, MotivoErroSistema(erro)));
+    }
+    conexao->Sqlite = *static_cast<sqlite3* const*>(conexao->Db.driver()->handle().constData());
+    sqlite3_extended_result_codes(conexao->Sqlite, 1);
+    sqlite3_busy_timeout(conexao->Sqlite, static_cast<int>(Espera().count()));
+    if (conexao->SomenteLeitura == nullptr && sqlite3_db_readonly(conexao->Sqlite, "main") == 1) {
+        // SQLite opened for reading a file that this user may not write.
+        conexao->SomenteLeitura = &sMotivoSemPermissao;
+    }
+
+    // What the file is: a register of this program, of this version or an
+    // older one; or an empty file (one just made) to become one. Anything
+    // else is refused and left as it is.
+    const TIdentidade identidade = Identidade(*conexao, sErroAbrirRegistro);
+    if (Vazio(identidade)) {
+        if (!paraGravar) {
+            return nullptr;
+        }
+    } else if (identidade.Aplicacao != IdAplicacaoRegistro || identidade.Versao < 1) {
+        throw ERegistro(MensagemRegistro(sErroAbrirRegistro, caminho_, &sMotivoNaoRegistro));
+    } else if (identidade.Versao > VersaoRegistro) {
+        throw ERegistro(MensagemRegistro(sErroAbrirRegistro, caminho_, &sMotivoVersaoNova));
+    }
+
+    // A rollback journal, and every commit flushed to the disk: the journal
+    // holds the pages a transaction changes, is flushed before the file is
+    // touched, and its deletion is the commit, so a power cut or a kill at
+    // any moment leaves the register as it was before or after the
+    // transaction (the journal left behind is played back at the next open).
+    // The folder may be a USB stick or a network share, where a
+    // write-ahead log would not do: it needs shared memory between the
+    // processes that use the file, which a network file system does not give.
+    // FULL also flushes the journal's header before the commit record.
+    if (conexao->SomenteLeitura == nullptr) {
+        Executar(*conexao, sErroAbrirRegistro, QStringLiteral("PRAGMA journal_mode = DELETE"));
+    }
+    Executar(*conexao, sErroAbrirRegistro, QStringLiteral("PRAGMA synchronous = FULL"));
+    Executar(*conexao, sErroAbrirRegistro, QStringLiteral("PRAGMA foreign_keys = ON"));
+    // A cache that holds the indexes a search reads (16 MiB at most), and
+    // sorts in memory.
+    Executar(*conexao, sErroAbrirRegistro, QStringLiteral("PRAGMA cache_size = -16384"));
+    Executar(*conexao, sErroAbrirRegistro, QStringLiteral("PRAGMA temp_store = MEMORY"));
+
+    if (identidade.Versao < VersaoRegistro) {
+        if (conexao->SomenteLeitura != nullptr) {
+            throw ERegistro(
+                MensagemRegistro(sErroGravarRegistro, caminho_, conexao->SomenteLeitura));
+        }
+        Migrar(*conexao);
+    }
+    conexao_ = std::move(conexao);
+    return conexao_.get();
+}
+
+// ---------------------------------------------------------------------------
+// Recording.
+
+namespace {
+
+QString Agora_() {
+    return Agora().toString(kMomentoIso);
+}
+
+int64_t NovoTrabalho(TConexaoSqlite& conexao, const std::string& impressora,
+                     const QString& momento) {
+    return TComando(conexao, sErroGravarRegistro,
+                    QStringLiteral("INSERT INTO trabalhos (impresso_em, impressora) "
+                                   "VALUES (:momento, :impressora) RETURNING id"))
+        .Com(QStringLiteral(":momento"), momento)
+        .Com(QStringLiteral(":impressora"), Texto(impressora))
+        .Unico()
+        .toLongLong();
+}
+
+// The customer of a note, added or brought up to date: kept once per
+// CPF/CNPJ (letters and digits only), or per name when the document is
+// blank, with the latest name and address typed (a blank one keeps the one
+// known). None when the note has neither name nor document.
+std::optional<int64_t> Cliente(TConexaoSqlite& conexao, const TDadosNota& nota,
+                               const QString& momento) {
+    const QString documento = ChaveDocumento(nota.EmitenteCpfCnpj);
+    const QString nomeBusca = TextoBusca(nota.EmitenteNome);
+    if (documento.isEmpty() && nomeBusca.isEmpty()) {
+        return std::nullopt;
+    }
+    const QString chave =
+        documento.isEmpty() ? QStringLiteral("N") + nomeBusca : QStringLiteral("D") + documento;
+    return TComando(
+               conexao, sErroGravarRegistro,
+               QStringLiteral("INSERT INTO clientes (chave, nome, nome_busca, cpf_cnpj, endereco, "
+                              "atualizado_em) VALUES (:chave, :nome, :nome_busca, :cpf_cnpj, "
+                              ":endereco, :momento) "
+                              "ON CONFLICT (chave) DO UPDATE SET "
+                              "nome = iif(excluded.nome_busca <> '', excluded.nome, nome), "
+                              "nome_busca = iif(excluded.nome_busca <> '', excluded.nome_busca, "
+                              "nome_busca), "
+                              "cpf_cnpj = excluded.cpf_cnpj, "
+                              "endereco = iif(trim(excluded.endereco) <> '', excluded.endereco, "
+                              "endereco), "
+                              "atualizado_em = excluded.atualizado_em "
+                              "RETURNING id"))
+        .Com(QStringLiteral(":chave"), chave)
+        .Com(QStringLiteral(":nome"), Texto(nota.EmitenteNome))
+        .Com(QStringLiteral(":nome_busca"), nomeBusca)
+        .Com(QStringLiteral(":cpf_cnpj"), Texto(nota.EmitenteCpfCnpj))
+        .Com(QStringLiteral(":endereco"), Texto(nota.EmitenteEndereco))
+        .Com(QStringLiteral(":momento"), momento)
+        .Unico()
+        .toLongLong();
+}
+
+// The issuer as printed, as the search reads it.
+int64_t Emitente(TConexaoSqlite& conexao, const TDadosNota& nota) {
+    const QString nome = TextoBusca(nota.EmitenteNome);
+    const QString documento = ChaveDocumento(nota.EmitenteCpfCnpj);
+    TComando existente(conexao, sErroGravarRegistro,
+                       QStringLiteral("SELECT id FROM emitentes WHERE nome_busca = :nome AND "
+                                      "documento_chave = :documento"));
+    existente.Com(QStringLiteral(":nome"), nome)
+        .Com(QStringLiteral(":documento"), documento)
+        .Executar();
+    if (existente.Proxima()) {
+        return existente.Inteiro(0);
+    }
+    return TComando(conexao, sErroGravarRegistro,
+                    QStringLiteral("INSERT INTO emitentes (nome_busca, documento_chave) "
+                                   "VALUES (:nome, :documento) RETURNING id"))
+        .Com(QStringLiteral(":nome"), nome)
+        .Com(QStringLiteral(":documento"), documento)
+        .Unico()
+        .toLongLong();
+}
+
+} // namespace
+
+std::vector<int64_t> TRegistroSqlite::Registrar(const TTrabalhoImpresso& trabalho) {
+    std::vector<int64_t> ids;
+    if (trabalho.Notas.empty()) {
+        return ids;
+    }
+    TConexaoSqlite& conexao = *Conectar(true);
+    const QString momento = Agora_();
+    TTransacao transacao(conexao, sErroGravarRegistro);
+    const int64_t idTrabalho = NovoTrabalho(conexao, trabalho.Impressora, momento);
+
+    // A carnê's notes share their issuer: each customer and issuer is
+    // written once per job.
+    std::map<std::pair<std::string, std::string>, std::pair<std::optional<int64_t>, int64_t>>
+        pessoas;
+    TComando insercao(
+        conexao, sErroGravarRegistro,
+        QStringLiteral(
+            "INSERT INTO notas (trabalho_id, cliente_id, emitente_id, numero, numero_busca, "
+            "emissao, vencimento, centavos, extenso, credor_nome, credor_cpf_cnpj, praca, "
+            "emitente_nome, emitente_cpf_cnpj, emitente_endereco, parcela, parcelas) "
+            "VALUES (:trabalho, :cliente, :emitente, :numero, :numero_busca, :emissao, "
+            ":vencimento, :centavos, :extenso, :credor_nome, :credor_cpf_cnpj, :praca, "
+            ":emitente_nome, :emitente_cpf_cnpj, :emitente_endereco, :parcela, :parcelas) "
+            "RETURNING id"));
+    const int parcelas = static_cast<int>(trabalho.Notas.size());
+    for (int k = 0; k < parcelas; ++k) {
+        const TDadosNota& nota = trabalho.Notas[static_cast<std::size_t>(k)];
+        const auto chave =
+            std::make_pair(nota.EmitenteNome + '\n' + nota.EmitenteEndereco, nota.EmitenteCpfCnpj);
+        auto pessoa = pessoas.find(chave);
+        if (pessoa == pessoas.end()) {
+            pessoa = pessoas
+                         .emplace(chave, std::make_pair(Cliente(conexao, nota, momento),
+                                                        Emitente(conexao, nota)))
+                         .first;
+        }
+        const std::optional<int64_t>& cliente = pessoa->second.first;
+        insercao.ComInteiro(QStringLiteral(":trabalho"), idTrabalho)
+            .ComInteiroOuNulo(QStringLiteral(":cliente"), cliente.has_value(), cliente.value_or(0))
+            .ComInteiro(QStringLiteral(":emitente"), pessoa->second.second)
+            .Com(QStringLiteral(":numero"), Texto(nota.Numero))
+            .Com(QStringLiteral(":numero_busca"), TextoBusca(nota.Numero))
+            .ComData(QStringLiteral(":emissao"), nota.DataEmissao)
+            .ComData(QStringLiteral(":vencimento"), nota.DataVencimento)
+            .ComInteiro(QStringLiteral(":centavos"), nota.Centavos)
+            .Com(QStringLiteral(":extenso"), Texto(TextoValorExtenso(nota)))
+            .Com(QStringLiteral(":credor_nome"), Texto(nota.CredorNome))
+            .Com(QStringLiteral(":credor_cpf_cnpj"), Texto(nota.CredorCpfCnpj))
+            .Com(QStringLiteral(":praca"), Texto(nota.PracaPagamento))
+            .Com(QStringLiteral(":emitente_nome"), Texto(nota.EmitenteNome))
+            .Com(QStringLiteral(":emitente_cpf_cnpj"), Texto(nota.EmitenteCpfCnpj))
+            .Com(QStringLiteral(":emitente_endereco"), Texto(nota.EmitenteEndereco))
+            .ComInteiroOuNulo(QStringLiteral(":parcela"), trabalho.Carne, k + 1)
+            .ComInteiroOuNulo(QStringLiteral(":parcelas"), trabalho.Carne, parcelas);
+        ids.push_back(insercao.Unico().toLongLong());
+        EntreLinhas(k + 1);
+    }
+    transacao.Confirmar();
+    return ids;
+}
+
+void TRegistroSqlite::RegistrarSegundaVia(int64_t nota, const std::string& impressora) {
+    const auto inexistente = [&] {
+        return ERegistro(MensagemRegistro(sErroGravarRegistro, caminho_, &sMotivoNotaInexistente));
+    };
+    if (Conectar(false) == nullptr) {
+        throw inexistente();
+    }
+    TConexaoSqlite& conexao = *Conectar(true);
+    const QString momento = Agora_();
+    TTransacao transacao(conexao, sErroGravarRegistro);
+    TComando existe(conexao, sErroGravarRegistro,
+                    QStringLiteral("SELECT 1 FROM notas WHERE id = :id"));
+    existe.ComInteiro(QStringLiteral(":id"), nota).Executar();
+    if (!existe.Proxima()) {
+        throw inexistente();
+    }
+    existe.Proxima();
+    const int64_t idTrabalho = NovoTrabalho(conexao, impressora, momento);
+    TComando(conexao, sErroGravarRegistro,
+             QStringLiteral(
+                 "INSERT INTO segundas_vias (nota_id, trabalho_id) VALUES (:nota, :trabalho)"))
+        .ComInteiro(QStringLiteral(":nota"), nota)
+        .Com(QStringLiteral(":trabalho"), QVariant::fromValue<qlonglong>(idTrabalho))
+        .Executar();
+    transacao.Confirmar();
+}
+
+// ---------------------------------------------------------------------------
+// Reading.
+
+namespace {
+
+// The columns of a note, in the order LerNota reads them.
+const QString kColunasNota = QStringLiteral(
+    "n.id, n.numero, n.emissao, n.vencimento, n.centavos, n.extenso, n.credor_nome, "
+    "n.credor_cpf_cnpj, n.praca, n.emitente_nome, n.emitente_cpf_cnpj, n.emitente_endereco, "
+    "n.parcela, n.parcelas, t.impresso_em, t.impressora, "
+    "(SELECT count(*) FROM segundas_vias v WHERE v.nota_id = n.id)");
+
+TNotaRegistrada LerNota(const TComando& linha) {
+    TNotaRegistrada nota;
+    nota.Id = linha.Inteiro(0);
+    TDadosNota& d = nota.Dados;
+    d.Numero = linha.Texto(1);
+    d.DataEmissao = LerData(linha.Valor(2));
+    d.DataVencimento = LerData(linha.Valor(3));
+    d.Centavos = linha.Inteiro(4);
+    nota.ValorExtenso = linha.Texto(5);
+    d.CredorNome = linha.Texto(6);
+    d.CredorCpfCnpj = linha.Texto(7);
+    d.PracaPagamento = linha.Texto(8);
+    d.EmitenteNome = linha.Texto(9);
+    d.EmitenteCpfCnpj = linha.Texto(10);
+    d.EmitenteEndereco = linha.Texto(11);
+    nota.Parcela = static_cast<int>(linha.Inteiro(12));
+    nota.Parcelas = static_cast<int>(linha.Inteiro(13));
+    nota.ImpressaEm = QDateTime::fromString(linha.Valor(14).toString(), kMomentoIso);
+    nota.Impressora = linha.Texto(15);
+    nota.SegundasVias = static_cast<int>(linha.Inteiro(16));
+    return nota;
+}
+
+// A filter as SQL: the condition on the notes (alias n) and the order, with
+// the values to bind. No text of the user's ever becomes SQL: it is bound.
+struct TFiltroSql {
+    QString Onde = QStringLiteral("1");
+    QString Ordem;
+    std::vector<std::pair<QString, QVariant>> Valores;
+
+    void Ligar(TComando& comando) const {
+        for (const auto& [nome, valor] : Valores) {
+            comando.Com(nome, valor);
+        }
+    }
+};
+
+bool TemDigito(const std::string& texto) {
+    return std::any_of(texto.begin(), texto.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+TFiltroSql FiltroSql(const TFiltroNotas& filtro, const QDate& hoje) {
+    TFiltroSql sql;
+    const QString hojeIso = hoje.toString(kDataIso);
+    sql.Valores.emplace_back(QStringLiteral(":hoje"), hojeIso);
+    const QString texto = TextoBusca(filtro.Texto);
+    if (!texto.isEmpty()) {
+        // The issuers whose name holds the text or whose document holds its
+        // letters and digits (when it has a digit: a name is no document),
+        // and the numbers that start with it.
+        const QString documento =
+            TemDigito(filtro.Texto) ? ChaveDocumento(filtro.Texto) : QString();
+        sql.Onde += QStringLiteral(
+            " AND (n.emitente_id IN (SELECT id FROM emitentes WHERE instr(nome_busca, :texto) > 0"
+            " OR (:documento <> '' AND instr(documento_chave, :documento) > 0))"
+            " OR (n.numero_busca >= :texto AND n.numero_busca < :fim))");
+        sql.Valores.emplace_back(QStringLiteral(":texto"), texto);
+        sql.Valores.emplace_back(QStringLiteral(":documento"), documento);
+        sql.Valores.emplace_back(QStringLiteral(":fim"), FimPrefixo(texto));
+    }
+    switch (filtro.Situacao) {
+    case TFiltroSituacao::Todas:
+        break;
+    case TFiltroSituacao::EmAberto:
+        sql.Onde += QStringLiteral(" AND (n.vencimento IS NULL OR n.vencimento >= :hoje)");
+        break;
+    case TFiltroSituacao::Vencidas:
+        sql.Onde += QStringLiteral(" AND n.vencimento < :hoje");
+        break;
+    }
+    const QString sentido = filtro.Decrescente ? QStringLiteral(" DESC") : QStringLiteral(" ASC");
+    switch (filtro.Ordem) {
+    case TColunaNotas::Impressao:
+        // A job's notes in their print order (a carnê from 1/N), either way.
+        sql.Ordem = QStringLiteral("n.trabalho_id") + sentido;
+        break;
+    case TColunaNotas::Numero:
+        sql.Ordem = QStringLiteral("n.numero_busca") + sentido;
+        break;
+    case TColunaNotas::Emitente:
+        sql.Ordem = QStringLiteral("e.nome_busca") + sentido;
+        break;
+    case TColunaNotas::CpfCnpj:
+        sql.Ordem = QStringLiteral("e.documento_chave") + sentido;
+        break;
+    case TColunaNotas::Emissao:
+        // A blank date after every date, either way.
+        sql.Ordem = QStringLiteral("n.emissao IS NULL, n.emissao") + sentido;
+        break;
+    case TColunaNotas::Vencimento:
+        sql.Ordem = QStringLiteral("n.vencimento IS NULL, n.vencimento") + sentido;
+        break;
+    case TColunaNotas::Valor:
+        sql.Ordem = QStringLiteral("n.centavos") + sentido;
+        break;
+    case TColunaNotas::Situacao:
+        sql.Ordem = QStringLiteral("coalesce(n.vencimento < :hoje, 0)") + sentido;
+        break;
+    }
+    if (filtro.Ordem != TColunaNotas::Impressao) {
+        sql.Ordem += QStringLiteral(", n.trabalho_id DESC");
+    }
+    sql.Ordem += QStringLiteral(", n.id");
+    return sql;
+}
+
+QString ConsultaNotas(const TFiltroSql& sql) {
+    return QStringLiteral("SELECT ") + kColunasNota +
+           QStringLiteral(" FROM notas n JOIN trabalhos t ON t.id = n.trabalho_id"
+                          " JOIN emitentes e ON e.id = n.emitente_id WHERE ") +
+           sql.Onde + QStringLiteral(" ORDER BY ") + sql.Ordem;
+}
+
+} // namespace
+
+std::optional<TNotaRegistrada> TRegistroSqlite::Nota(int64_t id) {
+    TConexaoSqlite* conexao = Conectar(false);
+    if (conexao == nullptr) {
+        return std::nullopt;
+    }
+    TComando comando(*conexao, sErroLerRegistro,
+                     QStringLiteral("SELECT ") + kColunasNota +
+                         QStringLiteral(" FROM notas n JOIN trabalhos t ON t.id = n.trabalho_id"
+                                        " WHERE n.id = :id"));
+    comando.ComInteiro(QStringLiteral(":id"), id).Executar();
+    if (!comando.Proxima()) {
+        return std::nullopt;
+    }
+    TNotaRegistrada nota = LerNota(comando);
+    comando.Proxima();
+    return nota;
+}
+
+std::vector<TNotaRegistrada> TRegistroSqlite::Listar(const TFiltroNotas& filtro, int64_t inicio,
+                                                     int quantidade) {
+    std::vector<TNotaRegistrada> notas;
+    TConexaoSqlite* conexao = Conectar(false);
+    if (conexao == nullptr || quantidade <= 0) {
+        return notas;
+    }
+    const TFiltroSql sql = FiltroSql(filtro, Hoje());
+    TComando comando(*conexao, sErroLerRegistro,
+                     ConsultaNotas(sql) + QStringLiteral(" LIMIT :quantidade OFFSET :inicio"));
+    sql.Ligar(comando);
+    comando.Com(QStringLiteral(":quantidade"), quantidade)
+        .ComInteiro(QStringLiteral(":inicio"), std::max<int64_t>(inicio, 0))
+        .Executar();
+    while (comando.Proxima()) {
+        notas.push_back(LerNota(comando));
+    }
+    return notas;
+}
+
+void TRegistroSqlite::ParaCada(const TFiltroNotas& filtro,
+                               const std::function<void(const TNotaRegistrada&)>& acao) {
+    TConexaoSqlite* conexao = Conectar(false);
+    if (conexao == nullptr) {
+        return;
+    }
+    const TFiltroSql sql = FiltroSql(filtro, Hoje());
+    TComando comando(*conexao, sErroLerRegistro, ConsultaNotas(sql));
+    sql.Ligar(comando);
+    comando.Executar();
+    while (comando.Proxima()) {
+        acao(LerNota(comando));
+    }
+}
+
+TTotaisNotas TRegistroSqlite::Totais(const TFiltroNotas& filtro) {
+    TTotaisNotas totais;
+    TConexaoSqlite* conexao = Conectar(false);
+    if (conexao == nullptr) {
+        return totais;
+    }
+    const TFiltroSql sql = FiltroSql(filtro, Hoje());
+    TComando comando(*conexao, sErroLerRegistro,
+                     QStringLiteral("SELECT count(*), coalesce(sum(n.centavos), 0),"
+                                    " count(iif(n.vencimento < :hoje, 1, NULL)),"
+                                    " coalesce(sum(iif(n.vencimento < :hoje, n.centavos, 0)), 0)"
+                                    " FROM notas n WHERE ") +
+                         sql.Onde);
+    sql.Ligar(comando);
+    comando.Executar();
+    if (comando.Proxima()) {
+        totais.Mostradas = {comando.Inteiro(0), comando.Inteiro(1)};
+        totais.Vencidas = {comando.Inteiro(2), comando.Inteiro(3)};
+        comando.Proxima();
+    }
+    return totais;
+}
+
+std::vector<TCliente> TRegistroSqlite::Clientes(const std::string& inicioNome, int limite) {
+    std::vector<TCliente> clientes;
+    const QString prefixo = TextoBusca(inicioNome);
+    if (prefixo.isEmpty() || limite <= 0) {
+        return clientes;
+    }
+    TConexaoSqlite* conexao = Conectar(false);
+    if (conexao == nullptr) {
+        return clientes;
+    }
+    TComando comando(*conexao, sErroLerRegistro,
+                     QStringLiteral("SELECT nome, cpf_cnpj, endereco FROM clientes"
+                                    " WHERE nome_busca >= :prefixo AND nome_busca < :fim"
+                                    " ORDER BY nome_busca, cpf_cnpj LIMIT :limite"));
+    comando.Com(QStringLiteral(":prefixo"), prefixo)
+        .Com(QStringLiteral(":fim"), FimPrefixo(prefixo))
+        .Com(QStringLiteral(":limite"), limite)
+        .Executar();
+    while (comando.Proxima()) {
+        clientes.push_back({comando.Texto(0), comando.Texto(1), comando.Texto(2)});
+    }
+    return clientes;
+}
+
+// ---------------------------------------------------------------------------
+// Backup and restore, through SQLite's backup API: a copy made page by page
+// inside one read transaction, so it is consistent even while another copy
+// of the program writes.
+
+namespace {
+
+// Opens a copy for reading and checks it: a whole register of this program,
+// of this version or an older one. Throws ERegistro (the step, the file).
+TResumoCopia ExaminarArquivo(TSqliteBruto& copia, const TRecursoTexto& passo,
+                             const std::string& caminho) {
+    const auto recusa = [&](const TRecursoTexto* motivo) {
+        return ERegistro(MensagemRegistro(passo, caminho, motivo));
+    };
+    const auto falha = [&] {
+        const TFalha f = copia.Falha();
+        return recusa(MotivoSqlite(f.Codigo == SQLITE_OK ? SQLITE_ERROR : f.Codigo, f.ErroSistema));
+    };
+    if (!copia.Aberto()) {
+        throw falha();
+    }
+    const std::optional<std::string> aplicacao = copia.Valor("PRAGMA application_id");
+    if (!aplicacao) {
+        throw falha();
+    }
+    const std::optional<std::string> versao = copia.Valor("PRAGMA user_version");
+    if (!versao) {
+        throw falha();
+    }
+    if (std::stoll(*aplicacao) != IdAplicacaoRegistro || std::stoll(*versao) < 1) {
+        throw recusa(&sMotivoNaoRegistro);
+    }
+    if (std::stoll(*versao) > VersaoRegistro) {
+        throw recusa(&sMotivoVersaoNova);
+    }
+    if (!Integro(copia)) {
+        const TFalha f = copia.Falha();
+        throw recusa(f.Codigo == SQLITE_OK || (f.Codigo & 0xFF) == SQLITE_CORRUPT
+                         ? &sMotivoDanificado
+                         : MotivoSqlite(f.Codigo, f.ErroSistema));
+    }
+    TResumoCopia resumo;
+    const std::optional<std::string> notas = copia.Valor("SELECT count(*) FROM notas");
+    const std::optional<std::string> ultima =
+        copia.Valor("SELECT t.impresso_em FROM notas n JOIN trabalhos t ON t.id = n.trabalho_id"
+                    " ORDER BY n.id DESC LIMIT 1");
+    if (!notas || !ultima) {
+        throw recusa(&sMotivoDanificado);
+    }
+    resumo.Notas = std::stoll(*notas);
+    if (!ultima->empty()) {
+        resumo.UltimaImpressao =
+            QDateTime::fromString(QString::fromStdString(*ultima), kMomentoIso);
+    }
+    return resumo;
+}
+
+// Copies the register into a new file at `caminho`, made here (never over a
+// file that exists), checked whole. On failure the new file is removed and
+// the error (the step, the file named `nome`) thrown.
+void CopiarParaNovo(sqlite3* origem, const std::string& caminho, const TRecursoTexto& passo,
+                    const std::string& nome) {
+    const auto recusa = [&](const TRecursoTexto* motivo) {
+        return ERegistro(MensagemRegistro(passo, nome, motivo));
+    };
+    if (const TCriacaoArquivo novo = CriarArquivoVazio(caminho); !novo.Criado) {
+        throw recusa(novo.Motivo);
+    }
+    try {
+        TSqliteBruto destino(caminho, SQLITE_OPEN_READWRITE);
+        if (!destino.Aberto()) {
+            const TFalha f = destino.Falha();
+            throw recusa(MotivoSqlite(f.Codigo, f.ErroSistema));
+        }
+        if (const int codigo = CopiarBanco(origem, destino.Db()); codigo != SQLITE_OK) {
+            const TFalha f{codigo, sqlite3_system_errno(destino.Db())};
+            const TFalha deOrigem{sqlite3_extended_errcode(origem), sqlite3_system_errno(origem)};
+            throw recusa(
+                MotivoSqlite(f.Codigo, f.ErroSistema != 0 ? f.ErroSistema : deOrigem.ErroSistema));
+        }
+        if (!Integro(destino)) {
+            throw recusa(&sMotivoDanificado);
+        }
+    } catch (...) {
+        QFile::remove(QString::fromStdString(caminho));
+        throw;
+    }
+}
+
+// A name beside `caminho` that no file has: "<caminho>.<suffix>", then with
+// "-2", "-3"... before the extension.
+std::string NomeLivre(const std::string& base, const QString& sufixo) {
+    for (int n = 1;; ++n) {
+        const QString nome = QString::fromStdString(base) + QLatin1Char('.') +
+                             (n == 1 ? sufixo : sufixo + QStringLiteral("-%1").arg(n));
+        if (!QFileInfo::exists(nome) && !QFileInfo(nome).isSymLink()) {
+            return nome.toStdString();
+        }
+    }
+}
+
+} // namespace
+
+void TRegistroSqlite::CopiarPara(const std::string& caminho) {
+    const auto recusa = [&](const TRecursoTexto* motivo) {
+        return ERegistro(MensagemRegistro(sErroCopiarRegistro, caminho, motivo));
+    };
+    TConexaoSqlite* conexao = Conectar(false);
+    if (conexao == nullptr) {
+        // No register yet: the copy is an empty one, which restores as such.
+        conexao = Conectar(true);
+    }
+    if (MesmoArquivo(caminho, conexao->Caminho) ||
+        MesmoArquivo(caminho, DestinoArquivo(conexao->Caminho).Caminho)) {
+        throw recusa(&sMotivoMesmoArquivo);
+    }
+    // The copy is made and checked beside the file chosen, then takes its
+    // place in one step: a failure leaves the file chosen as it was.
+    const std::string temporario = NomeLivre(caminho, QStringLiteral("tmp"));
+    CopiarParaNovo(conexao->Sqlite, temporario, sErroCopiarRegistro, caminho);
+    std::error_code erro;
+    std::filesystem::rename(temporario, caminho, erro);
+    if (erro) {
+        QFile::remove(QString::fromStdString(temporario));
+        throw recusa(MotivoErroSistema(erro.value()));
+    }
+}
+
+TResumoCopia TRegistroSqlite::ExaminarCopia(const std::string& caminho) {
+    TSqliteBruto copia(caminho, SQLITE_OPEN_READONLY);
+    return ExaminarArquivo(copia, sErroRestaurarCopia, caminho);
+}
+
+std::string TRegistroSqlite::Restaurar(const std::string& caminho) {
+    const auto recusa = [&](const TRecursoTexto* motivo) {
+        return ERegistro(MensagemRegistro(sErroRestaurarCopia, caminho, motivo));
+    };
+    if (MesmoArquivo(caminho, caminho_) ||
+        MesmoArquivo(caminho, DestinoArquivo(caminho_).Caminho)) {
+        throw recusa(&sMotivoMesmoArquivo);
+    }
+    TSqliteBruto copia(caminho, SQLITE_OPEN_READONLY);
+    ExaminarArquivo(copia, sErroRestaurarCopia, caminho);
+    TConexaoSqlite& conexao = *Conectar(true);
+
+    // The register replaced, whole and checked, in a file of its own beside it.
+    const std::string guardado =
+        NomeLivre(DestinoArquivo(conexao.Caminho).Caminho,
+                  Agora().toString(QStringLiteral("yyyy-MM-dd-HHmmss")) + QStringLiteral(".bak"));
+    CopiarParaNovo(conexao.Sqlite, guardado, sErroRestaurarCopia, caminho);
+
+    // The copy over the register in one transaction: another copy of the
+    // program sees the register before or after, never between.
+    if (const int codigo = CopiarBanco(copia.Db(), conexao.Sqlite); codigo != SQLITE_OK) {
+        throw recusa(MotivoSqlite(codigo, sqlite3_system_errno(conexao.Sqlite)));
+    }
+    // A copy of an older version comes up to this one.
+    try {
+        Migrar(conexao);
+    } catch (const ERegistro&) {
+        conexao_.reset();
+        throw;
+    }
+    return guardado;
+}

@@ -1,0 +1,83 @@
+#pragma once
+// The register of one computer: an SQLite file (Qt's QSQLITE driver), in
+// practice quiravel.db beside quiravel.ini (CaminhoRegistro).
+//
+// The file lives under the settings file's rules for links, owners and modes
+// (platform/core/uDestinoArquivo.h): a symbolic link is followed only to a
+// regular file of the link's owner, a file read-only for its owner is only
+// read (the administrator too), a new file gets the mode the process gives
+// its files, and a file is written in place, so it keeps its owner, group
+// and mode.
+//
+// Nothing is opened when the object is made: the file is opened by the first
+// operation that needs it and stays open while the object lives. Until a job
+// is recorded a missing file is an empty register and is not created, so a
+// program that never records a note never makes the file.
+//
+// A file that is damaged, that is not a register of this program (another
+// program's SQLite file, or no SQLite file at all), or that a newer version
+// of the program wrote, is refused with ERegistro and never written, moved or
+// deleted. An older register is brought up to this version's schema when it
+// is opened, one version at a time, each in a transaction.
+//
+// Another running copy of the program may use the same file: an operation
+// waits for it up to EsperaRegistro (a few seconds), then gives up with
+// ERegistro.
+
+#include "registro/uRegistro.h"
+
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+
+// The schema version this program writes (PRAGMA user_version), and the mark
+// of a Quiravel register (PRAGMA application_id: "QRAV").
+inline constexpr int VersaoRegistro = 2;
+inline constexpr int IdAplicacaoRegistro = 0x51524156;
+
+struct TConexaoSqlite; // the open file (uRegistroSqlite.cpp)
+
+class TRegistroSqlite final : public TRegistro {
+public:
+    explicit TRegistroSqlite(std::string caminho);
+    ~TRegistroSqlite() override;
+
+    TRegistroSqlite(const TRegistroSqlite&) = delete;
+    TRegistroSqlite& operator=(const TRegistroSqlite&) = delete;
+
+    const std::string& Caminho() const { return caminho_; }
+
+    std::vector<int64_t> Registrar(const TTrabalhoImpresso& trabalho) override;
+    void RegistrarSegundaVia(int64_t nota, const std::string& impressora) override;
+    std::optional<TNotaRegistrada> Nota(int64_t id) override;
+    std::vector<TNotaRegistrada> Listar(const TFiltroNotas& filtro, int64_t inicio,
+                                        int quantidade) override;
+    TTotaisNotas Totais(const TFiltroNotas& filtro) override;
+    void ParaCada(const TFiltroNotas& filtro,
+                  const std::function<void(const TNotaRegistrada&)>& acao) override;
+    std::vector<TCliente> Clientes(const std::string& inicioNome, int limite) override;
+    void CopiarPara(const std::string& caminho) override;
+    TResumoCopia ExaminarCopia(const std::string& caminho) override;
+    std::string Restaurar(const std::string& caminho) override;
+
+private:
+    // The open connection; nullptr when the file is missing and `paraGravar`
+    // is false. Throws ERegistro.
+    TConexaoSqlite* Conectar(bool paraGravar);
+
+    std::string caminho_;
+    std::unique_ptr<TConexaoSqlite> conexao_;
+};
+
+// How long an operation waits for another copy of the program that holds the
+// file: 5 s. Tests set a shorter one; answers the one replaced.
+std::chrono::milliseconds DefinirEsperaRegistro(std::chrono::milliseconds espera);
+
+// Test hook: called inside a job's transaction after each note's row is
+// written, with the count written so far, so a test can stop the process at
+// that seam. Answers the hook replaced; an empty one does nothing.
+using TEntreLinhas = std::function<void(int linhasGravadas)>;
+TEntreLinhas DefinirEntreLinhas(TEntreLinhas gancho);
