@@ -1,0 +1,569 @@
+// When the register cannot be read or written: each failure says why, in
+// Portuguese, and leaves every file as it was; a process killed while
+// recording leaves the register as before or after the job; a register of an
+// older version is brought up to this one.
+#include "nota/uCarne.h"
+#include "platform/core/uArquivoIni.h"
+#include "registro/uRegistroSqlite.h"
+#include "tests/comum/uNomeCaso.h"
+#include "tests/comum/uTroca.h"
+#include "tests/registro/uRegistroTeste.h"
+
+#include <gtest/gtest.h>
+
+#include <sched.h>
+#include <sqlite3.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <functional>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr uid_t kOutroUsuario = 4321;
+
+// A register with three notes, as the program leaves it.
+void TresNotas(const std::string& caminho) {
+    TRegistroSqlite registro(caminho);
+    for (const char* numero : {"1", "2", "3"}) {
+        registro.Registrar(Avulsa(NotaDe(numero, "Ana Lima", "529.982.247-25", 1000)));
+    }
+}
+
+int64_t QuantasNotas(const std::string& caminho) {
+    return std::stoll(ConsultarValor(caminho, QStringLiteral("SELECT count(*) FROM notas")));
+}
+
+std::string Integridade(const std::string& caminho) {
+    return ConsultarValor(caminho, QStringLiteral("PRAGMA integrity_check"));
+}
+
+// Runs SQL on a file through SQLite itself, as another program would.
+void ExecutarSql(const std::string& caminho, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(caminho.c_str(), &db), SQLITE_OK);
+    char* erro = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &erro), SQLITE_OK) << (erro ? erro : "");
+    sqlite3_free(erro);
+    sqlite3_close(db);
+}
+
+// A 120-note carnê of one issuer.
+TTrabalhoImpresso Carne120() {
+    TOpcoesCarne opcoes;
+    opcoes.Parcelas = 120;
+    return {NotasCarne(NotaDe("500", "Bruno Dias", "111.444.777-35", 1200000, QDate(2027, 1, 10)),
+                       opcoes),
+            true, "PDF"};
+}
+
+// --- Files that are not a register this program may write ----------------------
+// Refused with the reason, and never written, moved or deleted: not by
+// recording, not by reading.
+
+struct TCasoRecusa {
+    std::string Nome;
+    std::function<void(const TPastaRegistro&)> Preparar;
+    const TRecursoTexto* Motivo;
+    // The step that reading reports; recording reports the same, or, when
+    // the file opens but its content fails, the write step.
+    const TRecursoTexto* PassoLeitura = &sErroAbrirRegistro;
+    const TRecursoTexto* PassoGravacao = &sErroAbrirRegistro;
+};
+
+class Recusas : public testing::TestWithParam<TCasoRecusa> {};
+
+TEST_P(Recusas, DizemPorqueENaoTocamNoArquivo) {
+    const TCasoRecusa& caso = GetParam();
+    TPastaRegistro pasta;
+    caso.Preparar(pasta);
+    if (IsSkipped()) {
+        return;
+    }
+    const std::vector<std::string> antes = Retrato(pasta.Pasta);
+    TRegistroSqlite registro(pasta.Caminho);
+    EXPECT_EQ(ErroDe([&] { registro.Registrar(Avulsa(NotaExemplo())); }),
+              MensagemRegistro(*caso.PassoGravacao, pasta.Caminho, caso.Motivo));
+    EXPECT_EQ(ErroDe([&] { registro.Listar({}, 0, 100); }),
+              MensagemRegistro(*caso.PassoLeitura, pasta.Caminho, caso.Motivo));
+    EXPECT_EQ(Retrato(pasta.Pasta), antes);
+    // Nor by a second copy, a backup or a restore.
+    EXPECT_THROW(registro.RegistrarSegundaVia(1, "PDF"), ERegistro);
+    EXPECT_THROW(registro.CopiarPara(pasta.Pasta.Caminho("copia.db")), ERegistro);
+    EXPECT_EQ(Retrato(pasta.Pasta), antes);
+}
+
+void Link(const std::string& alvo, const std::string& nome, uid_t dono = ::geteuid()) {
+    ASSERT_EQ(::symlink(alvo.c_str(), nome.c_str()), 0) << nome;
+    if (::lchown(nome.c_str(), dono, dono) != 0) {
+        GTEST_SKIP() << "só root dá um link a outro dono";
+    }
+}
+
+const TCasoRecusa casosRecusa[] = {
+    {"Texto_com_o_nome_do_registro",
+     [](const TPastaRegistro& p) { GravarBytes(p.Caminho, "Notas de 2025:\n1. Ana, R$ 10,00\n"); },
+     &sMotivoNaoRegistro},
+    {"Banco_de_outro_programa",
+     [](const TPastaRegistro& p) {
+         ExecutarSql(p.Caminho, "CREATE TABLE clientes (id INTEGER PRIMARY KEY, nome TEXT);"
+                                "INSERT INTO clientes (nome) VALUES ('Ana');");
+     },
+     &sMotivoNaoRegistro},
+    {"Outro_programa_com_versao",
+     [](const TPastaRegistro& p) {
+         ExecutarSql(p.Caminho, "CREATE TABLE t (x); PRAGMA user_version = 1;");
+     },
+     &sMotivoNaoRegistro},
+    {"Versao_mais_nova",
+     [](const TPastaRegistro& p) {
+         TresNotas(p.Caminho);
+         ExecutarSql(p.Caminho,
+                     ("PRAGMA user_version = " + std::to_string(VersaoRegistro + 1)).c_str());
+     },
+     &sMotivoVersaoNova},
+    {"Danificado",
+     [](const TPastaRegistro& p) {
+         TresNotas(p.Caminho);
+         // Every page after the first (the header and the schema) overwritten.
+         std::string bytes = LerBytes(p.Caminho);
+         std::fill(bytes.begin() + 4096, bytes.end(), '\xA5');
+         GravarBytes(p.Caminho, bytes);
+     },
+     &sMotivoDanificado, &sErroLerRegistro, &sErroGravarRegistro},
+    {"Pasta_no_lugar",
+     [](const TPastaRegistro& p) { std::filesystem::create_directory(p.Caminho); },
+     &sMotivoNaoComum},
+    {"Link_para_lugar_nenhum", [](const TPastaRegistro& p) { Link("nada.db", p.Caminho); },
+     &sMotivoLink},
+    {"Link_de_outro_usuario_para_registro_do_root",
+     [](const TPastaRegistro& p) {
+         TresNotas(p.Pasta.Caminho("real.db"));
+         Link("real.db", p.Caminho, kOutroUsuario);
+     },
+     &sMotivoLink},
+};
+INSTANTIATE_TEST_SUITE_P(Casos, Recusas, testing::ValuesIn(casosRecusa), NomeDoCaso());
+
+// A link of the file's own owner leads to the register, and stays a link.
+TEST(Links, DoDonoDoArquivoLevaAoRegistro) {
+    TPastaRegistro pasta;
+    std::filesystem::create_directory(pasta.Pasta.Caminho("dados"));
+    const std::string real = pasta.Pasta.Caminho("dados/notas.db");
+    TresNotas(real);
+    Link("dados/notas.db", pasta.Caminho);
+    TRegistroSqlite registro(pasta.Caminho);
+    registro.Registrar(Avulsa(NotaExemplo()));
+    EXPECT_EQ(QuantasNotas(real), 4);
+    EXPECT_TRUE(std::filesystem::is_symlink(pasta.Caminho));
+    EXPECT_EQ(pasta.Pasta.Nomes(), (std::vector<std::string>{"dados", "quiravel.db"}));
+}
+
+// --- Read-only ------------------------------------------------------------------
+// A register that may not be written is still read; recording says why.
+
+TEST(SomenteLeitura, ArquivoSomenteLeituraParaTodosMesmoRoot) {
+    TPastaRegistro pasta;
+    TresNotas(pasta.Caminho);
+    const TModoTemporario modo(pasta.Caminho, 0444);
+    const std::vector<std::string> antes = Retrato(pasta.Pasta);
+    TRegistroSqlite registro(pasta.Caminho);
+    EXPECT_EQ(registro.Listar({}, 0, 100).size(), 3U);
+    EXPECT_EQ(ErroDe([&] { registro.Registrar(Avulsa(NotaExemplo())); }),
+              MensagemRegistro(sErroGravarRegistro, pasta.Caminho, &sMotivoSomenteLeitura));
+    EXPECT_EQ(Retrato(pasta.Pasta), antes);
+    // The message the window shows.
+    try {
+        registro.Registrar(Carne120());
+    } catch (const ERegistro& e) {
+        EXPECT_EQ(TextoNaoRegistrado(e, 120),
+                  "Não foi possível gravar no registro de notas \"" + pasta.Caminho +
+                      "\": ele é somente leitura.\n\nAs 120 notas foram impressas, mas não foram "
+                      "registradas nas notas emitidas.");
+        EXPECT_EQ(TextoNaoRegistrado(e, 1),
+                  std::string(e.what()) + ".\n\n" + sNotaNaoRegistrada.Texto());
+        EXPECT_EQ(sNotaNaoRegistrada.Texto(),
+                  "A nota foi impressa, mas não foi registrada nas notas emitidas.");
+    }
+}
+
+TEST(SomenteLeitura, PastaSemEscritaNaoDeixaGravarMasDeixaLer) {
+    const TSemPrivilegioArquivos semPrivilegio;
+    if (!PermissoesValem()) {
+        GTEST_SKIP() << "as permissões não valem para este usuário";
+    }
+    TPastaRegistro pasta;
+    TresNotas(pasta.Caminho);
+    const TModoTemporario modo(pasta.Pasta.Caminho(), 0555);
+    const std::vector<std::string> antes = Retrato(pasta.Pasta);
+    TRegistroSqlite registro(pasta.Caminho);
+    EXPECT_EQ(registro.Listar({}, 0, 100).size(), 3U);
+    // The journal beside the file cannot be made.
+    EXPECT_EQ(ErroDe([&] { registro.Registrar(Avulsa(NotaExemplo())); }),
+              MensagemRegistro(sErroGravarRegistro, pasta.Caminho, &sMotivoPastaSemPermissao));
+    EXPECT_EQ(Retrato(pasta.Pasta), antes);
+}
+
+TEST(SomenteLeitura, PastaSemEscritaNaoCriaORegistro) {
+    const TSemPrivilegioArquivos semPrivilegio;
+    if (!PermissoesValem()) {
+        GTEST_SKIP() << "as permissões não valem para este usuário";
+    }
+    TPastaRegistro pasta;
+    const TModoTemporario modo(pasta.Pasta.Caminho(), 0555);
+    TRegistroSqlite registro(pasta.Caminho);
+    EXPECT_EQ(ErroDe([&] { registro.Registrar(Avulsa(NotaExemplo())); }),
+              MensagemRegistro(sErroGravarRegistro, pasta.Caminho, &sMotivoPastaSemPermissao));
+    EXPECT_TRUE(pasta.Pasta.Nomes().empty());
+}
+
+TEST(SomenteLeitura, RegistroDeOutroUsuarioSemPermissao) {
+    const TSemPrivilegioArquivos semPrivilegio;
+    TPastaRegistro pasta;
+    TresNotas(pasta.Caminho);
+    if (::chown(pasta.Caminho.c_str(), kOutroUsuario, kOutroUsuario) != 0 || !PermissoesValem()) {
+        GTEST_SKIP() << "só root dá um arquivo a outro dono";
+    }
+    const std::vector<std::string> antes = Retrato(pasta.Pasta);
+    TRegistroSqlite registro(pasta.Caminho);
+    EXPECT_EQ(registro.Listar({}, 0, 100).size(), 3U);
+    EXPECT_EQ(ErroDe([&] { registro.Registrar(Avulsa(NotaExemplo())); }),
+              MensagemRegistro(sErroGravarRegistro, pasta.Caminho, &sMotivoSemPermissao));
+    EXPECT_EQ(Retrato(pasta.Pasta), antes);
+}
+
+// --- In another process ---------------------------------------------------------
+
+constexpr int kErroEsperado = 10;
+
+// A child process, killed and waited for if the test ends first.
+struct TFilho {
+    pid_t Pid = -1;
+    ~TFilho() {
+        if (Pid > 0) {
+            ::kill(Pid, SIGKILL);
+            ::waitpid(Pid, nullptr, 0);
+        }
+    }
+    int Esperar() {
+        int status = 0;
+        ::waitpid(Pid, &status, 0);
+        Pid = -1;
+        return status;
+    }
+};
+
+// A pipe whose two ends close with it.
+struct TCano {
+    int Fd[2] = {-1, -1};
+    TCano() { EXPECT_EQ(::pipe(Fd), 0); }
+    ~TCano() {
+        for (const int fd : Fd) {
+            if (fd >= 0) {
+                ::close(fd);
+            }
+        }
+    }
+    void Escrever() const { EXPECT_EQ(::write(Fd[1], "x", 1), 1); }
+    // Waits for a byte; false when the other end closed first.
+    bool Ler() const {
+        char c = 0;
+        return ::read(Fd[0], &c, 1) == 1;
+    }
+};
+
+// Disk full, for real: in a child process with a mount namespace of its
+// own, a small file system in memory holds the register, filled but for a
+// few pages. Recording a carnê fails with its reason, and the register is
+// byte for byte as before. Needs the right to mount (root, as in CI).
+TEST(Processo, DiscoCheioDizPorqueEGuardaORegistro) {
+    TPastaRegistro pasta;
+    const std::string disco = pasta.Pasta.Caminho("disco");
+    std::filesystem::create_directory(disco);
+    const std::string caminho = disco + "/quiravel.db";
+    enum : int { kSemMontar = 3, kMensagem = 5, kSemErro = 6, kDepois = 7 };
+    TFilho filho;
+    filho.Pid = ::fork();
+    if (filho.Pid == 0) {
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("quiravel", disco.c_str(), "tmpfs", 0, "size=512k") != 0) {
+            ::_exit(kSemMontar);
+        }
+        TresNotas(caminho);
+        // The rest of the disk taken, but for three pages.
+        const std::string enchimento = disco + "/enchimento";
+        {
+            std::FILE* arquivo = std::fopen(enchimento.c_str(), "wb");
+            const std::string bloco(4096, 'x');
+            while (std::fwrite(bloco.data(), 1, bloco.size(), arquivo) == bloco.size() &&
+                   std::fflush(arquivo) == 0) {
+            }
+            std::fclose(arquivo);
+            std::filesystem::resize_file(enchimento,
+                                         std::filesystem::file_size(enchimento) - 3 * 4096);
+        }
+        const std::string antes = LerBytes(caminho);
+        try {
+            TRegistroSqlite(caminho).Registrar(Carne120());
+            ::_exit(kSemErro);
+        } catch (const ERegistro& e) {
+            if (e.what() != MensagemRegistro(sErroGravarRegistro, caminho, &sMotivoDiscoCheio)) {
+                std::fprintf(stderr, "%s\n", e.what());
+                ::_exit(kMensagem);
+            }
+        }
+        const bool inteiro = LerBytes(caminho) == antes && !Existe(caminho + "-journal") &&
+                             QuantasNotas(caminho) == 3 && Integridade(caminho) == "ok";
+        ::_exit(inteiro ? kErroEsperado : kDepois);
+    }
+    const int status = filho.Esperar();
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == kSemMontar) {
+        GTEST_SKIP() << "sem direito de montar um sistema de arquivos";
+    }
+    EXPECT_EQ(WEXITSTATUS(status), kErroEsperado);
+}
+
+// Another copy of the program holds the register (here SQLite itself, in a
+// write transaction) for longer than the wait: recording and reading say so,
+// and nothing is recorded; once it lets go, recording goes through.
+TEST(Processo, OutraCopiaSegurandoORegistroAlemDaEspera) {
+    TPastaRegistro pasta;
+    TresNotas(pasta.Caminho);
+    const TTroca espera(DefinirEsperaRegistro, 100ms);
+    TCano pronto;
+    TCano solta;
+    TFilho filho;
+    filho.Pid = ::fork();
+    if (filho.Pid == 0) {
+        sqlite3* db = nullptr;
+        sqlite3_open(pasta.Caminho.c_str(), &db);
+        const bool segura =
+            sqlite3_exec(db,
+                         "BEGIN EXCLUSIVE; INSERT INTO trabalhos (impresso_em, impressora) "
+                         "VALUES ('2026-01-01T00:00:00', 'outra')",
+                         nullptr, nullptr, nullptr) == SQLITE_OK;
+        pronto.Escrever();
+        solta.Ler();
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        ::_exit(segura ? 0 : 1);
+    }
+    ASSERT_TRUE(pronto.Ler());
+    TRegistroSqlite registro(pasta.Caminho);
+    EXPECT_EQ(ErroDe([&] { registro.Registrar(Avulsa(NotaExemplo())); }),
+              MensagemRegistro(sErroAbrirRegistro, pasta.Caminho, &sMotivoEmUso));
+    EXPECT_EQ(ErroDe([&] { registro.Listar({}, 0, 10); }),
+              MensagemRegistro(sErroAbrirRegistro, pasta.Caminho, &sMotivoEmUso));
+    solta.Escrever();
+    const int status = filho.Esperar();
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    registro.Registrar(Avulsa(NotaExemplo()));
+    EXPECT_EQ(QuantasNotas(pasta.Caminho), 4);
+}
+
+// The same once the register is open: the step is the one that waited.
+TEST(Processo, OutraCopiaSegurandoORegistroJaAberto) {
+    TPastaRegistro pasta;
+    TresNotas(pasta.Caminho);
+    const TTroca espera(DefinirEsperaRegistro, 100ms);
+    TRegistroSqlite registro(pasta.Caminho);
+    EXPECT_EQ(registro.Listar({}, 0, 10).size(), 3U);
+    TCano pronto;
+    TCano solta;
+    TFilho filho;
+    filho.Pid = ::fork();
+    if (filho.Pid == 0) {
+        sqlite3* db = nullptr;
+        sqlite3_open(pasta.Caminho.c_str(), &db);
+        sqlite3_exec(db, "BEGIN EXCLUSIVE; DELETE FROM clientes", nullptr, nullptr, nullptr);
+        pronto.Escrever();
+        solta.Ler();
+        ::_exit(0); // without a word: as a copy that was killed
+    }
+    ASSERT_TRUE(pronto.Ler());
+    EXPECT_EQ(ErroDe([&] { registro.Registrar(Avulsa(NotaExemplo())); }),
+              MensagemRegistro(sErroGravarRegistro, pasta.Caminho, &sMotivoEmUso));
+    EXPECT_EQ(ErroDe([&] { registro.Listar({}, 0, 10); }),
+              MensagemRegistro(sErroLerRegistro, pasta.Caminho, &sMotivoEmUso));
+    solta.Escrever();
+    filho.Esperar();
+    // The other copy's journal is played back: its half-made change is gone.
+    EXPECT_EQ(registro.Listar({}, 0, 10).size(), 3U);
+    EXPECT_EQ(registro.Clientes("ana", 10).size(), 1U);
+}
+
+// A process killed between two rows of a job: the register is as it was
+// before the job, whole; the job recorded to its end is there whole.
+struct TCasoMorte {
+    std::string Nome;
+    int Linhas; // rows written when the process is killed; 0: never killed
+    int64_t NotasDepois;
+};
+
+class MorteNoMeio : public testing::TestWithParam<TCasoMorte> {};
+
+TEST_P(MorteNoMeio, DeixaORegistroAntesOuDepoisDoTrabalho) {
+    const TCasoMorte& caso = GetParam();
+    TPastaRegistro pasta;
+    TresNotas(pasta.Caminho);
+    TCano naCostura;
+    TCano nunca;
+    TFilho filho;
+    filho.Pid = ::fork();
+    if (filho.Pid == 0) {
+        DefinirEntreLinhas([&](int linhas) {
+            if (linhas == caso.Linhas) {
+                naCostura.Escrever();
+                nunca.Ler(); // waits here for the kill
+            }
+        });
+        TRegistroSqlite(pasta.Caminho).Registrar(Carne120());
+        ::_exit(0);
+    }
+    if (caso.Linhas > 0) {
+        ASSERT_TRUE(naCostura.Ler());
+        // The job's rows are in the journaled file now, uncommitted.
+        EXPECT_TRUE(Existe(pasta.Caminho + "-journal"));
+        ::kill(filho.Pid, SIGKILL);
+        const int status = filho.Esperar();
+        EXPECT_TRUE(WIFSIGNALED(status));
+    } else {
+        const int status = filho.Esperar();
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+    }
+    TRegistroSqlite registro(pasta.Caminho);
+    EXPECT_EQ(registro.Totais({}).Mostradas.Quantidade, caso.NotasDepois);
+    EXPECT_EQ(Integridade(pasta.Caminho), "ok");
+    EXPECT_EQ(
+        std::stoll(ConsultarValor(pasta.Caminho, QStringLiteral("SELECT count(*) FROM trabalhos"))),
+        caso.NotasDepois == 3 ? 3 : 4);
+    // And the next job goes in, with nothing left beside the register.
+    registro.Registrar(Avulsa(NotaExemplo()));
+    EXPECT_EQ(registro.Totais({}).Mostradas.Quantidade, caso.NotasDepois + 1);
+    EXPECT_EQ(pasta.Pasta.Nomes(), std::vector<std::string>{"quiravel.db"});
+}
+
+const TCasoMorte casosMorte[] = {
+    {"Depois_da_primeira_linha", 1, 3},
+    {"No_meio", 60, 3},
+    {"Depois_da_ultima_antes_de_confirmar", 120, 3},
+    {"Sem_morte", 0, 123},
+};
+INSTANTIATE_TEST_SUITE_P(Casos, MorteNoMeio, testing::ValuesIn(casosMorte), NomeDoCaso());
+
+// --- Migration ------------------------------------------------------------------
+
+// A register as version 1 of the program made it (no second copies), with
+// a note in it.
+void RegistroVersao1(const std::string& caminho) {
+    ExecutarSql(caminho, R"(
+        BEGIN;
+        CREATE TABLE clientes (
+            id INTEGER PRIMARY KEY,
+            chave TEXT NOT NULL UNIQUE,
+            nome TEXT NOT NULL,
+            nome_busca TEXT NOT NULL,
+            cpf_cnpj TEXT NOT NULL,
+            endereco TEXT NOT NULL,
+            atualizado_em TEXT NOT NULL
+        );
+        CREATE INDEX clientes_nome_busca ON clientes (nome_busca);
+        CREATE TABLE emitentes (
+            id INTEGER PRIMARY KEY,
+            nome_busca TEXT NOT NULL,
+            documento_chave TEXT NOT NULL,
+            UNIQUE (nome_busca, documento_chave)
+        );
+        CREATE TABLE trabalhos (
+            id INTEGER PRIMARY KEY,
+            impresso_em TEXT NOT NULL,
+            impressora TEXT NOT NULL
+        );
+        CREATE TABLE notas (
+            id INTEGER PRIMARY KEY,
+            trabalho_id INTEGER NOT NULL REFERENCES trabalhos (id),
+            cliente_id INTEGER REFERENCES clientes (id),
+            emitente_id INTEGER NOT NULL REFERENCES emitentes (id),
+            numero TEXT NOT NULL,
+            numero_busca TEXT NOT NULL,
+            emissao TEXT CHECK (emissao IS NULL OR date(emissao) = emissao),
+            vencimento TEXT CHECK (vencimento IS NULL OR date(vencimento) = vencimento),
+            centavos INTEGER NOT NULL CHECK (centavos >= 0),
+            extenso TEXT NOT NULL,
+            credor_nome TEXT NOT NULL,
+            credor_cpf_cnpj TEXT NOT NULL,
+            praca TEXT NOT NULL,
+            emitente_nome TEXT NOT NULL,
+            emitente_cpf_cnpj TEXT NOT NULL,
+            emitente_endereco TEXT NOT NULL,
+            parcela INTEGER,
+            parcelas INTEGER,
+            CHECK ((parcela IS NULL) = (parcelas IS NULL)),
+            CHECK (parcela IS NULL OR parcela BETWEEN 1 AND parcelas)
+        );
+        CREATE INDEX notas_trabalho ON notas (trabalho_id DESC, id);
+        CREATE INDEX notas_cliente ON notas (cliente_id);
+        CREATE INDEX notas_emitente ON notas (emitente_id, vencimento, centavos);
+        CREATE INDEX notas_numero ON notas (numero_busca, vencimento, centavos);
+        CREATE INDEX notas_vencimento ON notas (vencimento, centavos);
+        INSERT INTO clientes VALUES (1, 'D52998224725', 'Ana Lima', 'ANA LIMA', '529.982.247-25',
+                                     'Rua Um', '2025-05-02T10:00:00');
+        INSERT INTO emitentes VALUES (1, 'ANA LIMA', '52998224725');
+        INSERT INTO trabalhos VALUES (1, '2025-05-02T10:00:00', 'Loja');
+        INSERT INTO notas VALUES (1, 1, 1, 1, '77', '77', '2025-05-02', '2025-06-02', 12345,
+                                  'CENTO E VINTE E TRÊS REAIS E QUARENTA E CINCO CENTAVOS***',
+                                  'Loja Boa', '11.222.333/0001-81', 'Recife', 'Ana Lima',
+                                  '529.982.247-25', 'Rua Um', NULL, NULL);
+        PRAGMA user_version = 1;
+        PRAGMA application_id = 1364345174;
+        COMMIT;
+    )");
+}
+
+TEST(Migracao, DaVersao1ComSuasNotasESegundasVias) {
+    TPastaRegistro pasta;
+    RegistroVersao1(pasta.Caminho);
+    {
+        TRegistroSqlite registro(pasta.Caminho);
+        const std::vector<TNotaRegistrada> notas = registro.Listar({}, 0, 10);
+        ASSERT_EQ(notas.size(), 1U);
+        EXPECT_EQ(notas[0].Dados.Numero, "77");
+        EXPECT_EQ(notas[0].Dados.Centavos, 12345);
+        EXPECT_EQ(notas[0].ImpressaEm, QDateTime(QDate(2025, 5, 2), QTime(10, 0)));
+        EXPECT_EQ(notas[0].SegundasVias, 0);
+        // What version 2 adds works on the old notes.
+        registro.RegistrarSegundaVia(notas[0].Id, "PDF");
+        EXPECT_EQ(registro.Nota(notas[0].Id)->SegundasVias, 1);
+        registro.Registrar(Avulsa(NotaDe("78", "Ana Lima", "52998224725", 100)));
+        EXPECT_EQ(registro.Clientes("ana", 10).size(), 1U);
+    }
+    EXPECT_EQ(ConsultarValor(pasta.Caminho, QStringLiteral("PRAGMA user_version")),
+              std::to_string(VersaoRegistro));
+    EXPECT_EQ(Integridade(pasta.Caminho), "ok");
+    EXPECT_TRUE(Consultar(pasta.Caminho, QStringLiteral("PRAGMA foreign_key_check")).empty());
+}
+
+// Reading alone brings it up too; a version 1 register that may not be
+// written is refused, and left as it is.
+TEST(Migracao, Versao1SomenteLeituraFicaComoEsta) {
+    TPastaRegistro pasta;
+    RegistroVersao1(pasta.Caminho);
+    const TModoTemporario modo(pasta.Caminho, 0444);
+    const std::vector<std::string> antes = Retrato(pasta.Pasta);
+    TRegistroSqlite registro(pasta.Caminho);
+    EXPECT_EQ(ErroDe([&] { registro.Listar({}, 0, 10); }),
+              MensagemRegistro(sErroGravarRegistro, pasta.Caminho, &sMotivoSomenteLeitura));
+    EXPECT_EQ(Retrato(pasta.Pasta), antes);
+}
+
+} // namespace
