@@ -2,9 +2,10 @@
 
 #include "platform/core/uArquivoIni.h"
 #include "platform/core/uRelogio.h"
+#include "registro/uArquivoNovo.h"
 
 #include <QDir>
-#include <QSaveFile>
+#include <QFile>
 #include <QString>
 
 #include <filesystem>
@@ -28,6 +29,7 @@ TTabelaRecursos& RecursosRegistro() {
             {"smotivoerrodisco", "the disk could not be read or written"},
             {"smotivonotainexistente", "the register has no such note"},
             {"smotivomesmoarquivo", "it is the register itself"},
+            {"smotivoregistrovazio", "no note has been recorded yet"},
             {"snotanaoregistrada", "The note was printed but not recorded among the issued notes."},
             {"snotasnaoregistradas",
              "The %1 notes were printed but not recorded among the issued notes."},
@@ -189,18 +191,14 @@ void ExportarCsv(TRegistro& registro, const TFiltroNotas& filtro, const std::str
     std::vector<TNotaRegistrada> notas;
     registro.ParaCada(filtro, [&](const TNotaRegistrada& nota) { notas.push_back(nota); });
     const std::string texto = TextoCsv(notas, Hoje());
-    QSaveFile arquivo(QString::fromStdString(caminho));
-    const auto falha = [&](const TRecursoTexto* motivo) {
-        return ERegistro(MensagemRegistro(sErroExportar, caminho, motivo));
-    };
-    if (!arquivo.open(QIODevice::WriteOnly)) {
-        throw falha(arquivo.error() == QFileDevice::PermissionsError ? &sMotivoSemPermissao
-                                                                     : nullptr);
-    }
-    const auto tamanho = static_cast<qint64>(texto.size());
-    if (arquivo.write(texto.data(), tamanho) != tamanho || !arquivo.commit()) {
-        throw falha(arquivo.error() == QFileDevice::ResourceError ? &sMotivoDiscoCheio : nullptr);
-    }
+    GravarArquivo(caminho, sErroExportar, [&](const std::string& novo) {
+        QFile arquivo(QString::fromStdString(novo));
+        const auto tamanho = static_cast<qint64>(texto.size());
+        if (!arquivo.open(QIODevice::WriteOnly) ||
+            arquivo.write(texto.data(), tamanho) != tamanho || !arquivo.flush()) {
+            throw ERegistro(MensagemRegistro(sErroExportar, caminho, nullptr));
+        }
+    });
 }
 
 std::string TextoNaoRegistrado(const ERegistro& erro, int notas) {

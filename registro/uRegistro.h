@@ -158,7 +158,8 @@ public:
     virtual std::vector<TCliente> Clientes(const std::string& inicioNome, int limite) = 0;
 
     // A consistent copy of the register in the file (replaced when it exists,
-    // only once the copy is whole and checked).
+    // only once the copy is whole and checked). ERegistro when the register
+    // has no note yet.
     virtual void CopiarPara(const std::string& caminho) = 0;
 
     // Checks that the file is a register this program can restore: whole, a
@@ -168,7 +169,7 @@ public:
 
     // Replaces the register with the copy, after checking it as ExaminarCopia
     // does; the register replaced is kept in a file of its own beside it,
-    // whose path is answered.
+    // whose path is answered (empty when there was no register).
     virtual std::string Restaurar(const std::string& caminho) = 0;
 };
 
@@ -206,6 +207,7 @@ inline constexpr TRecursoTexto sMotivoPastaSomenteLeitura{RecursosRegistro,
 inline constexpr TRecursoTexto sMotivoErroDisco{RecursosRegistro, "smotivoerrodisco"};
 inline constexpr TRecursoTexto sMotivoNotaInexistente{RecursosRegistro, "smotivonotainexistente"};
 inline constexpr TRecursoTexto sMotivoMesmoArquivo{RecursosRegistro, "smotivomesmoarquivo"};
+inline constexpr TRecursoTexto sMotivoRegistroVazio{RecursosRegistro, "smotivoregistrovazio"};
 // What the window says after the error; "%1" the count of notes.
 inline constexpr TRecursoTexto sNotaNaoRegistrada{RecursosRegistro, "snotanaoregistrada"};
 inline constexpr TRecursoTexto sNotasNaoRegistradas{RecursosRegistro, "snotasnaoregistradas"};

@@ -3,6 +3,7 @@
 #include "platform/core/uArquivoIni.h"
 #include "platform/core/uDestinoArquivo.h"
 #include "platform/core/uRelogio.h"
+#include "registro/uArquivoNovo.h"
 #include "registro/uBusca.h"
 
 #include <QDir>
@@ -165,11 +166,9 @@ const TRecursoTexto* MotivoSqlite(int codigo, int erroSistema) {
         }
         return sistema == &sMotivoDiscoSomenteLeitura ? sistema : &sMotivoSemPermissao;
     case SQLITE_CANTOPEN:
-        // A file beside the register (its journal) that could not be made.
-        if (sistema == &sMotivoSemPermissao) {
-            return &sMotivoPastaSemPermissao;
-        }
-        return sistema != nullptr ? sistema : &sMotivoErroDisco;
+        // Once the file is open: a file beside it (its journal) that could
+        // not be made.
+        return sistema == &sMotivoSemPermissao ? &sMotivoPastaSemPermissao : sistema;
     case SQLITE_IOERR:
     case SQLITE_PERM:
         return sistema != nullptr ? sistema : &sMotivoErroDisco;
@@ -975,7 +974,7 @@ TResumoCopia ExaminarArquivo(TSqliteBruto& copia, const TRecursoTexto& passo,
         return recusa(MotivoSqlite(f.Codigo == SQLITE_OK ? SQLITE_ERROR : f.Codigo, f.ErroSistema));
     };
     if (!copia.Aberto()) {
-        throw falha();
+        throw recusa(MotivoErroSistema(copia.Falha().ErroSistema));
     }
     const std::optional<std::string> aplicacao = copia.Valor("PRAGMA application_id");
     if (!aplicacao) {
@@ -1013,47 +1012,26 @@ TResumoCopia ExaminarArquivo(TSqliteBruto& copia, const TRecursoTexto& passo,
     return resumo;
 }
 
-// Copies the register into a new file at `caminho`, made here (never over a
-// file that exists), checked whole. On failure the new file is removed and
-// the error (the step, the file named `nome`) thrown.
-void CopiarParaNovo(sqlite3* origem, const std::string& caminho, const TRecursoTexto& passo,
-                    const std::string& nome) {
+// Fills the empty file at `caminho` with a copy of the register, checked
+// whole. ERegistro (the step, the file named `nome`) when it cannot.
+void CopiarRegistroPara(sqlite3* origem, const std::string& caminho, const TRecursoTexto& passo,
+                        const std::string& nome) {
     const auto recusa = [&](const TRecursoTexto* motivo) {
         return ERegistro(MensagemRegistro(passo, nome, motivo));
     };
-    if (const TCriacaoArquivo novo = CriarArquivoVazio(caminho); !novo.Criado) {
-        throw recusa(novo.Motivo);
+    TSqliteBruto destino(caminho, SQLITE_OPEN_READWRITE);
+    if (!destino.Aberto()) {
+        const TFalha f = destino.Falha();
+        throw recusa(MotivoSqlite(f.Codigo, f.ErroSistema));
     }
-    try {
-        TSqliteBruto destino(caminho, SQLITE_OPEN_READWRITE);
-        if (!destino.Aberto()) {
-            const TFalha f = destino.Falha();
-            throw recusa(MotivoSqlite(f.Codigo, f.ErroSistema));
-        }
-        if (const int codigo = CopiarBanco(origem, destino.Db()); codigo != SQLITE_OK) {
-            const TFalha f{codigo, sqlite3_system_errno(destino.Db())};
-            const TFalha deOrigem{sqlite3_extended_errcode(origem), sqlite3_system_errno(origem)};
-            throw recusa(
-                MotivoSqlite(f.Codigo, f.ErroSistema != 0 ? f.ErroSistema : deOrigem.ErroSistema));
-        }
-        if (!Integro(destino)) {
-            throw recusa(&sMotivoDanificado);
-        }
-    } catch (...) {
-        QFile::remove(QString::fromStdString(caminho));
-        throw;
+    if (const int codigo = CopiarBanco(origem, destino.Db()); codigo != SQLITE_OK) {
+        const int erroSistema = sqlite3_system_errno(destino.Db()) != 0
+                                    ? sqlite3_system_errno(destino.Db())
+                                    : sqlite3_system_errno(origem);
+        throw recusa(MotivoSqlite(codigo, erroSistema));
     }
-}
-
-// A name beside `caminho` that no file has: "<caminho>.<suffix>", then with
-// "-2", "-3"... before the extension.
-std::string NomeLivre(const std::string& base, const QString& sufixo) {
-    for (int n = 1;; ++n) {
-        const QString nome = QString::fromStdString(base) + QLatin1Char('.') +
-                             (n == 1 ? sufixo : sufixo + QStringLiteral("-%1").arg(n));
-        if (!QFileInfo::exists(nome) && !QFileInfo(nome).isSymLink()) {
-            return nome.toStdString();
-        }
+    if (!Integro(destino)) {
+        throw recusa(&sMotivoDanificado);
     }
 }
 
@@ -1065,23 +1043,14 @@ void TRegistroSqlite::CopiarPara(const std::string& caminho) {
     };
     TConexaoSqlite* conexao = Conectar(false);
     if (conexao == nullptr) {
-        // No register yet: the copy is an empty one, which restores as such.
-        conexao = Conectar(true);
+        throw recusa(&sMotivoRegistroVazio);
     }
-    if (MesmoArquivo(caminho, conexao->Caminho) ||
-        MesmoArquivo(caminho, DestinoArquivo(conexao->Caminho).Caminho)) {
+    if (MesmoArquivo(caminho, DestinoArquivo(caminho_).Caminho)) {
         throw recusa(&sMotivoMesmoArquivo);
     }
-    // The copy is made and checked beside the file chosen, then takes its
-    // place in one step: a failure leaves the file chosen as it was.
-    const std::string temporario = NomeLivre(caminho, QStringLiteral("tmp"));
-    CopiarParaNovo(conexao->Sqlite, temporario, sErroCopiarRegistro, caminho);
-    std::error_code erro;
-    std::filesystem::rename(temporario, caminho, erro);
-    if (erro) {
-        QFile::remove(QString::fromStdString(temporario));
-        throw recusa(MotivoErroSistema(erro.value()));
-    }
+    GravarArquivo(caminho, sErroCopiarRegistro, [&](const std::string& novo) {
+        CopiarRegistroPara(conexao->Sqlite, novo, sErroCopiarRegistro, caminho);
+    });
 }
 
 TResumoCopia TRegistroSqlite::ExaminarCopia(const std::string& caminho) {
@@ -1093,19 +1062,24 @@ std::string TRegistroSqlite::Restaurar(const std::string& caminho) {
     const auto recusa = [&](const TRecursoTexto* motivo) {
         return ERegistro(MensagemRegistro(sErroRestaurarCopia, caminho, motivo));
     };
-    if (MesmoArquivo(caminho, caminho_) ||
-        MesmoArquivo(caminho, DestinoArquivo(caminho_).Caminho)) {
+    if (MesmoArquivo(caminho, DestinoArquivo(caminho_).Caminho)) {
         throw recusa(&sMotivoMesmoArquivo);
     }
     TSqliteBruto copia(caminho, SQLITE_OPEN_READONLY);
     ExaminarArquivo(copia, sErroRestaurarCopia, caminho);
+    const bool haviaRegistro = Conectar(false) != nullptr;
     TConexaoSqlite& conexao = *Conectar(true);
 
     // The register replaced, whole and checked, in a file of its own beside it.
-    const std::string guardado =
-        NomeLivre(DestinoArquivo(conexao.Caminho).Caminho,
-                  Agora().toString(QStringLiteral("yyyy-MM-dd-HHmmss")) + QStringLiteral(".bak"));
-    CopiarParaNovo(conexao.Sqlite, guardado, sErroRestaurarCopia, caminho);
+    std::string guardado;
+    if (haviaRegistro) {
+        guardado = NomeLivre(DestinoArquivo(caminho_).Caminho,
+                             Agora().toString(QStringLiteral("yyyy-MM-dd-HHmmss")) +
+                                 QStringLiteral(".bak"));
+        GravarArquivo(guardado, sErroRestaurarCopia, [&](const std::string& novo) {
+            CopiarRegistroPara(conexao.Sqlite, novo, sErroRestaurarCopia, caminho);
+        });
+    }
 
     // The copy over the register in one transaction: another copy of the
     // program sees the register before or after, never between.
@@ -1113,11 +1087,6 @@ std::string TRegistroSqlite::Restaurar(const std::string& caminho) {
         throw recusa(MotivoSqlite(codigo, sqlite3_system_errno(conexao.Sqlite)));
     }
     // A copy of an older version comes up to this one.
-    try {
-        Migrar(conexao);
-    } catch (const ERegistro&) {
-        conexao_.reset();
-        throw;
-    }
+    Migrar(conexao);
     return guardado;
 }

@@ -1,0 +1,412 @@
+// What leaves the register for the user: the CSV export, byte for byte and
+// as a spreadsheet reads it, and the backup and its restore, which check the
+// copy first and keep the register they replace.
+#include "nota/uCarne.h"
+#include "platform/core/uArquivoIni.h"
+#include "platform/core/uRelogio.h"
+#include "registro/uRegistroSqlite.h"
+#include "tests/comum/uNomeCaso.h"
+#include "tests/registro/uRegistroTeste.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <functional>
+
+namespace {
+
+const QDateTime kMomento(QDate(2026, 3, 2), QTime(14, 5, 9));
+
+// A register of three notes with what a CSV must carry through: quotes and
+// a ";" in a name, blank dates, a carnê without a number, a second copy.
+void RegistroDoCsv(TRegistro& registro) {
+    const TRelogioFixo relogio(kMomento);
+    TDadosNota avulsa = NotaDe("0012", "Bar \"Zé\"; Filhos", "11.222.333/0001-81", 123456);
+    avulsa.DataEmissao.reset();
+    avulsa.DataVencimento.reset();
+    avulsa.EmitenteEndereco = "Rua A, 1";
+    const int64_t id = registro.Registrar(Avulsa(avulsa, "Quiravel-PDF")).at(0);
+    registro.RegistrarSegundaVia(id, "Quiravel-PDF");
+    TOpcoesCarne opcoes;
+    opcoes.Parcelas = 2;
+    TDadosNota carne = NotaDe("", "Ana Lima", "529.982.247-25", 1001, QDate(2026, 3, 1));
+    carne.EmitenteEndereco = "Rua B, 2";
+    registro.Registrar({NotasCarne(carne, opcoes), true, "/home/loja/carne.pdf"});
+}
+
+const std::string kCabecalho =
+    "\"Número\";\"Parcela\";\"Emitente\";\"CPF/CNPJ\";\"Endereço\";\"Emissão\";\"Vencimento\";"
+    "\"Valor\";\"Valor por extenso\";\"Situação\";\"Credor\";\"CPF/CNPJ do credor\";"
+    "\"Praça de pagamento\";\"Impressa em\";\"Impressora ou arquivo\";\"Segundas vias\"\r\n";
+
+TEST(Csv, BytesComoUmaPlanilhaNoBrasilLe) {
+    TPastaRegistro pasta;
+    TRegistroSqlite registro(pasta.Caminho);
+    RegistroDoCsv(registro);
+    const TRelogioFixo hoje(QDate(2026, 3, 10));
+    const std::string arquivo = pasta.Pasta.Caminho("notas.csv");
+    ExportarCsv(registro, {}, arquivo);
+    EXPECT_EQ(LerBytes(arquivo),
+              "\xEF\xBB\xBF" + kCabecalho +
+                  "\"1/2\";\"1 de 2\";\"Ana Lima\";\"529.982.247-25\";\"Rua B, 2\";01/12/2026;"
+                  "01/03/2026;5,01;\"CINCO REAIS E UM CENTAVO***\";\"Vencida\";"
+                  "\"José da Conceição\";\"52998224725\";\"São Paulo - SP\";02/03/2026 14:05;"
+                  "\"/home/loja/carne.pdf\";0\r\n"
+                  "\"2/2\";\"2 de 2\";\"Ana Lima\";\"529.982.247-25\";\"Rua B, 2\";01/12/2026;"
+                  "01/04/2026;5,00;\"CINCO REAIS***\";\"Em aberto\";"
+                  "\"José da Conceição\";\"52998224725\";\"São Paulo - SP\";02/03/2026 14:05;"
+                  "\"/home/loja/carne.pdf\";0\r\n"
+                  "\"0012\";\"\";\"Bar \"\"Zé\"\"; Filhos\";\"11.222.333/0001-81\";\"Rua A, 1\";;;"
+                  "1234,56;\"UM MIL, DUZENTOS E TRINTA E QUATRO REAIS E CINQUENTA E SEIS "
+                  "CENTAVOS***\";\"Em aberto\";\"José da Conceição\";\"52998224725\";"
+                  "\"São Paulo - SP\";02/03/2026 14:05;\"Quiravel-PDF\";1\r\n");
+}
+
+TEST(Csv, SoOQueOFiltroMostraNaOrdemDaLista) {
+    TPastaRegistro pasta;
+    TRegistroSqlite registro(pasta.Caminho);
+    RegistroDoCsv(registro);
+    const TRelogioFixo hoje(QDate(2026, 3, 10));
+    TFiltroNotas filtro;
+    filtro.Situacao = TFiltroSituacao::EmAberto;
+    filtro.Ordem = TColunaNotas::Valor;
+    filtro.Decrescente = false;
+    const std::string arquivo = pasta.Pasta.Caminho("abertas.csv");
+    ExportarCsv(registro, filtro, arquivo);
+    const std::string texto = LerBytes(arquivo);
+    const std::size_t segunda = texto.find("\"2/2\"");
+    const std::size_t avulsa = texto.find("\"0012\"");
+    EXPECT_NE(segunda, std::string::npos);
+    EXPECT_LT(segunda, avulsa);
+    EXPECT_EQ(texto.find("\"1/2\""), std::string::npos);
+    // An empty list is the header alone.
+    ExportarCsv(registro, {"nada assim"}, arquivo);
+    EXPECT_EQ(LerBytes(arquivo), "\xEF\xBB\xBF" + kCabecalho);
+}
+
+TEST(Csv, PastaSemEscritaDizPorqueENadaDeixa) {
+    const TSemPrivilegioArquivos semPrivilegio;
+    if (!PermissoesValem()) {
+        GTEST_SKIP() << "as permissões não valem para este usuário";
+    }
+    TPastaRegistro pasta;
+    TRegistroSqlite registro(pasta.Caminho);
+    RegistroDoCsv(registro);
+    TPastaTemporaria destino;
+    const TModoTemporario modo(destino.Caminho(), 0555);
+    const std::string arquivo = destino.Caminho("notas.csv");
+    EXPECT_EQ(ErroDe([&] { ExportarCsv(registro, {}, arquivo); }),
+              MensagemRegistro(sErroExportar, arquivo, &sMotivoPastaSemPermissao));
+    EXPECT_TRUE(destino.Nomes().empty());
+}
+
+// One cell as LibreOffice read it: its type and value.
+struct TCelula {
+    std::string Tipo; // "string", "float", "date"; empty for an empty cell
+    std::string Valor;
+    bool operator==(const TCelula&) const = default;
+};
+void PrintTo(const TCelula& celula, std::ostream* saida) {
+    *saida << celula.Tipo << ":" << celula.Valor;
+}
+
+// The rows of the first table of a flat OpenDocument spreadsheet.
+std::vector<std::vector<TCelula>> LerPlanilha(const std::string& caminho) {
+    QFile arquivo(QString::fromStdString(caminho));
+    EXPECT_TRUE(arquivo.open(QIODevice::ReadOnly)) << caminho;
+    QXmlStreamReader xml(&arquivo);
+    std::vector<std::vector<TCelula>> linhas;
+    TCelula* celula = nullptr;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.qualifiedName() == u"table:table-row") {
+            linhas.emplace_back();
+        } else if (xml.isStartElement() && xml.qualifiedName() == u"table:table-cell") {
+            const QXmlStreamAttributes atributos = xml.attributes();
+            TCelula nova;
+            nova.Tipo =
+                atributos.value(QStringLiteral("office:value-type")).toString().toStdString();
+            if (nova.Tipo == "float") {
+                nova.Valor =
+                    atributos.value(QStringLiteral("office:value")).toString().toStdString();
+            } else if (nova.Tipo == "date") {
+                nova.Valor =
+                    atributos.value(QStringLiteral("office:date-value")).toString().toStdString();
+            }
+            const int repetida = std::max(
+                1, atributos.value(QStringLiteral("table:number-columns-repeated")).toInt());
+            for (int i = 0; i < repetida; ++i) {
+                linhas.back().push_back(nova);
+            }
+            celula = &linhas.back().back();
+        } else if (xml.isStartElement() && xml.qualifiedName() == u"text:p" && celula != nullptr &&
+                   celula->Tipo == "string") {
+            celula->Valor =
+                xml.readElementText(QXmlStreamReader::IncludeChildElements).toStdString();
+        } else if (xml.isEndElement() && xml.qualifiedName() == u"table:table") {
+            break;
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return linhas;
+}
+
+// The export opened by LibreOffice as a Brazilian user opens it (";",
+// UTF-8, Portuguese of Brazil, quoted fields as text), saved again as a
+// spreadsheet and read back: names and numbers as text, dates as dates,
+// amounts as numbers.
+TEST(Csv, LibreOfficeLeNomesDatasEValores) {
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty()) {
+        GTEST_SKIP() << "sem o LibreOffice (soffice)";
+    }
+    TPastaRegistro pasta;
+    TRegistroSqlite registro(pasta.Caminho);
+    RegistroDoCsv(registro);
+    const TRelogioFixo hoje(QDate(2026, 3, 10));
+    const std::string csv = pasta.Pasta.Caminho("notas.csv");
+    ExportarCsv(registro, {}, csv);
+
+    QProcess libreOffice;
+    libreOffice.setProcessChannelMode(QProcess::MergedChannels);
+    libreOffice.start(soffice, {QStringLiteral("-env:UserInstallation=file://") +
+                                    QString::fromStdString(pasta.Pasta.Caminho("perfil")),
+                                QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                                QStringLiteral("--infilter=CSV:59,34,76,1,,1046,true,true"),
+                                QStringLiteral("--convert-to"), QStringLiteral("fods"),
+                                QStringLiteral("--outdir"),
+                                QString::fromStdString(pasta.Pasta.Caminho("saida")),
+                                QString::fromStdString(csv)});
+    ASSERT_TRUE(libreOffice.waitForFinished(180000)) << "o LibreOffice não terminou";
+    ASSERT_EQ(libreOffice.exitCode(), 0) << libreOffice.readAll().toStdString();
+
+    const auto linhas = LerPlanilha(pasta.Pasta.Caminho("saida/notas.fods"));
+    ASSERT_GE(linhas.size(), 4U);
+    const auto texto = [](const std::string& t) {
+        return TCelula{"string", t};
+    };
+    EXPECT_EQ(std::vector<TCelula>(linhas[0].begin(), linhas[0].begin() + 8),
+              (std::vector<TCelula>{texto("Número"), texto("Parcela"), texto("Emitente"),
+                                    texto("CPF/CNPJ"), texto("Endereço"), texto("Emissão"),
+                                    texto("Vencimento"), texto("Valor")}));
+    const std::vector<TCelula>& parcela = linhas[1];
+    ASSERT_GE(parcela.size(), 16U);
+    EXPECT_EQ(parcela[0], texto("1/2"));
+    EXPECT_EQ(parcela[1], texto("1 de 2"));
+    EXPECT_EQ(parcela[2], texto("Ana Lima"));
+    EXPECT_EQ(parcela[5], (TCelula{"date", "2026-12-01"}));
+    EXPECT_EQ(parcela[6], (TCelula{"date", "2026-03-01"}));
+    EXPECT_EQ(parcela[7], (TCelula{"float", "5.01"}));
+    EXPECT_EQ(parcela[9], texto("Vencida"));
+    EXPECT_EQ(parcela[13], (TCelula{"date", "2026-03-02T14:05:00"}));
+    const std::vector<TCelula>& avulsa = linhas[3];
+    ASSERT_GE(avulsa.size(), 8U);
+    EXPECT_EQ(avulsa[0], texto("0012"));
+    EXPECT_EQ(avulsa[2], texto("Bar \"Zé\"; Filhos"));
+    EXPECT_EQ(avulsa[3], texto("11.222.333/0001-81"));
+    EXPECT_EQ(avulsa[5].Tipo, "");
+    EXPECT_EQ(avulsa[6].Tipo, "");
+    EXPECT_EQ(avulsa[7], (TCelula{"float", "1234.56"}));
+}
+
+// --- Backup and restore -----------------------------------------------------------
+
+std::vector<std::string> TodosOsNumeros(TRegistro& registro) {
+    return Numeros(registro.Listar({}, 0, 1000));
+}
+
+TEST(Copia, IdaEVoltaGuardandoORegistroSubstituido) {
+    TPastaRegistro pasta;
+    TRegistroSqlite registro(pasta.Caminho);
+    {
+        const TRelogioFixo relogio(kMomento);
+        registro.Registrar(Avulsa(NotaDe("1", "Ana", "", 100)));
+        registro.Registrar(Avulsa(NotaDe("2", "Bia", "", 200)));
+    }
+    TPastaTemporaria pendrive;
+    const std::string copia = pendrive.Caminho("quiravel-copia.db");
+    registro.CopiarPara(copia);
+    EXPECT_EQ(pendrive.Nomes(), std::vector<std::string>{"quiravel-copia.db"});
+    const TResumoCopia resumo = registro.ExaminarCopia(copia);
+    EXPECT_EQ(resumo.Notas, 2);
+    EXPECT_EQ(resumo.UltimaImpressao, kMomento);
+
+    registro.Registrar(Avulsa(NotaDe("3", "Caio", "", 300)));
+    const std::string bytesDaCopia = LerBytes(copia);
+    std::string guardado;
+    {
+        const TRelogioFixo relogio(QDateTime(QDate(2026, 4, 5), QTime(8, 9, 10)));
+        guardado = registro.Restaurar(copia);
+    }
+    EXPECT_EQ(TodosOsNumeros(registro), (std::vector<std::string>{"2", "1"}));
+    EXPECT_EQ(guardado, pasta.Caminho + ".2026-04-05-080910.bak");
+    EXPECT_EQ(pasta.Pasta.Nomes(),
+              (std::vector<std::string>{"quiravel.db", "quiravel.db.2026-04-05-080910.bak"}));
+    EXPECT_EQ(LerBytes(copia), bytesDaCopia) << "the copy is only read";
+    // The register replaced, whole, can itself be restored.
+    TRegistroSqlite anterior(guardado);
+    EXPECT_EQ(TodosOsNumeros(anterior), (std::vector<std::string>{"3", "2", "1"}));
+    EXPECT_EQ(registro.ExaminarCopia(guardado).Notas, 3);
+    // Recording goes on in the restored register.
+    registro.Registrar(Avulsa(NotaDe("4", "Davi", "", 400)));
+    TRegistroSqlite outraCopiaDoPrograma(pasta.Caminho);
+    EXPECT_EQ(TodosOsNumeros(outraCopiaDoPrograma), (std::vector<std::string>{"4", "2", "1"}));
+}
+
+TEST(Copia, SubstituiACopiaEscolhidaSoQuandoInteira) {
+    TPastaRegistro pasta;
+    TRegistroSqlite registro(pasta.Caminho);
+    registro.Registrar(Avulsa(NotaExemplo()));
+    TPastaTemporaria destino;
+    const std::string copia = destino.Caminho("copia.db");
+    GravarBytes(copia, "a copy the user chose to replace");
+    registro.CopiarPara(copia);
+    EXPECT_EQ(registro.ExaminarCopia(copia).Notas, 1);
+    EXPECT_EQ(destino.Nomes(), std::vector<std::string>{"copia.db"});
+    // A read-only file chosen stays as it is.
+    const TModoTemporario modo(copia, 0444);
+    const std::vector<std::string> antes = Retrato(destino);
+    EXPECT_EQ(ErroDe([&] { registro.CopiarPara(copia); }),
+              MensagemRegistro(sErroCopiarRegistro, copia, &sMotivoSomenteLeitura));
+    EXPECT_EQ(Retrato(destino), antes);
+}
+
+TEST(Copia, SemRegistroNaoHaCopiaMasHaRestauracao) {
+    TPastaRegistro pasta;
+    TRegistroSqlite registro(pasta.Caminho);
+    TPastaTemporaria destino;
+    const std::string copia = destino.Caminho("copia.db");
+    EXPECT_EQ(ErroDe([&] { registro.CopiarPara(copia); }),
+              MensagemRegistro(sErroCopiarRegistro, copia, &sMotivoRegistroVazio));
+    EXPECT_TRUE(destino.Nomes().empty());
+    EXPECT_TRUE(pasta.Pasta.Nomes().empty());
+    {
+        TPastaRegistro outra;
+        TRegistroSqlite(outra.Caminho).Registrar(Avulsa(NotaExemplo()));
+        TRegistroSqlite(outra.Caminho).CopiarPara(copia);
+    }
+    EXPECT_EQ(registro.Restaurar(copia), "") << "nothing replaced, nothing kept";
+    EXPECT_EQ(TodosOsNumeros(registro), std::vector<std::string>{"123"});
+    EXPECT_EQ(pasta.Pasta.Nomes(), std::vector<std::string>{"quiravel.db"});
+}
+
+TEST(Copia, NemSobreNemDoProprioRegistro) {
+    TPastaRegistro pasta;
+    TRegistroSqlite registro(pasta.Caminho);
+    registro.Registrar(Avulsa(NotaExemplo()));
+    const std::vector<std::string> antes = Retrato(pasta.Pasta);
+    EXPECT_EQ(ErroDe([&] { registro.CopiarPara(pasta.Caminho); }),
+              MensagemRegistro(sErroCopiarRegistro, pasta.Caminho, &sMotivoMesmoArquivo));
+    EXPECT_EQ(ErroDe([&] { registro.Restaurar(pasta.Caminho); }),
+              MensagemRegistro(sErroRestaurarCopia, pasta.Caminho, &sMotivoMesmoArquivo));
+    EXPECT_EQ(Retrato(pasta.Pasta), antes);
+}
+
+TEST(Copia, CopiaDaVersao1ChegaAEstaVersao) {
+    TPastaRegistro pasta;
+    TRegistroSqlite registro(pasta.Caminho);
+    registro.Registrar(Avulsa(NotaExemplo()));
+    TPastaTemporaria destino;
+    const std::string copia = destino.Caminho("antiga.db");
+    // A backup made by version 1: this version's file without what version 2 added.
+    registro.CopiarPara(copia);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(copia.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "DROP TABLE segundas_vias; PRAGMA user_version = 1", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    registro.Restaurar(copia);
+    const int64_t id = registro.Listar({}, 0, 1).at(0).Id;
+    registro.RegistrarSegundaVia(id, "PDF");
+    EXPECT_EQ(registro.Nota(id)->SegundasVias, 1);
+    EXPECT_EQ(ConsultarValor(pasta.Caminho, QStringLiteral("PRAGMA user_version")),
+              std::to_string(VersaoRegistro));
+}
+
+// A copy that is not a whole register of this program, or of a newer
+// version, is refused before anything changes: the register, the copy and
+// the folders stay as they were.
+struct TCasoCopiaRecusada {
+    std::string Nome;
+    std::function<void(const std::string& copia)> Preparar;
+    const TRecursoTexto* Motivo;
+};
+
+class CopiasRecusadas : public testing::TestWithParam<TCasoCopiaRecusada> {};
+
+TEST_P(CopiasRecusadas, NaoMudamNada) {
+    const TCasoCopiaRecusada& caso = GetParam();
+    TPastaRegistro pasta;
+    TRegistroSqlite registro(pasta.Caminho);
+    registro.Registrar(Avulsa(NotaExemplo()));
+    TPastaTemporaria destino;
+    const std::string copia = destino.Caminho("copia.db");
+    caso.Preparar(copia);
+    const std::vector<std::string> antesRegistro = Retrato(pasta.Pasta);
+    const std::vector<std::string> antesCopia = Retrato(destino);
+    const std::string esperado = MensagemRegistro(sErroRestaurarCopia, copia, caso.Motivo);
+    EXPECT_EQ(ErroDe([&] { registro.ExaminarCopia(copia); }), esperado);
+    EXPECT_EQ(ErroDe([&] { registro.Restaurar(copia); }), esperado);
+    EXPECT_EQ(Retrato(pasta.Pasta), antesRegistro);
+    EXPECT_EQ(Retrato(destino), antesCopia);
+    EXPECT_EQ(TodosOsNumeros(registro), std::vector<std::string>{"123"});
+}
+
+// A whole copy of a register with two notes.
+void CopiaBoa(const std::string& copia) {
+    TPastaRegistro outra;
+    TRegistroSqlite registro(outra.Caminho);
+    registro.Registrar(Avulsa(NotaDe("8", "Ana", "", 100)));
+    registro.Registrar(Avulsa(NotaDe("9", "Bia", "", 100)));
+    registro.CopiarPara(copia);
+}
+
+void Sql(const std::string& caminho, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(caminho.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(db);
+}
+
+const TCasoCopiaRecusada casosCopiaRecusada[] = {
+    {"Danificada",
+     [](const std::string& copia) {
+         CopiaBoa(copia);
+         std::string bytes = LerBytes(copia);
+         // A page of the notes' table overwritten.
+         std::fill(bytes.end() - 3 * 4096, bytes.end() - 2 * 4096, '\x5A');
+         GravarBytes(copia, bytes);
+     },
+     &sMotivoDanificado},
+    {"Cortada_ao_meio",
+     [](const std::string& copia) {
+         CopiaBoa(copia);
+         std::filesystem::resize_file(copia, std::filesystem::file_size(copia) / 2);
+     },
+     &sMotivoDanificado},
+    {"Texto", [](const std::string& copia) { GravarBytes(copia, "não é um banco de dados\n"); },
+     &sMotivoNaoRegistro},
+    {"Vazia", [](const std::string& copia) { GravarBytes(copia, ""); }, &sMotivoNaoRegistro},
+    {"Banco_de_outro_programa",
+     [](const std::string& copia) {
+         Sql(copia, "CREATE TABLE notas (x); INSERT INTO notas VALUES (1)");
+     },
+     &sMotivoNaoRegistro},
+    {"Versao_mais_nova",
+     [](const std::string& copia) {
+         CopiaBoa(copia);
+         Sql(copia, ("PRAGMA user_version = " + std::to_string(VersaoRegistro + 1)).c_str());
+     },
+     &sMotivoVersaoNova},
+    {"Inexistente", [](const std::string&) {}, nullptr},
+};
+INSTANTIATE_TEST_SUITE_P(Casos, CopiasRecusadas, testing::ValuesIn(casosCopiaRecusada),
+                         NomeDoCaso());
+
+} // namespace
