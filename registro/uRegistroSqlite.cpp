@@ -50,10 +50,15 @@ constexpr std::string_view kVersao1[] = {
         atualizado_em TEXT NOT NULL
     ))",
     "CREATE INDEX clientes_nome_busca ON clientes (nome_busca)",
+    // Each issuer as printed, once: what the search reads (5,000 rows where
+    // the notes are 100,000), with the count and the sum of its notes, which
+    // the trigger below keeps, so the totals of a search add issuers, not notes.
     R"(CREATE TABLE emitentes (
         id INTEGER PRIMARY KEY,
         nome_busca TEXT NOT NULL,
         documento_chave TEXT NOT NULL,
+        notas INTEGER NOT NULL DEFAULT 0,
+        centavos INTEGER NOT NULL DEFAULT 0,
         UNIQUE (nome_busca, documento_chave)
     ))",
     R"(CREATE TABLE trabalhos (
@@ -83,14 +88,24 @@ constexpr std::string_view kVersao1[] = {
         CHECK ((parcela IS NULL) = (parcelas IS NULL)),
         CHECK (parcela IS NULL OR parcela BETWEEN 1 AND parcelas)
     ))",
-    // The list's own order: the newest job first, a job's notes as printed.
-    "CREATE INDEX notas_trabalho ON notas (trabalho_id DESC, id)",
+    R"(CREATE TRIGGER notas_somam_no_emitente AFTER INSERT ON notas BEGIN
+        UPDATE emitentes SET notas = notas + 1, centavos = centavos + NEW.centavos
+            WHERE id = NEW.emitente_id;
+    END)",
+    // The list's own order (the newest job first, a job's notes as printed),
+    // with what its filters read, so the first page of a long list is read
+    // from this index alone and stops once full.
+    "CREATE INDEX notas_lista ON notas (trabalho_id DESC, id, emitente_id, numero_busca, "
+    "vencimento)",
+    // The notes of the issuers a search finds, with every column a list is
+    // sorted by; a new job's notes go in at the end of their issuer's.
+    R"(CREATE INDEX notas_emitente ON notas (emitente_id, trabalho_id, vencimento, centavos,
+        numero_busca, emissao))",
+    // The numbers a search starts with.
+    "CREATE INDEX notas_numero ON notas (numero_busca, emitente_id, vencimento, centavos)",
+    // The notes not yet due (the few, next to the overdue many), for the totals.
+    "CREATE INDEX notas_vencimento ON notas (vencimento, emitente_id, numero_busca, centavos)",
     "CREATE INDEX notas_cliente ON notas (cliente_id)",
-    // The search: notes by issuer and by number, with what the totals add.
-    "CREATE INDEX notas_emitente ON notas (emitente_id, vencimento, centavos)",
-    "CREATE INDEX notas_numero ON notas (numero_busca, vencimento, centavos)",
-    // The situation filter and the overdue total.
-    "CREATE INDEX notas_vencimento ON notas (vencimento, centavos)",
 };
 
 // Version 2: second copies, each a print job of its own against the note.
@@ -177,7 +192,8 @@ const TRecursoTexto* MotivoSqlite(int codigo, int erroSistema) {
     }
 }
 
-// A failed step: the step's message, the file, and why SQLite failed.
+// What SQLite says of a failure: its extended result code, and the system's
+// own error code of its last file operation.
 struct TFalha {
     int Codigo = SQLITE_ERROR;
     int ErroSistema = 0;
@@ -245,6 +261,15 @@ bool Integro(TSqliteBruto& banco) {
     return resultado && *resultado == "ok";
 }
 
+// SQLite's handle under a Qt connection; nullptr before it opens.
+sqlite3* Manipulador(const QSqlDatabase& db) {
+    const QVariant manipulador = db.driver()->handle();
+    if (!manipulador.isValid() || qstrcmp(manipulador.typeName(), "sqlite3*") != 0) {
+        return nullptr;
+    }
+    return *static_cast<sqlite3* const*>(manipulador.constData());
+}
+
 bool MesmoArquivo(const std::string& a, const std::string& b) {
     std::error_code erro;
     return std::filesystem::equivalent(a, b, erro);
@@ -263,8 +288,8 @@ TEntreLinhas DefinirEntreLinhas(TEntreLinhas gancho) {
 }
 
 // ---------------------------------------------------------------------------
-// The open connection, with what each statement needs: the step it belongs
-// to for its error message.
+// The open register: Qt's connection, SQLite's own handle under it, the path
+// as given (for messages), and why it may not be written.
 
 struct TConexaoSqlite {
     QString Nome;
@@ -500,14 +525,10 @@ TConexaoSqlite* TRegistroSqlite::Conectar(bool paraGravar) {
         conexao->Db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         conexao->SomenteLeitura = &sMotivoSomenteLeitura;
     }
-    if (!conexao->Db.open()) {
-        const QVariant manipulador = conexao->Db.driver()->handle();
-        sqlite3* db = manipulador.isValid() ? *static_cast<sqlite3* const*>(manipulador.constData())
-                                            : nullptr;
-        const int erro = db != nullptr ? sqlite3_system_errno(db) : 0;
-        throw ERegistro(MensagemRegistro(sErroAbrirRegistro, caminho_, MotivoErroSistema(erro)));
+    // Qt closes SQLite's handle when opening fails: no reason is left to tell.
+    if (!conexao->Db.open() || (conexao->Sqlite = Manipulador(conexao->Db)) == nullptr) {
+        throw ERegistro(MensagemRegistro(sErroAbrirRegistro, caminho_, nullptr));
     }
-    conexao->Sqlite = *static_cast<sqlite3* const*>(conexao->Db.driver()->handle().constData());
     sqlite3_extended_result_codes(conexao->Sqlite, 1);
     sqlite3_busy_timeout(conexao->Sqlite, static_cast<int>(Espera().count()));
     if (conexao->SomenteLeitura == nullptr && sqlite3_db_readonly(conexao->Sqlite, "main") == 1) {
@@ -529,15 +550,17 @@ TConexaoSqlite* TRegistroSqlite::Conectar(bool paraGravar) {
         throw ERegistro(MensagemRegistro(sErroAbrirRegistro, caminho_, &sMotivoVersaoNova));
     }
 
-    // A rollback journal, and every commit flushed to the disk: the journal
-    // holds the pages a transaction changes, is flushed before the file is
-    // touched, and its deletion is the commit, so a power cut or a kill at
-    // any moment leaves the register as it was before or after the
-    // transaction (the journal left behind is played back at the next open).
-    // The folder may be a USB stick or a network share, where a
-    // write-ahead log would not do: it needs shared memory between the
-    // processes that use the file, which a network file system does not give.
-    // FULL also flushes the journal's header before the commit record.
+    // A rollback journal (DELETE), every step flushed to the disk (FULL):
+    // before a transaction changes a page of the register, SQLite copies the
+    // page to quiravel.db-journal and flushes the journal (with FULL, once
+    // more after writing its header); the changed register is flushed before
+    // the journal is deleted, and that deletion is the commit. A power cut or
+    // a kill at any moment leaves the old register and a journal, which the
+    // next open plays back, or the new register. The folder may be on a USB
+    // stick or a network share: a write-ahead log (WAL) needs memory shared
+    // by every process that opens the register (the -shm file, mapped), which
+    // network file systems do not give, so the classic journal is the one
+    // that is safe there.
     if (conexao->SomenteLeitura == nullptr) {
         Executar(*conexao, sErroAbrirRegistro, QStringLiteral("PRAGMA journal_mode = DELETE"));
     }
@@ -763,17 +786,26 @@ TNotaRegistrada LerNota(const TComando& linha) {
     return nota;
 }
 
-// A filter as SQL: the condition on the notes (alias n) and the order, with
-// the values to bind. No text of the user's ever becomes SQL: it is bound.
+// A filter as SQL: the conditions on the notes (alias n) and on the issuers
+// (alias e), the order, and the values to bind. No text of the user's ever
+// becomes SQL: it is bound.
 struct TFiltroSql {
-    QString Onde = QStringLiteral("1");
+    bool ComTexto = false;
+    QString Emitentes; // the issuers the text finds (e), when ComTexto
+    QString Texto;     // the notes the text finds (n): their issuer's or their number
+    QString Situacao;  // the situation's condition on n ("1": every note)
     QString Ordem;
+    bool OrdemPorEmitente = false; // the order reads e
+    bool OrdemDaLista = false;     // the list's own order (notas_lista)
     std::vector<std::pair<QString, QVariant>> Valores;
 
     void Ligar(TComando& comando) const {
         for (const auto& [nome, valor] : Valores) {
             comando.Com(nome, valor);
         }
+    }
+    QString Onde() const {
+        return (ComTexto ? Texto : QStringLiteral("1")) + QStringLiteral(" AND ") + Situacao;
     }
 };
 
@@ -783,31 +815,34 @@ bool TemDigito(const std::string& texto) {
 
 TFiltroSql FiltroSql(const TFiltroNotas& filtro, const QDate& hoje) {
     TFiltroSql sql;
-    const QString hojeIso = hoje.toString(kDataIso);
-    sql.Valores.emplace_back(QStringLiteral(":hoje"), hojeIso);
+    sql.Valores.emplace_back(QStringLiteral(":hoje"), hoje.toString(kDataIso));
     const QString texto = TextoBusca(filtro.Texto);
-    if (!texto.isEmpty()) {
+    sql.ComTexto = !texto.isEmpty();
+    if (sql.ComTexto) {
         // The issuers whose name holds the text or whose document holds its
         // letters and digits (when it has a digit: a name is no document),
         // and the numbers that start with it.
         const QString documento =
             TemDigito(filtro.Texto) ? ChaveDocumento(filtro.Texto) : QString();
-        sql.Onde += QStringLiteral(
-            " AND (n.emitente_id IN (SELECT id FROM emitentes WHERE instr(nome_busca, :texto) > 0"
-            " OR (:documento <> '' AND instr(documento_chave, :documento) > 0))"
-            " OR (n.numero_busca >= :texto AND n.numero_busca < :fim))");
+        sql.Emitentes =
+            QStringLiteral("(instr(e.nome_busca, :texto) > 0"
+                           " OR (:documento <> '' AND instr(e.documento_chave, :documento) > 0))");
+        sql.Texto = QStringLiteral("(n.emitente_id IN (SELECT e.id FROM emitentes e WHERE ") +
+                    sql.Emitentes +
+                    QStringLiteral(") OR (n.numero_busca >= :texto AND n.numero_busca < :fim))");
         sql.Valores.emplace_back(QStringLiteral(":texto"), texto);
         sql.Valores.emplace_back(QStringLiteral(":documento"), documento);
         sql.Valores.emplace_back(QStringLiteral(":fim"), FimPrefixo(texto));
     }
     switch (filtro.Situacao) {
     case TFiltroSituacao::Todas:
+        sql.Situacao = QStringLiteral("1");
         break;
     case TFiltroSituacao::EmAberto:
-        sql.Onde += QStringLiteral(" AND (n.vencimento IS NULL OR n.vencimento >= :hoje)");
+        sql.Situacao = QStringLiteral("(n.vencimento IS NULL OR n.vencimento >= :hoje)");
         break;
     case TFiltroSituacao::Vencidas:
-        sql.Onde += QStringLiteral(" AND n.vencimento < :hoje");
+        sql.Situacao = QStringLiteral("n.vencimento < :hoje");
         break;
     }
     const QString sentido = filtro.Decrescente ? QStringLiteral(" DESC") : QStringLiteral(" ASC");
@@ -815,15 +850,18 @@ TFiltroSql FiltroSql(const TFiltroNotas& filtro, const QDate& hoje) {
     case TColunaNotas::Impressao:
         // A job's notes in their print order (a carnê from 1/N), either way.
         sql.Ordem = QStringLiteral("n.trabalho_id") + sentido;
+        sql.OrdemDaLista = true;
         break;
     case TColunaNotas::Numero:
         sql.Ordem = QStringLiteral("n.numero_busca") + sentido;
         break;
     case TColunaNotas::Emitente:
         sql.Ordem = QStringLiteral("e.nome_busca") + sentido;
+        sql.OrdemPorEmitente = true;
         break;
     case TColunaNotas::CpfCnpj:
         sql.Ordem = QStringLiteral("e.documento_chave") + sentido;
+        sql.OrdemPorEmitente = true;
         break;
     case TColunaNotas::Emissao:
         // A blank date after every date, either way.
@@ -839,19 +877,82 @@ TFiltroSql FiltroSql(const TFiltroNotas& filtro, const QDate& hoje) {
         sql.Ordem = QStringLiteral("coalesce(n.vencimento < :hoje, 0)") + sentido;
         break;
     }
-    if (filtro.Ordem != TColunaNotas::Impressao) {
+    if (!sql.OrdemDaLista) {
         sql.Ordem += QStringLiteral(", n.trabalho_id DESC");
     }
     sql.Ordem += QStringLiteral(", n.id");
     return sql;
 }
 
+// The whole list in one statement (an export).
 QString ConsultaNotas(const TFiltroSql& sql) {
     return QStringLiteral("SELECT ") + kColunasNota +
            QStringLiteral(" FROM notas n JOIN trabalhos t ON t.id = n.trabalho_id"
                           " JOIN emitentes e ON e.id = n.emitente_id WHERE ") +
-           sql.Onde + QStringLiteral(" ORDER BY ") + sql.Ordem;
+           sql.Onde() + QStringLiteral(" ORDER BY ") + sql.Ordem;
 }
+
+// A count and a sum.
+TTotal LerTotal(TComando& comando) {
+    comando.Executar();
+    TTotal total;
+    if (comando.Proxima()) {
+        total = {comando.Inteiro(0), comando.Inteiro(1)};
+        comando.Proxima();
+    }
+    return total;
+}
+
+TTotal operator+(const TTotal& a, const TTotal& b) {
+    return {a.Quantidade + b.Quantidade, a.Centavos + b.Centavos};
+}
+TTotal operator-(const TTotal& a, const TTotal& b) {
+    return {a.Quantidade - b.Quantidade, a.Centavos - b.Centavos};
+}
+
+// The notes the text finds (all of them without text), in any situation:
+// the sums the issuers keep, and the notes found by their number alone.
+TTotal TotalDoTexto(TConexaoSqlite& conexao, const TFiltroSql& sql) {
+    if (!sql.ComTexto) {
+        TComando todas(conexao, sErroLerRegistro,
+                       QStringLiteral("SELECT coalesce(sum(e.notas), 0), coalesce(sum(e.centavos), "
+                                      "0) FROM emitentes e"));
+        return LerTotal(todas);
+    }
+    TComando dosEmitentes(conexao, sErroLerRegistro,
+                          QStringLiteral("SELECT coalesce(sum(e.notas), 0), "
+                                         "coalesce(sum(e.centavos), 0) FROM emitentes e WHERE ") +
+                              sql.Emitentes);
+    sql.Ligar(dosEmitentes);
+    TComando dosNumeros(
+        conexao, sErroLerRegistro,
+        QStringLiteral("SELECT count(*), coalesce(sum(n.centavos), 0) FROM notas n"
+                       " INDEXED BY notas_numero"
+                       " WHERE n.numero_busca >= :texto AND n.numero_busca < :fim"
+                       " AND n.emitente_id NOT IN (SELECT e.id FROM emitentes e WHERE ") +
+            sql.Emitentes + QStringLiteral(")"));
+    sql.Ligar(dosNumeros);
+    return LerTotal(dosEmitentes) + LerTotal(dosNumeros);
+}
+
+// The notes the text finds that are not overdue today: read from the notes
+// not yet due or without a due date, which are few next to the overdue.
+TTotal EmAbertoDoTexto(TConexaoSqlite& conexao, const TFiltroSql& sql) {
+    TComando comando(
+        conexao, sErroLerRegistro,
+        QStringLiteral(
+            "SELECT count(*), coalesce(sum(n.centavos), 0) FROM ("
+            "SELECT emitente_id, numero_busca, centavos FROM notas WHERE vencimento IS NULL"
+            " UNION ALL SELECT emitente_id, numero_busca, centavos FROM notas"
+            " WHERE vencimento >= :hoje) n WHERE ") +
+            (sql.ComTexto ? sql.Texto : QStringLiteral("1")));
+    sql.Ligar(comando);
+    return LerTotal(comando);
+}
+
+// Above this many notes found, the first page in the list's own order is
+// read along that order until full, rather than found and then sorted.
+constexpr int64_t kLongaParaOrdenar = 2000;
 
 } // namespace
 
@@ -873,6 +974,12 @@ std::optional<TNotaRegistrada> TRegistroSqlite::Nota(int64_t id) {
     return nota;
 }
 
+// A page in two steps: the ids of its notes, found from indexes alone, then
+// those notes whole. How the ids are found depends on how many notes the
+// text finds: a few are found through the issuers' and the numbers' indexes
+// and sorted; many, in the list's own order, are read along that order
+// until the page is full; many in another order, from the issuers' index,
+// which holds every column a list is sorted by.
 std::vector<TNotaRegistrada> TRegistroSqlite::Listar(const TFiltroNotas& filtro, int64_t inicio,
                                                      int quantidade) {
     std::vector<TNotaRegistrada> notas;
@@ -881,14 +988,47 @@ std::vector<TNotaRegistrada> TRegistroSqlite::Listar(const TFiltroNotas& filtro,
         return notas;
     }
     const TFiltroSql sql = FiltroSql(filtro, Hoje());
-    TComando comando(*conexao, sErroLerRegistro,
-                     ConsultaNotas(sql) + QStringLiteral(" LIMIT :quantidade OFFSET :inicio"));
-    sql.Ligar(comando);
-    comando.Com(QStringLiteral(":quantidade"), quantidade)
+    const bool poucas = sql.ComTexto && TotalDoTexto(*conexao, sql).Quantidade <= kLongaParaOrdenar;
+    QString indice;
+    if (!poucas) {
+        indice = sql.OrdemDaLista ? QStringLiteral(" INDEXED BY notas_lista")
+                                  : QStringLiteral(" INDEXED BY notas_emitente");
+    }
+    const QString juncao = sql.OrdemPorEmitente
+                               ? QStringLiteral(" JOIN emitentes e ON e.id = n.emitente_id")
+                               : QString();
+    TComando pagina(*conexao, sErroLerRegistro,
+                    QStringLiteral("SELECT n.id FROM notas n") + indice + juncao +
+                        QStringLiteral(" WHERE ") + sql.Onde() + QStringLiteral(" ORDER BY ") +
+                        sql.Ordem + QStringLiteral(" LIMIT :quantidade OFFSET :inicio"));
+    sql.Ligar(pagina);
+    pagina.Com(QStringLiteral(":quantidade"), quantidade)
         .ComInteiro(QStringLiteral(":inicio"), std::max<int64_t>(inicio, 0))
         .Executar();
-    while (comando.Proxima()) {
-        notas.push_back(LerNota(comando));
+    std::vector<int64_t> ids;
+    QString lista;
+    while (pagina.Proxima()) {
+        ids.push_back(pagina.Inteiro(0));
+        lista += (lista.isEmpty() ? QStringLiteral("[") : QStringLiteral(",")) +
+                 QString::number(ids.back());
+    }
+    if (ids.empty()) {
+        return notas;
+    }
+    TComando inteiras(*conexao, sErroLerRegistro,
+                      QStringLiteral("SELECT ") + kColunasNota +
+                          QStringLiteral(" FROM notas n JOIN trabalhos t ON t.id = n.trabalho_id"
+                                         " WHERE n.id IN (SELECT value FROM json_each(:ids))"));
+    inteiras.Com(QStringLiteral(":ids"), QString(lista + QStringLiteral("]"))).Executar();
+    std::map<int64_t, TNotaRegistrada> lidas;
+    while (inteiras.Proxima()) {
+        TNotaRegistrada nota = LerNota(inteiras);
+        lidas.emplace(nota.Id, std::move(nota));
+    }
+    for (const int64_t id : ids) {
+        if (const auto lida = lidas.find(id); lida != lidas.end()) {
+            notas.push_back(std::move(lida->second));
+        }
     }
     return notas;
 }
@@ -908,6 +1048,8 @@ void TRegistroSqlite::ParaCada(const TFiltroNotas& filtro,
     }
 }
 
+// The totals from the issuers' sums and the notes not yet due: what the text
+// finds, less what of it is not overdue, is what is overdue.
 TTotaisNotas TRegistroSqlite::Totais(const TFiltroNotas& filtro) {
     TTotaisNotas totais;
     TConexaoSqlite* conexao = Conectar(false);
@@ -915,18 +1057,19 @@ TTotaisNotas TRegistroSqlite::Totais(const TFiltroNotas& filtro) {
         return totais;
     }
     const TFiltroSql sql = FiltroSql(filtro, Hoje());
-    TComando comando(*conexao, sErroLerRegistro,
-                     QStringLiteral("SELECT count(*), coalesce(sum(n.centavos), 0),"
-                                    " count(iif(n.vencimento < :hoje, 1, NULL)),"
-                                    " coalesce(sum(iif(n.vencimento < :hoje, n.centavos, 0)), 0)"
-                                    " FROM notas n WHERE ") +
-                         sql.Onde);
-    sql.Ligar(comando);
-    comando.Executar();
-    if (comando.Proxima()) {
-        totais.Mostradas = {comando.Inteiro(0), comando.Inteiro(1)};
-        totais.Vencidas = {comando.Inteiro(2), comando.Inteiro(3)};
-        comando.Proxima();
+    const TTotal todas = TotalDoTexto(*conexao, sql);
+    const TTotal emAberto = EmAbertoDoTexto(*conexao, sql);
+    const TTotal vencidas = todas - emAberto;
+    switch (filtro.Situacao) {
+    case TFiltroSituacao::Todas:
+        totais = {todas, vencidas};
+        break;
+    case TFiltroSituacao::EmAberto:
+        totais = {emAberto, {}};
+        break;
+    case TFiltroSituacao::Vencidas:
+        totais = {vencidas, vencidas};
+        break;
     }
     return totais;
 }

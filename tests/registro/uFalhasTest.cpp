@@ -482,6 +482,8 @@ void RegistroVersao1(const std::string& caminho) {
             id INTEGER PRIMARY KEY,
             nome_busca TEXT NOT NULL,
             documento_chave TEXT NOT NULL,
+            notas INTEGER NOT NULL DEFAULT 0,
+            centavos INTEGER NOT NULL DEFAULT 0,
             UNIQUE (nome_busca, documento_chave)
         );
         CREATE TABLE trabalhos (
@@ -511,14 +513,20 @@ void RegistroVersao1(const std::string& caminho) {
             CHECK ((parcela IS NULL) = (parcelas IS NULL)),
             CHECK (parcela IS NULL OR parcela BETWEEN 1 AND parcelas)
         );
-        CREATE INDEX notas_trabalho ON notas (trabalho_id DESC, id);
+        CREATE TRIGGER notas_somam_no_emitente AFTER INSERT ON notas BEGIN
+            UPDATE emitentes SET notas = notas + 1, centavos = centavos + NEW.centavos
+                WHERE id = NEW.emitente_id;
+        END;
+        CREATE INDEX notas_lista ON notas (trabalho_id DESC, id, emitente_id, numero_busca,
+                                           vencimento);
+        CREATE INDEX notas_emitente ON notas (emitente_id, trabalho_id, vencimento, centavos,
+                                              numero_busca, emissao);
+        CREATE INDEX notas_numero ON notas (numero_busca, emitente_id, vencimento, centavos);
+        CREATE INDEX notas_vencimento ON notas (vencimento, emitente_id, numero_busca, centavos);
         CREATE INDEX notas_cliente ON notas (cliente_id);
-        CREATE INDEX notas_emitente ON notas (emitente_id, vencimento, centavos);
-        CREATE INDEX notas_numero ON notas (numero_busca, vencimento, centavos);
-        CREATE INDEX notas_vencimento ON notas (vencimento, centavos);
         INSERT INTO clientes VALUES (1, 'D52998224725', 'Ana Lima', 'ANA LIMA', '529.982.247-25',
                                      'Rua Um', '2025-05-02T10:00:00');
-        INSERT INTO emitentes VALUES (1, 'ANA LIMA', '52998224725');
+        INSERT INTO emitentes VALUES (1, 'ANA LIMA', '52998224725', 0, 0);
         INSERT INTO trabalhos VALUES (1, '2025-05-02T10:00:00', 'Loja');
         INSERT INTO notas VALUES (1, 1, 1, 1, '77', '77', '2025-05-02', '2025-06-02', 12345,
                                   'CENTO E VINTE E TRÊS REAIS E QUARENTA E CINCO CENTAVOS***',

@@ -1,0 +1,248 @@
+// The register with years of notes: 100,000 notes from 5,000 customers over
+// five years (single notes and carnês of 2 to 12 installments), today a
+// fortnight after the last one. Measured as the window uses it: opening the
+// register with the first page of the newest notes and the totals shown; a
+// keystroke in the search field (the page and the totals again); the
+// issuer field's suggestions; and recording a 120-note carnê.
+//
+// The register is made once, in memory's file system, and kept in the
+// temporary folder for the next runs (it takes a while); the measures run
+// on a copy in QUIRAVEL_BENCH_PASTA when given (another disk), else in the
+// temporary folder. The resident memory after the reads is reported as the
+// counter "memoria_MiB".
+#include "nota/uCarne.h"
+#include "platform/core/uRelogio.h"
+#include "registro/uRegistroSqlite.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int kNotas = 100'000;
+constexpr int kClientes = 5'000;
+const QDate kHoje(2026, 1, 15);
+
+const char* const kNomes[] = {"JOSÉ",      "MARIA",  "ANA",     "JOÃO",    "ANTÔNIO",
+                              "FRANCISCO", "CARLOS", "PAULO",   "PEDRO",   "LUCAS",
+                              "LUIZ",      "MARCOS", "LUÍS",    "GABRIEL", "RAFAEL",
+                              "FRANCISCA", "DANIEL", "MARCELO", "BRUNO",   "EDUARDO"};
+const char* const kSobrenomes[] = {"SILVA",    "SANTOS",  "OLIVEIRA",  "SOUZA",    "RODRIGUES",
+                                   "FERREIRA", "ALVES",   "PEREIRA",   "LIMA",     "GOMES",
+                                   "COSTA",    "RIBEIRO", "MARTINS",   "CARVALHO", "ALMEIDA",
+                                   "LOPES",    "SOARES",  "FERNANDES", "VIEIRA",   "BARBOSA"};
+
+struct TClienteGerado {
+    std::string Nome;
+    std::string Cpf;
+    std::string Endereco;
+};
+
+std::string Cpf(QRandomGenerator& sorte) {
+    char texto[16];
+    std::snprintf(texto, sizeof texto, "%03u.%03u.%03u-%02u", sorte.bounded(1000u),
+                  sorte.bounded(1000u), sorte.bounded(1000u), sorte.bounded(100u));
+    return texto;
+}
+
+// The register of the measures, made in memory's file system.
+void Gerar(const std::string& caminho) {
+    QRandomGenerator sorte(19);
+    std::vector<TClienteGerado> clientes;
+    for (int i = 0; i < kClientes; ++i) {
+        clientes.push_back({std::string(kNomes[sorte.bounded(20)]) + " " +
+                                kSobrenomes[sorte.bounded(20)] + " " +
+                                kSobrenomes[sorte.bounded(20)],
+                            Cpf(sorte), "RUA DAS FLORES, " + std::to_string(i + 1) + " - CENTRO"});
+    }
+    TRegistroSqlite registro(caminho);
+    const QDate inicio = kHoje.addYears(-5);
+    int notas = 0;
+    int numero = 1;
+    while (notas < kNotas) {
+        // The jobs of five years, in order.
+        const QDate dia = inicio.addDays(static_cast<qint64>(notas) * 365 * 5 / kNotas);
+        const TRelogioFixo relogio(QDateTime(dia, QTime(10, 0)));
+        const TClienteGerado& cliente = clientes[sorte.bounded(kClientes)];
+        TDadosNota nota;
+        nota.Numero = std::to_string(numero++);
+        nota.DataEmissao = dia;
+        nota.DataVencimento = dia.addDays(30 + sorte.bounded(60));
+        nota.Centavos = 5'000 + sorte.bounded(500'000);
+        nota.CredorNome = "COMÉRCIO EXEMPLO LTDA";
+        nota.CredorCpfCnpj = "11.222.333/0001-81";
+        nota.PracaPagamento = "SÃO PAULO - SP";
+        nota.EmitenteNome = cliente.Nome;
+        nota.EmitenteCpfCnpj = cliente.Cpf;
+        nota.EmitenteEndereco = cliente.Endereco;
+        TTrabalhoImpresso trabalho{{nota}, false, "Impressora da loja"};
+        if (sorte.bounded(2) == 0) {
+            TOpcoesCarne opcoes;
+            opcoes.Parcelas = std::min(2 + sorte.bounded(11), std::max(2, kNotas - notas));
+            trabalho.Notas = NotasCarne(nota, opcoes);
+            trabalho.Carne = true;
+        }
+        registro.Registrar(trabalho);
+        notas += static_cast<int>(trabalho.Notas.size());
+    }
+}
+
+// The folder of the measures.
+QString Pasta() {
+    const QByteArray pasta = qgetenv("QUIRAVEL_BENCH_PASTA");
+    return pasta.isEmpty() ? QDir::tempPath() : QString::fromLocal8Bit(pasta);
+}
+
+// A fresh copy of the generated register in its own folder, for one benchmark.
+class TRegistroGrande {
+public:
+    TRegistroGrande() : pasta_(Pasta() + QStringLiteral("/quiravel-bench-XXXXXX")) {
+        static const std::string modelo = [] {
+            const std::string guardado =
+                QDir::temp()
+                    .filePath(QStringLiteral("quiravel-bench-registro-v%1-%2.db")
+                                  .arg(VersaoRegistro)
+                                  .arg(kNotas))
+                    .toStdString();
+            if (!QFileInfo::exists(QString::fromStdString(guardado))) {
+                const std::string rapido = "/dev/shm/quiravel-bench-registro.db";
+                QFile::remove(QString::fromStdString(rapido));
+                Gerar(rapido);
+                QFile::copy(QString::fromStdString(rapido), QString::fromStdString(guardado));
+                QFile::remove(QString::fromStdString(rapido));
+            }
+            return guardado;
+        }();
+        caminho_ = pasta_.filePath(QStringLiteral("quiravel.db")).toStdString();
+        QFile::copy(QString::fromStdString(modelo), QString::fromStdString(caminho_));
+    }
+    const std::string& Caminho() const { return caminho_; }
+
+private:
+    QTemporaryDir pasta_;
+    std::string caminho_;
+};
+
+double MemoriaMiB() {
+    std::ifstream statm("/proc/self/statm");
+    long paginas = 0;
+    long residentes = 0;
+    statm >> paginas >> residentes;
+    return static_cast<double>(residentes) * static_cast<double>(::sysconf(_SC_PAGESIZE)) /
+           (1024.0 * 1024.0);
+}
+
+constexpr int kPagina = 100; // rows the window asks for at once
+
+// Opening the window: the register opened, the newest notes' first page and
+// the totals.
+void BM_AbrirComAPrimeiraPagina(benchmark::State& estado) {
+    const TRegistroGrande grande;
+    const TRelogioFixo hoje(kHoje);
+    for (auto _ : estado) {
+        TRegistroSqlite registro(grande.Caminho());
+        benchmark::DoNotOptimize(registro.Listar({}, 0, kPagina));
+        benchmark::DoNotOptimize(registro.Totais({}));
+    }
+    estado.counters["memoria_MiB"] = MemoriaMiB();
+}
+BENCHMARK(BM_AbrirComAPrimeiraPagina)->Unit(benchmark::kMillisecond);
+
+// One keystroke in the search field: the first page and the totals of what
+// the text finds, the register open.
+void BM_BuscaUmaTecla(benchmark::State& estado, const std::string& texto) {
+    const TRegistroGrande grande;
+    const TRelogioFixo hoje(kHoje);
+    TRegistroSqlite registro(grande.Caminho());
+    TFiltroNotas filtro;
+    filtro.Texto = texto;
+    int64_t achadas = 0;
+    for (auto _ : estado) {
+        benchmark::DoNotOptimize(registro.Listar(filtro, 0, kPagina));
+        achadas = registro.Totais(filtro).Mostradas.Quantidade;
+    }
+    estado.counters["achadas"] = static_cast<double>(achadas);
+    estado.counters["memoria_MiB"] = MemoriaMiB();
+}
+// From a letter, which finds nearly everything, to a name and a document.
+BENCHMARK_CAPTURE(BM_BuscaUmaTecla, uma_letra, std::string("a"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BuscaUmaTecla, tres_letras, std::string("sil"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BuscaUmaTecla, nome, std::string("maria souza"))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BuscaUmaTecla, numero, std::string("4711"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BuscaUmaTecla, cpf_em_parte, std::string("123.4"))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BuscaUmaTecla, nada, std::string("xyz"))->Unit(benchmark::kMillisecond);
+
+// The same with the overdue filter on, and sorted by amount.
+void BM_BuscaVencidasPorValor(benchmark::State& estado) {
+    const TRegistroGrande grande;
+    const TRelogioFixo hoje(kHoje);
+    TRegistroSqlite registro(grande.Caminho());
+    TFiltroNotas filtro;
+    filtro.Texto = "silva";
+    filtro.Situacao = TFiltroSituacao::Vencidas;
+    filtro.Ordem = TColunaNotas::Valor;
+    for (auto _ : estado) {
+        benchmark::DoNotOptimize(registro.Listar(filtro, 0, kPagina));
+        benchmark::DoNotOptimize(registro.Totais(filtro));
+    }
+}
+BENCHMARK(BM_BuscaVencidasPorValor)->Unit(benchmark::kMillisecond);
+
+// The issuer field's suggestions after three letters.
+void BM_SugestoesDeClientes(benchmark::State& estado) {
+    const TRegistroGrande grande;
+    TRegistroSqlite registro(grande.Caminho());
+    for (auto _ : estado) {
+        benchmark::DoNotOptimize(registro.Clientes("mar", 10));
+    }
+}
+BENCHMARK(BM_SugestoesDeClientes)->Unit(benchmark::kMillisecond);
+
+// Recording a 120-note carnê, each in its transaction flushed to the disk:
+// every time for another customer of the register, from another day.
+void BM_GravarCarne120(benchmark::State& estado) {
+    const TRegistroGrande grande;
+    TRegistroSqlite registro(grande.Caminho());
+    const std::vector<TNotaRegistrada> clientes = registro.Listar({}, 0, 1000);
+    registro.Registrar({{clientes.front().Dados}, false, "x"}); // the register open
+    TOpcoesCarne opcoes;
+    opcoes.Parcelas = MaximoParcelas;
+    std::size_t vez = 0;
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        TDadosNota nota = clientes[vez % clientes.size()].Dados;
+        nota.Numero = std::to_string(200'000 + vez);
+        nota.DataEmissao = kHoje.addDays(static_cast<qint64>(vez));
+        nota.DataVencimento = nota.DataEmissao->addMonths(1);
+        nota.Centavos = 1'200'000;
+        const TTrabalhoImpresso trabalho{NotasCarne(nota, opcoes), true, "Impressora da loja"};
+        ++vez;
+        estado.ResumeTiming();
+        benchmark::DoNotOptimize(registro.Registrar(trabalho));
+    }
+}
+BENCHMARK(BM_GravarCarne120)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication aplicacao(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
