@@ -127,12 +127,13 @@ public:
     virtual ~TRegistro() = default;
 
     // Records every note of the job in one transaction, and keeps its issuer
-    // as a customer. Answers the new notes' ids in print order.
+    // as a customer; the moment of printing is Agora(). Answers the new notes'
+    // ids in print order. A job without notes records nothing.
     virtual std::vector<int64_t> Registrar(const TTrabalhoImpresso& trabalho) = 0;
 
     // Records that the note was printed again as a second copy ("2ª via") on
-    // that printer or file. A second copy of a second copy counts for the
-    // original. ERegistro when the register has no such note.
+    // that printer or file, now. A second copy is no note of its own: its
+    // note's SegundasVias counts it. ERegistro when there is no such note.
     virtual void RegistrarSegundaVia(int64_t nota, const std::string& impressora) = 0;
 
     // The note with that id; none when there is none.
@@ -141,7 +142,6 @@ public:
     // One page of the list: at most `quantidade` notes after the first
     // `inicio`, in the filter's order (notes of equal value by when printed,
     // the newest job first).
-    // Second copies are not notes of their own: they count in SegundasVias.
     virtual std::vector<TNotaRegistrada> Listar(const TFiltroNotas& filtro, int64_t inicio,
                                                 int quantidade) = 0;
 
