@@ -84,6 +84,23 @@ std::string TextoSituacao(TSituacao situacao) {
     return situacao == TSituacao::Vencida ? sVencida.Texto() : sEmAberto.Texto();
 }
 
+TTrabalhoImpresso TrabalhoAvulso(const TDadosNota& nota, const std::string& impressora) {
+    return {{{nota, 0, 0}}, impressora};
+}
+
+TTrabalhoImpresso TrabalhoCarne(const std::vector<TDadosNota>& parcelas,
+                                const std::string& impressora,
+                                const std::function<bool(int k)>& impressa) {
+    TTrabalhoImpresso trabalho{{}, impressora};
+    const int n = static_cast<int>(parcelas.size());
+    for (int k = 1; k <= n; ++k) {
+        if (!impressa || impressa(k)) {
+            trabalho.Notas.push_back({parcelas[static_cast<std::size_t>(k - 1)], k, n});
+        }
+    }
+    return trabalho;
+}
+
 std::string CaminhoRegistro(const std::string& caminhoIni) {
     return std::filesystem::path(caminhoIni).replace_filename("quiravel.db").string();
 }

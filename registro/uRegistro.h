@@ -36,16 +36,29 @@ public:
     using EErro::EErro;
 };
 
-// An accepted print job, as printed.
+// A note as printed, with its place in its carnê.
+struct TNotaImpressa {
+    // The number as printed (a carnê's with "-k/N"), the texts as typed.
+    TDadosNota Dados;
+    int Parcela = 0; // k of a carnê of N installments; 0 and 0 for a single note
+    int Parcelas = 0;
+};
+
+// An accepted print job: the notes it printed, in print order, and where.
 struct TTrabalhoImpresso {
-    // Every note of the job in print order: the number as printed (a carnê's
-    // with "-k/N"), the texts as typed.
-    std::vector<TDadosNota> Notas;
-    // The notes are the installments 1/N to N/N of one carnê, N = Notas.size().
-    bool Carne = false;
+    std::vector<TNotaImpressa> Notas;
     // The printer's name, or the file printed to.
     std::string Impressora;
 };
+
+// A job of one single note.
+TTrabalhoImpresso TrabalhoAvulso(const TDadosNota& nota, const std::string& impressora);
+// A job of a carnê's installments, as NotasCarne made them (1/N to N/N):
+// those for which `impressa` answers true (k, from 1), or all of them, as
+// when only some pages were printed.
+TTrabalhoImpresso TrabalhoCarne(const std::vector<TDadosNota>& parcelas,
+                                const std::string& impressora,
+                                const std::function<bool(int k)>& impressa = {});
 
 // A note of the register.
 struct TNotaRegistrada {

@@ -687,9 +687,10 @@ std::vector<int64_t> TRegistroSqlite::Registrar(const TTrabalhoImpresso& trabalh
             ":vencimento, :centavos, :extenso, :credor_nome, :credor_cpf_cnpj, :praca, "
             ":emitente_nome, :emitente_cpf_cnpj, :emitente_endereco, :parcela, :parcelas) "
             "RETURNING id"));
-    const int parcelas = static_cast<int>(trabalho.Notas.size());
-    for (int k = 0; k < parcelas; ++k) {
-        const TDadosNota& nota = trabalho.Notas[static_cast<std::size_t>(k)];
+    for (std::size_t i = 0; i < trabalho.Notas.size(); ++i) {
+        const TNotaImpressa& impressa = trabalho.Notas[i];
+        const TDadosNota& nota = impressa.Dados;
+        const bool deCarne = impressa.Parcelas > 0;
         const auto chave =
             std::make_pair(nota.EmitenteNome + '\n' + nota.EmitenteEndereco, nota.EmitenteCpfCnpj);
         auto pessoa = pessoas.find(chave);
@@ -715,10 +716,10 @@ std::vector<int64_t> TRegistroSqlite::Registrar(const TTrabalhoImpresso& trabalh
             .Com(QStringLiteral(":emitente_nome"), Texto(nota.EmitenteNome))
             .Com(QStringLiteral(":emitente_cpf_cnpj"), Texto(nota.EmitenteCpfCnpj))
             .Com(QStringLiteral(":emitente_endereco"), Texto(nota.EmitenteEndereco))
-            .ComInteiroOuNulo(QStringLiteral(":parcela"), trabalho.Carne, k + 1)
-            .ComInteiroOuNulo(QStringLiteral(":parcelas"), trabalho.Carne, parcelas);
+            .ComInteiroOuNulo(QStringLiteral(":parcela"), deCarne, impressa.Parcela)
+            .ComInteiroOuNulo(QStringLiteral(":parcelas"), deCarne, impressa.Parcelas);
         ids.push_back(insercao.Unico().toLongLong());
-        EntreLinhas(k + 1);
+        EntreLinhas(static_cast<int>(i + 1));
     }
     transacao.Confirmar();
     return ids;

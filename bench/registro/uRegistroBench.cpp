@@ -87,12 +87,11 @@ void Gerar(const std::string& caminho) {
         nota.EmitenteNome = cliente.Nome;
         nota.EmitenteCpfCnpj = cliente.Cpf;
         nota.EmitenteEndereco = cliente.Endereco;
-        TTrabalhoImpresso trabalho{{nota}, false, "Impressora da loja"};
+        TTrabalhoImpresso trabalho = TrabalhoAvulso(nota, "Impressora da loja");
         if (sorte.bounded(2) == 0) {
             TOpcoesCarne opcoes;
             opcoes.Parcelas = std::min(2 + sorte.bounded(11), std::max(2, kNotas - notas));
-            trabalho.Notas = NotasCarne(nota, opcoes);
-            trabalho.Carne = true;
+            trabalho = TrabalhoCarne(NotasCarne(nota, opcoes), "Impressora da loja");
         }
         registro.Registrar(trabalho);
         notas += static_cast<int>(trabalho.Notas.size());
@@ -218,7 +217,7 @@ void BM_GravarCarne120(benchmark::State& estado) {
     const TRegistroGrande grande;
     TRegistroSqlite registro(grande.Caminho());
     const std::vector<TNotaRegistrada> clientes = registro.Listar({}, 0, 1000);
-    registro.Registrar({{clientes.front().Dados}, false, "x"}); // the register open
+    registro.Registrar(TrabalhoAvulso(clientes.front().Dados, "x")); // the register open
     TOpcoesCarne opcoes;
     opcoes.Parcelas = MaximoParcelas;
     std::size_t vez = 0;
@@ -229,7 +228,8 @@ void BM_GravarCarne120(benchmark::State& estado) {
         nota.DataEmissao = kHoje.addDays(static_cast<qint64>(vez));
         nota.DataVencimento = nota.DataEmissao->addMonths(1);
         nota.Centavos = 1'200'000;
-        const TTrabalhoImpresso trabalho{NotasCarne(nota, opcoes), true, "Impressora da loja"};
+        const TTrabalhoImpresso trabalho =
+            TrabalhoCarne(NotasCarne(nota, opcoes), "Impressora da loja");
         ++vez;
         estado.ResumeTiming();
         benchmark::DoNotOptimize(registro.Registrar(trabalho));

@@ -36,7 +36,7 @@ void RegistroDoCsv(TRegistro& registro) {
     opcoes.Parcelas = 2;
     TDadosNota carne = NotaDe("", "Ana Lima", "529.982.247-25", 1001, QDate(2026, 3, 1));
     carne.EmitenteEndereco = "Rua B, 2";
-    registro.Registrar({NotasCarne(carne, opcoes), true, "/home/loja/carne.pdf"});
+    registro.Registrar(TrabalhoCarne(NotasCarne(carne, opcoes), "/home/loja/carne.pdf"));
 }
 
 const std::string kCabecalho =

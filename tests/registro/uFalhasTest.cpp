@@ -58,9 +58,10 @@ void ExecutarSql(const std::string& caminho, const char* sql) {
 TTrabalhoImpresso Carne120() {
     TOpcoesCarne opcoes;
     opcoes.Parcelas = 120;
-    return {NotasCarne(NotaDe("500", "Bruno Dias", "111.444.777-35", 1200000, QDate(2027, 1, 10)),
-                       opcoes),
-            true, "PDF"};
+    return TrabalhoCarne(
+        NotasCarne(NotaDe("500", "Bruno Dias", "111.444.777-35", 1200000, QDate(2027, 1, 10)),
+                   opcoes),
+        "PDF");
 }
 
 // --- Files that are not a register this program may write ----------------------

@@ -98,7 +98,7 @@ TEST(Registro, CarneGravaCadaParcelaNumeradaNumTrabalho) {
     opcoes.Parcelas = 3;
     const std::vector<TDadosNota> notas = NotasCarne(NotaExemplo(), opcoes);
     TRegistroSqlite registro(pasta.Caminho);
-    const std::vector<int64_t> ids = registro.Registrar({notas, true, "Loja"});
+    const std::vector<int64_t> ids = registro.Registrar(TrabalhoCarne(notas, "Loja"));
     ASSERT_EQ(ids.size(), 3U);
 
     const std::vector<TNotaRegistrada> lista = registro.Listar({}, 0, 100);
@@ -118,6 +118,26 @@ TEST(Registro, CarneGravaCadaParcelaNumeradaNumTrabalho) {
     EXPECT_EQ(lista[0].ValorExtenso, "QUINHENTOS REAIS***");
     EXPECT_EQ(ConsultarValor(pasta.Caminho, QStringLiteral("SELECT count(*) FROM trabalhos")), "1");
     EXPECT_EQ(ConsultarValor(pasta.Caminho, QStringLiteral("SELECT count(*) FROM clientes")), "1");
+}
+
+// Only some pages of a carnê printed: the notes on them, each with its own
+// place in the carnê.
+TEST(Registro, CarneEmPartePaginasEscolhidas) {
+    TPastaRegistro pasta;
+    TOpcoesCarne opcoes;
+    opcoes.Parcelas = 5;
+    const std::vector<TDadosNota> notas = NotasCarne(NotaExemplo(), opcoes);
+    TRegistroSqlite registro(pasta.Caminho);
+    // Page 2 of two notes a page: installments 3 and 4.
+    registro.Registrar(TrabalhoCarne(notas, "Loja", [](int k) { return (k - 1) / 2 + 1 == 2; }));
+    const std::vector<TNotaRegistrada> lista = registro.Listar({}, 0, 100);
+    ASSERT_EQ(lista.size(), 2U);
+    EXPECT_EQ(lista[0].Dados.Numero, "123-3/5");
+    EXPECT_EQ(lista[0].Parcela, 3);
+    EXPECT_EQ(lista[0].Parcelas, 5);
+    EXPECT_EQ(lista[1].Dados.Numero, "123-4/5");
+    EXPECT_EQ(lista[1].Parcela, 4);
+    EXPECT_EQ(registro.Totais({}).Mostradas, (TTotal{2, 60000}));
 }
 
 TEST(Registro, SegundaViaContaParaAOriginalSemVirarOutraNota) {
@@ -241,9 +261,9 @@ protected:
         gravar(NotaDe("A-7", "Comércio Ávila", "", 50000, QDate(2025, 1, 31)));
         TOpcoesCarne opcoes;
         opcoes.Parcelas = 2;
-        registro.Registrar(
-            {NotasCarne(NotaDe("020", "Pedro Alves", "", 60000, QDate(2026, 2, 10)), opcoes), true,
-             "PDF"});
+        registro.Registrar(TrabalhoCarne(
+            NotasCarne(NotaDe("020", "Pedro Alves", "", 60000, QDate(2026, 2, 10)), opcoes),
+            "PDF"));
     }
 
     TPastaRegistro pasta;

@@ -47,7 +47,7 @@ inline TDadosNota NotaDe(const std::string& numero, const std::string& emitente,
 }
 
 inline TTrabalhoImpresso Avulsa(const TDadosNota& nota, const std::string& impressora = "PDF") {
-    return {{nota}, false, impressora};
+    return TrabalhoAvulso(nota, impressora);
 }
 
 // The rows a statement answers from the file, each value as text ("NULL"
