@@ -149,12 +149,39 @@ std::atomic<int> conexoes{0};
 const QString kDataIso = QStringLiteral("yyyy-MM-dd");
 const QString kMomentoIso = QStringLiteral("yyyy-MM-ddTHH:mm:ss");
 
+// The digits of an ISO text from `inicio`, as a number; -1 when they are not
+// all digits. (Read by hand: Qt's pattern parser would cost more than the
+// rest of a page of notes.)
+int Digitos(QStringView texto, qsizetype inicio, qsizetype quantos) {
+    if (texto.size() < inicio + quantos) {
+        return -1;
+    }
+    int numero = 0;
+    for (qsizetype i = inicio; i < inicio + quantos; ++i) {
+        const char16_t c = texto[i].unicode();
+        if (c < u'0' || c > u'9') {
+            return -1;
+        }
+        numero = numero * 10 + (c - u'0');
+    }
+    return numero;
+}
+
+// "2026-12-14"; none when NULL (or not a date).
 std::optional<QDate> LerData(const QVariant& valor) {
     if (valor.isNull()) {
         return std::nullopt;
     }
-    const QDate data = QDate::fromString(valor.toString(), kDataIso);
+    const QString texto = valor.toString();
+    const QDate data(Digitos(texto, 0, 4), Digitos(texto, 5, 2), Digitos(texto, 8, 2));
     return data.isValid() ? std::optional<QDate>(data) : std::nullopt;
+}
+
+// "2026-12-14T09:30:00", local time.
+QDateTime LerMomento(const QString& texto) {
+    const std::optional<QDate> data = LerData(texto);
+    const QTime hora(Digitos(texto, 11, 2), Digitos(texto, 14, 2), Digitos(texto, 17, 2));
+    return data ? QDateTime(*data, hora) : QDateTime();
 }
 
 QString Texto(const std::string& texto) {
@@ -781,7 +808,7 @@ TNotaRegistrada LerNota(const TComando& linha) {
     d.EmitenteEndereco = linha.Texto(11);
     nota.Parcela = static_cast<int>(linha.Inteiro(12));
     nota.Parcelas = static_cast<int>(linha.Inteiro(13));
-    nota.ImpressaEm = QDateTime::fromString(linha.Valor(14).toString(), kMomentoIso);
+    nota.ImpressaEm = LerMomento(linha.Valor(14).toString());
     nota.Impressora = linha.Texto(15);
     nota.SegundasVias = static_cast<int>(linha.Inteiro(16));
     return nota;
@@ -1150,8 +1177,7 @@ TResumoCopia ExaminarArquivo(TSqliteBruto& copia, const TRecursoTexto& passo,
     }
     resumo.Notas = std::stoll(*notas);
     if (!ultima->empty()) {
-        resumo.UltimaImpressao =
-            QDateTime::fromString(QString::fromStdString(*ultima), kMomentoIso);
+        resumo.UltimaImpressao = LerMomento(QString::fromStdString(*ultima));
     }
     return resumo;
 }
