@@ -13,6 +13,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStorageInfo>
 #include <QVariant>
 
 #include <sqlite3.h>
@@ -559,8 +560,11 @@ TConexaoSqlite* TRegistroSqlite::Conectar(bool paraGravar) {
     sqlite3_extended_result_codes(conexao->Sqlite, 1);
     sqlite3_busy_timeout(conexao->Sqlite, static_cast<int>(Espera().count()));
     if (conexao->SomenteLeitura == nullptr && sqlite3_db_readonly(conexao->Sqlite, "main") == 1) {
-        // SQLite opened for reading a file that this user may not write.
-        conexao->SomenteLeitura = &sMotivoSemPermissao;
+        // SQLite opened for reading a file it may not write: a disk that is
+        // read-only (a USB stick's switch), or a file this user may not write.
+        conexao->SomenteLeitura = QStorageInfo(QString::fromStdString(destino.Caminho)).isReadOnly()
+                                      ? &sMotivoDiscoSomenteLeitura
+                                      : &sMotivoSemPermissao;
     }
 
     // What the file is: a register of this program, of this version or an

@@ -332,6 +332,51 @@ TEST(Processo, DiscoCheioDizPorqueEGuardaORegistro) {
     EXPECT_EQ(WEXITSTATUS(status), kErroEsperado);
 }
 
+// A disk made read-only (a USB stick's switch): in a child process with a
+// mount namespace of its own, the register is read and refuses to record,
+// saying why.
+TEST(Processo, DiscoSomenteLeituraLeMasNaoGrava) {
+    TPastaRegistro pasta;
+    const std::string disco = pasta.Pasta.Caminho("disco");
+    std::filesystem::create_directory(disco);
+    const std::string caminho = disco + "/quiravel.db";
+    enum : int { kSemMontar = 3, kNaoLeu = 4, kMensagem = 5, kSemErro = 6 };
+    TFilho filho;
+    filho.Pid = ::fork();
+    if (filho.Pid == 0) {
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("quiravel", disco.c_str(), "tmpfs", 0, "size=512k") != 0) {
+            ::_exit(kSemMontar);
+        }
+        TresNotas(caminho);
+        if (::mount("quiravel", disco.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0) {
+            ::_exit(kSemMontar);
+        }
+        TRegistroSqlite registro(caminho);
+        if (registro.Listar({}, 0, 10).size() != 3) {
+            ::_exit(kNaoLeu);
+        }
+        try {
+            registro.Registrar(Avulsa(NotaExemplo()));
+            ::_exit(kSemErro);
+        } catch (const ERegistro& e) {
+            if (e.what() !=
+                MensagemRegistro(sErroGravarRegistro, caminho, &sMotivoDiscoSomenteLeitura)) {
+                std::fprintf(stderr, "%s\n", e.what());
+                ::_exit(kMensagem);
+            }
+        }
+        ::_exit(kErroEsperado);
+    }
+    const int status = filho.Esperar();
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == kSemMontar) {
+        GTEST_SKIP() << "sem direito de montar um sistema de arquivos";
+    }
+    EXPECT_EQ(WEXITSTATUS(status), kErroEsperado);
+}
+
 // Another copy of the program holds the register (here SQLite itself, in a
 // write transaction) for longer than the wait: recording and reading say so,
 // and nothing is recorded; once it lets go, recording goes through.
