@@ -21,8 +21,11 @@
 // is opened, one version at a time, each in a transaction.
 //
 // Another running copy of the program may use the same file: an operation
-// waits for it up to EsperaRegistro (a few seconds), then gives up with
+// waits for it up to DefinirEsperaRegistro's wait (5 s), then gives up with
 // ERegistro.
+//
+// An object is used from one thread (the window's), after the
+// QCoreApplication exists: Qt SQL loads its SQLite driver through it.
 
 #include "registro/uRegistro.h"
 
