@@ -23,7 +23,13 @@ struct TDadosNota {
     std::string EmitenteEndereco;
     std::string MoedaSingular = "Real";
     std::string MoedaPlural = "Reais";
+    // A word stamped on the note besides its data, where it covers nothing of
+    // it (MarcaSegundaVia on a copy printed again); empty: none.
+    std::string Marca;
 };
+
+// The mark of a note printed again from the register.
+inline constexpr const char* MarcaSegundaVia = "2ª VIA";
 
 // Texts of the note, with the process's regional settings.
 

@@ -17,6 +17,23 @@ std::string DataOuBranco(const std::optional<QDate>& data) {
     return data ? DataCurta(*data) : std::string();
 }
 
+// The mark in a box of its own under the amount's, right of where the
+// promise's text is cut (157 mm) and above the creditor's CPF/CNPJ (24 mm):
+// ink on paper that was blank. The canvas is left as the note leaves it.
+void DesenharMarca(TDesenhoMm& d, const std::string& marca) {
+    TCanvas& canvas = d.Canvas;
+    const int tamanho = canvas.TamanhoFonte();
+    const TEstiloFonte estilo = canvas.EstiloFonte();
+    const TEstiloCaneta caneta = canvas.EstiloCaneta();
+    canvas.DefinirEstiloCaneta(TEstiloCaneta::Solido);
+    canvas.DefinirTamanhoFonte(TamanhoMarca);
+    d.CaixaTextoCentralizado(marca, Negrito, CaixaMarca.X, CaixaMarca.Y, CaixaMarca.Largura,
+                             CaixaMarca.Altura);
+    canvas.DefinirEstiloCaneta(caneta);
+    canvas.DefinirTamanhoFonte(tamanho);
+    canvas.DefinirEstiloFonte(estilo);
+}
+
 } // namespace
 
 std::string TextoRodape() {
@@ -74,4 +91,8 @@ void DesenharNota(TCanvas& canvas, const TDadosNota& dados) {
     d.LinhaVertical(22, 4, 98);
     d.TextoVertical("CPF/CNPJ", 23, 4, 20, 98);
     d.LinhaVertical(29, 4, 98);
+
+    if (!dados.Marca.empty()) {
+        DesenharMarca(d, dados.Marca);
+    }
 }

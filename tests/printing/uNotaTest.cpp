@@ -222,6 +222,58 @@ TEST_P(NotaEmImagemTeste, CamposVaziosDeixamSoRegrasELegendas) {
     EXPECT_FALSE(TintaMm(img, dpi, 36.5, 94.3, 100, 99).isNull()); // "Endereço"
 }
 
+// A marked note is the note as it always is plus its mark, on paper that was
+// blank: outside the mark's box every pixel is the unmarked note's, with every
+// field as full as it gets (the longest number, creditor, amount in words and
+// place); the box and a millimetre around it hold no ink of the note; the
+// mark's text stands whole inside its box.
+TEST_P(NotaEmImagemTeste, MarcaSoOndeOPapelEstavaEmBranco) {
+    TDadosNota cheia = NotaExemplo();
+    cheia.Numero = "WWWWWWWWWW";
+    cheia.CredorNome = std::string(80, 'W');
+    cheia.PracaPagamento = std::string(80, 'W');
+    cheia.Centavos = 77'777'777'777'777; // words in two lines
+    for (const TDadosNota& dados : {NotaExemplo(), cheia}) {
+        SCOPED_TRACE(dados.Numero);
+        // The first drawing of a note in the process may differ from the
+        // next ones by a grey level at the edges of some glyphs (Qt's glyph
+        // caches warming up): both are compared after one drawing of it.
+        NotaEmImagem(dpi, dados);
+        const QImage sem = NotaEmImagem(dpi, dados);
+        TDadosNota marcada = dados;
+        marcada.Marca = MarcaSegundaVia;
+        const QImage com = NotaEmImagem(dpi, marcada);
+
+        const QRect caixa(QPoint(Px(dpi, CaixaMarca.X), Px(dpi, CaixaMarca.Y)),
+                          QPoint(Fim(CaixaMarca.X, CaixaMarca.Largura) - 1,
+                                 Fim(CaixaMarca.Y, CaixaMarca.Altura) - 1));
+        const int mm = Px(dpi, 1);
+        const int meio = Px(dpi, 0.5); // to the frame's inner edge at 198 mm
+        EXPECT_TRUE(Tinta(sem, caixa.adjusted(-mm, -mm, meio, mm)).isNull());
+
+        int diferentes = 0;
+        for (int y = 0; y < com.height(); ++y) {
+            const uchar* a = sem.constScanLine(y);
+            const uchar* b = com.constScanLine(y);
+            for (int x = 0; x < com.width(); ++x) {
+                diferentes += a[x] != b[x] && !caixa.contains(x, y);
+            }
+        }
+        EXPECT_EQ(diferentes, 0);
+
+        // The box's outline, and the text well inside it, centred.
+        EXPECT_TRUE(Escuro(com, caixa.left(), caixa.center().y()));
+        EXPECT_TRUE(Escuro(com, caixa.right(), caixa.center().y()));
+        EXPECT_TRUE(Escuro(com, caixa.center().x(), caixa.top()));
+        EXPECT_TRUE(Escuro(com, caixa.center().x(), caixa.bottom()));
+        const QRect texto = Tinta(com, caixa.adjusted(mm, mm, -mm, -mm));
+        ASSERT_FALSE(texto.isNull());
+        EXPECT_NEAR(Mm(texto.center().x()), CaixaMarca.X + CaixaMarca.Largura / 2, 0.5);
+        EXPECT_NEAR(Mm(texto.center().y()), CaixaMarca.Y + CaixaMarca.Altura / 2, 0.8);
+        EXPECT_GT(Mm(texto.height()), 3.0); // 14-point capitals, not a shrunken line
+    }
+}
+
 TEST(Nota, TextosDerivados) {
     EXPECT_EQ(TextoPromessa(QDate(2026, 12, 14)),
               "Em 14 de dezembro de 2026 pagarei por esta única via de NOTA PROMISSÓRIA a");
