@@ -3,6 +3,8 @@
 #include "app/uCentralizar.h"
 #include "app/uConfig.h"
 #include "app/uDialogoCarne.h"
+#include "app/uFormNotas.h"
+#include "app/uRegistroPrograma.h"
 #include "app/uRelatoJanela.h"
 #include "platform/core/uAplicacao.h"
 #include "platform/core/uRegional.h"
@@ -107,6 +109,7 @@ TformPrincipal::TformPrincipal(QWidget* pai)
     ui_->btnImprimir->DefinirGlifo(QImage(QStringLiteral(":/figuras/imprimir.bmp")));
     ui_->btnSair->DefinirGlifo(QImage(QStringLiteral(":/figuras/sair.bmp")));
     ui_->btnCarne->DefinirGlifo(QImage(QStringLiteral(":/figuras/carne.bmp")));
+    ui_->btnNotas->DefinirGlifo(QImage(QStringLiteral(":/figuras/notas.bmp")));
 
     // Every handler runs inside the default error handler: no error crosses the event loop.
     auto ligar = [this](auto* origem, auto sinal, void (TformPrincipal::*manipulador)()) {
@@ -116,6 +119,7 @@ TformPrincipal::TformPrincipal(QWidget* pai)
     ligar(ui_->btnImprimir, &QPushButton::clicked, &TformPrincipal::btnImprimirClick);
     ligar(ui_->btnSair, &QPushButton::clicked, &TformPrincipal::btnSairClick);
     ligar(ui_->btnCarne, &QPushButton::clicked, &TformPrincipal::btnCarneClick);
+    ligar(ui_->btnNotas, &QPushButton::clicked, &TformPrincipal::btnNotasClick);
     ligar(ui_->edtValor, &QLineEdit::textChanged, &TformPrincipal::edtValorChange);
     ligar(ui_->edtValor, &TEditMaiusculas::saiu, &TformPrincipal::edtValorExit);
     ligar(ui_->edtCredor_CPF_CNPJ, &TEditMaiusculas::saiu, &TformPrincipal::edtCredor_CPF_CNPJExit);
@@ -131,7 +135,10 @@ TformPrincipal::TformPrincipal(QWidget* pai)
     Protegido([this] { FormCreate(); });
 }
 
-TformPrincipal::~TformPrincipal() = default;
+TformPrincipal::~TformPrincipal() {
+    // Before the register it lists goes.
+    delete formNotas_;
+}
 
 void TformPrincipal::FormCreate() {
     // An unreadable settings file is reported once creation is done; the date
@@ -192,6 +199,41 @@ void TformPrincipal::btnCarneClick() {
         TDialogoCarne dialogo(DadosNota(), CaminhoConfig(), this);
         dialogo.exec();
     }
+}
+
+void TformPrincipal::btnNotasClick() {
+    if (formNotas_ == nullptr) {
+        formNotas_ = new TformNotas(
+            Registro(), [this](const TNotaRegistrada& nota) { PreencherNovaNota(nota.Dados); },
+            this);
+    }
+    formNotas_->Abrir();
+}
+
+TRegistro& TformPrincipal::Registro() {
+    if (!registro_) {
+        registro_ = NovoRegistroPrograma();
+    }
+    return *registro_;
+}
+
+void TformPrincipal::PreencherNovaNota(const TDadosNota& nota) {
+    const std::pair<QLineEdit*, std::string> campos[] = {
+        {ui_->edtCredor_Nome, nota.CredorNome},
+        {ui_->edtCredor_CPF_CNPJ, FormatarCpfCnpj(nota.CredorCpfCnpj)},
+        {ui_->edtPraca_Pagto, nota.PracaPagamento},
+        {ui_->edtEmitente_Nome, nota.EmitenteNome},
+        {ui_->edtEmitente_CPF_CNPJ, FormatarCpfCnpj(nota.EmitenteCpfCnpj)},
+        {ui_->edtEmitente_Endereco, nota.EmitenteEndereco},
+    };
+    for (const auto& [edit, texto] : campos) {
+        DefinirTexto(edit, texto);
+        edit->setCursorPosition(0);
+    }
+    raise();
+    activateWindow();
+    ui_->edtNumero->setFocus(Qt::OtherFocusReason);
+    ui_->edtNumero->selectAll();
 }
 
 TCamposNota TformPrincipal::Campos() const {
@@ -346,6 +388,9 @@ void TformPrincipal::closeEvent(QCloseEvent* evento) {
     if (!fechar) {
         evento->ignore();
         return;
+    }
+    if (formNotas_ != nullptr) {
+        formNotas_->close();
     }
     QDialog::closeEvent(evento);
 }

@@ -1,10 +1,12 @@
 #pragma once
 // The main window: every datum of one promissory note, the amount in words,
-// and the commands Imprimir, Sair and Carnê (a run of installment notes).
+// and the commands Imprimir, Sair, Carnê (a run of installment notes) and
+// Notas (the window of the issued notes, uFormNotas).
 
 #include "app/uConfig.h"
 #include "nota/uConferencia.h"
 #include "platform/core/uRecursos.h"
+#include "registro/uRegistro.h"
 
 #include <QDialog>
 #include <QSize>
@@ -16,6 +18,7 @@ class TformPrincipal;
 }
 
 class QScrollArea;
+class TformNotas;
 
 // The main window's resource strings.
 TTabelaRecursos& RecursosFormPrincipal();
@@ -39,6 +42,9 @@ public:
     void btnSairClick();
     void btnImprimirClick();
     void btnCarneClick();
+    // Opens the window of the issued notes, or brings it to the front with
+    // its list read again.
+    void btnNotasClick();
     void edtValorChange();
     void edtValorExit();
     void edtCredor_CPF_CNPJExit();
@@ -50,6 +56,16 @@ public:
 
     // The note as the fields hold it now.
     TDadosNota DadosNota() const;
+
+    // A new note for the issuer of a note of the register: its issuer,
+    // creditor and place in their fields (the documents in their masks), the
+    // window in front and the number chosen for typing; the number, the
+    // dates and the amount are left as they are, for the user to type.
+    void PreencherNovaNota(const TDadosNota& nota);
+
+    // The register of issued notes, made the first time it is asked for
+    // (NovoRegistroPrograma); making it opens no file.
+    TRegistro& Registro();
 
 protected:
     void showEvent(QShowEvent* evento) override;
@@ -80,4 +96,6 @@ private:
     QSize projetado_; // the designed client size
     QScrollArea* rolagem_ = nullptr;
     QWidget* formulario_ = nullptr; // every control, at its designed place
+    std::unique_ptr<TRegistro> registro_;
+    TformNotas* formNotas_ = nullptr; // made by the first click on Notas
 };

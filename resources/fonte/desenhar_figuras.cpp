@@ -1,4 +1,4 @@
-// Draws the pictures of the main window: the banner, the two button glyphs
+// Draws the pictures of the main window: the banner, the button glyphs
 // (normal and disabled cells side by side) and the application icon.
 // Usage: desenhar_figuras <output folder>. Run scripts/desenhar-figuras.sh.
 
@@ -102,6 +102,22 @@ QImage Carne() {
     return DeMapa(m, cores);
 }
 
+// A ledger: a blue heading over rows of notes, each with its status mark,
+// green or (overdue) red.
+QImage Notas() {
+    static const char* const m[16] = {
+        "................", ".kkkkkkkkkkkkkk.", ".kbbbbbbbbbbbbk.", ".kkkkkkkkkkkkkk.",
+        ".kwwwwwwwwwwwwk.", ".kwggwkkkkkkwwk.", ".kwwwwwwwwwwwwk.", ".kwggwkkkkwwwwk.",
+        ".kwwwwwwwwwwwwk.", ".kwrrwkkkkkkkwk.", ".kwwwwwwwwwwwwk.", ".kwggwkkkkkwwwk.",
+        ".kwwwwwwwwwwwwk.", ".kkkkkkkkkkkkkk.", "................", "................"};
+    const QHash<char, QColor> cores = {{'w', QColor(255, 255, 255)},
+                                       {'k', QColor(0, 0, 0)},
+                                       {'b', QColor(0, 0, 128)},
+                                       {'g', QColor(0, 128, 0)},
+                                       {'r', QColor(255, 0, 0)}};
+    return DeMapa(m, cores);
+}
+
 QImage Faixa() {
     QImage img(600, 70, QImage::Format_RGB32);
     QPainter p(&img);
@@ -177,6 +193,7 @@ int main(int argc, char* argv[]) {
     ok = Salvar(Glifo(Impressora()), d.filePath(QStringLiteral("imprimir.bmp")), "BMP") && ok;
     ok = Salvar(Glifo(Porta()), d.filePath(QStringLiteral("sair.bmp")), "BMP") && ok;
     ok = Salvar(Glifo(Carne()), d.filePath(QStringLiteral("carne.bmp")), "BMP") && ok;
+    ok = Salvar(Glifo(Notas()), d.filePath(QStringLiteral("notas.bmp")), "BMP") && ok;
     ok = Salvar(Icone(), d.filePath(QStringLiteral("quiravel.png")), "PNG") && ok;
     ok = Salvar(Icone(), d.filePath(QStringLiteral("quiravel.ico")), "ICO") && ok;
     return ok ? 0 : 1;

@@ -127,7 +127,7 @@ TEST_F(CarneTeste, BotaoNoPainelDepoisDoSairSemTomarOPadrao) {
     Tecla(Qt::Key_Tab);
     EXPECT_EQ(Foco(), ui.btnCarne);
     Tecla(Qt::Key_Tab);
-    EXPECT_EQ(Foco(), ui.edtNumero);
+    EXPECT_EQ(Foco(), ui.btnNotas);
 }
 
 // The print command's checks before the dialog: a refused field is said, takes

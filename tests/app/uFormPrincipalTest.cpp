@@ -37,7 +37,8 @@ std::vector<QWidget*> OrdemDeTab(TControlesJanela& ui) {
             ui.edtEmitente_Endereco,
             ui.btnImprimir,
             ui.btnSair,
-            ui.btnCarne};
+            ui.btnCarne,
+            ui.btnNotas};
 }
 
 std::string LerArquivo(const std::string& caminho) {
@@ -113,7 +114,7 @@ TEST_F(JanelaTeste, TabPercorreAOrdemSemEntrarNoMemo) {
     EXPECT_EQ(Foco(), ui.edtNumero);
     // And backwards.
     Tecla(Qt::Key_Backtab);
-    EXPECT_EQ(Foco(), ui.btnCarne);
+    EXPECT_EQ(Foco(), ui.btnNotas);
 }
 
 TEST_F(JanelaTeste, SetaNoSeletorVazioPoeAData) {

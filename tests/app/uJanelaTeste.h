@@ -1,15 +1,19 @@
 #pragma once
 // Drives the main window as a user does: keys to the focused control, clicks,
 // and a recorder in place of the message box. Each test starts from a clean
-// folder state: no quiravel.ini beside the test program.
+// folder state: no quiravel.ini beside the test program, and a register of
+// issued notes of its own in a temporary folder, not yet made.
 
 #include "app/uBotaoGlifo.h"
 #include "app/uConfig.h"
 #include "app/uEditMaiusculas.h"
 #include "app/uFormPrincipal.h"
+#include "app/uRegistroPrograma.h"
 #include "app/uRotuloClicavel.h"
 #include "app/uSeletorData.h"
 #include "platform/gui/uMensagem.h"
+#include "registro/uRegistroSqlite.h"
+#include "tests/comum/uArquivosTeste.h"
 #include "tests/comum/uTroca.h"
 
 #include <QApplication>
@@ -53,6 +57,7 @@ struct TControlesJanela {
           btnImprimir(Controle<TBotaoGlifo>(janela, "btnImprimir")),
           btnSair(Controle<TBotaoGlifo>(janela, "btnSair")),
           btnCarne(Controle<TBotaoGlifo>(janela, "btnCarne")),
+          btnNotas(Controle<TBotaoGlifo>(janela, "btnNotas")),
           lblProp(Controle<TRotuloClicavel>(janela, "lblProp")) {}
 
     TRotuloClicavel* Image1;
@@ -70,6 +75,7 @@ struct TControlesJanela {
     TBotaoGlifo* btnImprimir;
     TBotaoGlifo* btnSair;
     TBotaoGlifo* btnCarne;
+    TBotaoGlifo* btnNotas;
     TRotuloClicavel* lblProp;
 
     // The window's single-line edits, in tab order.
@@ -141,6 +147,16 @@ protected:
         w->setFocus(Qt::MouseFocusReason);
         QApplication::processEvents();
     }
+
+    // The window's register: quiravel.db in a folder of the test's own.
+    TPastaTemporaria pastaRegistro;
+    const std::string caminhoRegistro = pastaRegistro.Caminho("quiravel.db");
+    int registrosFeitos = 0; // registers the window has made
+    const TTroca<TFabricaRegistro> fabricaRegistro{
+        DefinirFabricaRegistro, [this] {
+            ++registrosFeitos;
+            return std::unique_ptr<TRegistro>(std::make_unique<TRegistroSqlite>(caminhoRegistro));
+        }};
 
     std::vector<std::string> mensagens;
     const TTroca<TExibidorMensagem> exibidor{DefinirExibidorMensagem,

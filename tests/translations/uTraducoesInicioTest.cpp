@@ -3,6 +3,8 @@
 
 #include "app/uConfig.h"
 #include "app/uDialogoCarne.h"
+#include "app/uFormNotas.h"
+#include "app/uModeloNotas.h"
 #include "app/uSeletorData.h"
 #include "nota/uCarne.h"
 #include "nota/uConferencia.h"
@@ -76,7 +78,8 @@ TCatalogoPo CatalogosDoExecutavel() {
 const TAcessoTabela ModulosDoPrograma[] = {
     RecursosErros,        RecursosArquivoIni,  RecursosImpressao,   RecursosPaginas,
     RecursosConfig,       RecursosCarne,       RecursosConferencia, RecursosServidorImpressao,
-    RecursosDialogoCarne, RecursosSeletorData, RecursosRegistro};
+    RecursosDialogoCarne, RecursosSeletorData, RecursosRegistro,    RecursosFormNotas,
+    RecursosModeloNotas};
 
 class Inicio : public ::testing::Test {
 protected:

@@ -1,0 +1,133 @@
+#pragma once
+// The window "Notas emitidas": the notes of the register, newest first,
+// searched as the user types (issuer's name, number, CPF/CNPJ with or without
+// its punctuation) and filtered by status, with the count and total of what
+// is shown and of what is overdue. From a note it starts a new note for the
+// same issuer in the main window, prints a second copy marked "2ª VIA", and
+// it exports the list, backs the register up and restores a backup.
+//
+// Not modal: the main window stays in use beside it. Escape closes it, Enter
+// on a note starts the new note, Ctrl+F goes to the search field. Every
+// command runs inside the default error handler; a register that cannot be
+// read or written says why, and the list stays as it was.
+
+#include "platform/core/uRecursos.h"
+#include "registro/uRegistro.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class TModeloNotas;
+
+// The window's texts (module "uformnotas").
+TTabelaRecursos& RecursosFormNotas();
+inline constexpr TRecursoTexto sTituloNotas{RecursosFormNotas, "stitulo"};
+inline constexpr TRecursoTexto sRotuloBusca{RecursosFormNotas, "sbusca"};
+inline constexpr TRecursoTexto sDicaBusca{RecursosFormNotas, "sdicabusca"};
+inline constexpr TRecursoTexto sRotuloSituacao{RecursosFormNotas, "ssituacao"};
+inline constexpr TRecursoTexto sTodas{RecursosFormNotas, "stodas"};
+inline constexpr TRecursoTexto sSoEmAberto{RecursosFormNotas, "semaberto"};
+inline constexpr TRecursoTexto sSoVencidas{RecursosFormNotas, "svencidas"};
+// "%1" the count (TextoQuantidadeNotas), "%2" the amount.
+inline constexpr TRecursoTexto sTotalMostradas{RecursosFormNotas, "smostradas"};
+inline constexpr TRecursoTexto sTotalVencidas{RecursosFormNotas, "stotalvencidas"};
+inline constexpr TRecursoTexto sNenhumaNota{RecursosFormNotas, "snenhumanota"};
+inline constexpr TRecursoTexto sUmaNota{RecursosFormNotas, "sumanota"};
+inline constexpr TRecursoTexto sVariasNotas{RecursosFormNotas, "svariasnotas"};
+inline constexpr TRecursoTexto sNovaNota{RecursosFormNotas, "snovanota"};
+inline constexpr TRecursoTexto sSegundaVia{RecursosFormNotas, "ssegundavia"};
+inline constexpr TRecursoTexto sExportar{RecursosFormNotas, "sexportar"};
+inline constexpr TRecursoTexto sCopia{RecursosFormNotas, "scopia"};
+inline constexpr TRecursoTexto sRestaurar{RecursosFormNotas, "srestaurar"};
+inline constexpr TRecursoTexto sFechar{RecursosFormNotas, "sfechar"};
+// The file dialogs: titles, filters and the names offered ("%1" today's
+// date as aaaa-mm-dd).
+inline constexpr TRecursoTexto sTituloExportar{RecursosFormNotas, "stituloexportar"};
+inline constexpr TRecursoTexto sFiltroCsv{RecursosFormNotas, "sfiltrocsv"};
+inline constexpr TRecursoTexto sNomeExportacao{RecursosFormNotas, "snomeexportacao"};
+inline constexpr TRecursoTexto sTituloCopia{RecursosFormNotas, "stitulocopia"};
+inline constexpr TRecursoTexto sTituloRestaurar{RecursosFormNotas, "stitulorestaurar"};
+inline constexpr TRecursoTexto sFiltroCopia{RecursosFormNotas, "sfiltrocopia"};
+inline constexpr TRecursoTexto sNomeCopia{RecursosFormNotas, "snomecopia"};
+// What the commands say when done; "%1" a file, "%2" a count or a moment.
+inline constexpr TRecursoTexto sExportado{RecursosFormNotas, "sexportado"};
+inline constexpr TRecursoTexto sCopiaFeita{RecursosFormNotas, "scopiafeita"};
+inline constexpr TRecursoTexto sPerguntaRestaurar{RecursosFormNotas, "sperguntarestaurar"};
+inline constexpr TRecursoTexto sPerguntaRestaurarVazia{RecursosFormNotas,
+                                                       "sperguntarestaurarvazia"};
+inline constexpr TRecursoTexto sBotaoRestaurar{RecursosFormNotas, "sbotaorestaurar"};
+inline constexpr TRecursoTexto sBotaoCancelar{RecursosFormNotas, "sbotaocancelar"};
+inline constexpr TRecursoTexto sRestaurada{RecursosFormNotas, "srestaurada"};
+inline constexpr TRecursoTexto sRestauradaSemAnterior{RecursosFormNotas, "srestauradasemanterior"};
+
+// "nenhuma nota", "1 nota", "1.234 notas".
+std::string TextoQuantidadeNotas(int64_t quantidade);
+
+class TformNotas : public QWidget {
+    Q_OBJECT
+
+public:
+    // What "Nova nota para este emitente" hands the main window: the chosen
+    // note, whose issuer, creditor and place the new note takes.
+    using TNovaNota = std::function<void(const TNotaRegistrada& nota)>;
+
+    // registro lives longer than the window; pai, the main window.
+    TformNotas(TRegistro& registro, TNovaNota novaNota, QWidget* pai);
+    ~TformNotas() override;
+
+    // Shows the window in front, the list read again; the first time, the
+    // newest note chosen, else the note chosen before where it still is.
+    void Abrir();
+    // Reads the list again, keeping the chosen note when it is still there.
+    void Recarregar();
+
+    // The note chosen in the list; none when the list is empty.
+    const TNotaRegistrada* NotaEscolhida() const;
+
+    // Handlers, public so that the commands can be driven as the user does.
+    void btnNovaNotaClick();
+    void btnSegundaViaClick();
+    void btnExportarClick();
+    void btnCopiaClick();
+    void btnRestaurarClick();
+    void edtBuscaChange();
+    void cbxSituacaoChange();
+
+protected:
+    void keyPressEvent(QKeyEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    // The filter the search field and the status choice make, in the list's
+    // current order.
+    TFiltroNotas FiltroDosCampos() const;
+    // Chooses the row (and shows it); the first when the row is not there.
+    void Escolher(int linha);
+    void AtualizarTotais();
+    void AtualizarBotoes();
+
+    TRegistro& registro_;
+    TNovaNota novaNota_;
+    TModeloNotas* modelo_;
+    QLineEdit* edtBusca_;
+    QComboBox* cbxSituacao_;
+    QTableView* tblNotas_;
+    QLabel* lblMostradas_;
+    QLabel* lblVencidas_;
+    QPushButton* btnNovaNota_;
+    QPushButton* btnSegundaVia_;
+    QPushButton* btnExportar_;
+    QPushButton* btnCopia_;
+    QPushButton* btnRestaurar_;
+    QPushButton* btnFechar_;
+    bool aberta_ = false; // shown at least once
+    // The last failure of the list said; the same one is not said again
+    // until a read succeeds or the window is opened again.
+    QString ultimaFalha_;
+};

@@ -1,0 +1,19 @@
+#pragma once
+// The register of issued notes the program keeps: quiravel.db beside
+// quiravel.ini (CaminhoRegistro). The main window makes it the first time a
+// command needs it and keeps it while it lives, so starting the program opens
+// no file; making it opens none either (TRegistroSqlite opens the file on its
+// first operation). Tests put a register of their own in its place.
+
+#include "registro/uRegistro.h"
+
+#include <functional>
+#include <memory>
+
+std::unique_ptr<TRegistro> NovoRegistroPrograma();
+
+// Tests: what NovoRegistroPrograma answers (a register in a temporary
+// folder); an empty function restores the program's. Answers the one it
+// replaces.
+using TFabricaRegistro = std::function<std::unique_ptr<TRegistro>()>;
+TFabricaRegistro DefinirFabricaRegistro(TFabricaRegistro fabrica);
