@@ -6,6 +6,7 @@
 #include "app/uFormNotas.h"
 #include "app/uRegistroPrograma.h"
 #include "app/uRelatoJanela.h"
+#include "app/uSugestaoClientes.h"
 #include "platform/core/uAplicacao.h"
 #include "platform/core/uRegional.h"
 #include "platform/gui/uFontes.h"
@@ -129,6 +130,14 @@ TformPrincipal::TformPrincipal(QWidget* pai)
     ligar(ui_->lblProp, &TRotuloClicavel::mouseSaiu, &TformPrincipal::lblPropMouseLeave);
     ligar(ui_->lblProp, &TRotuloClicavel::clicado, &TformPrincipal::lblPropClick);
     ligar(ui_->Image1, &TRotuloClicavel::clicado, &TformPrincipal::Image1Click);
+
+    // Past customers under the issuer's name; the register is asked only
+    // once three letters are typed.
+    sugestao_ =
+        new TSugestaoClientes(ui_->edtEmitente_Nome, ui_->edtEmitente_CPF_CNPJ,
+                              ui_->edtEmitente_Endereco, [this](const std::string& inicio) {
+                                  return Registro().Clientes(inicio, TSugestaoClientes::Limite);
+                              });
 
     DefinirFormPrincipal(this);
     // A failure while creating is shown, and the window still comes up.

@@ -19,6 +19,7 @@ class TformPrincipal;
 
 class QScrollArea;
 class TformNotas;
+class TSugestaoClientes;
 
 // The main window's resource strings.
 TTabelaRecursos& RecursosFormPrincipal();
@@ -98,4 +99,5 @@ private:
     QWidget* formulario_ = nullptr; // every control, at its designed place
     std::unique_ptr<TRegistro> registro_;
     TformNotas* formNotas_ = nullptr; // made by the first click on Notas
+    TSugestaoClientes* sugestao_ = nullptr;
 };
