@@ -26,6 +26,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 TTabelaRecursos& RecursosFormNotas() {
     static TTabelaRecursos tabela(
@@ -462,6 +463,22 @@ void TformNotas::keyPressEvent(QKeyEvent* evento) {
         return;
     }
     QWidget::keyPressEvent(evento);
+}
+
+void TformNotas::changeEvent(QEvent* evento) {
+    QWidget::changeEvent(evento);
+    if (evento->type() != QEvent::ActivationChange || !isActiveWindow() || !aberta_) {
+        return;
+    }
+    // A register that cannot be read now says so at the next command.
+    std::optional<TTotaisNotas> totais;
+    try {
+        totais = registro_.Totais(modelo_->Filtro());
+    } catch (const ERegistro&) {
+    }
+    if (totais && *totais != modelo_->Totais()) {
+        Recarregar();
+    }
 }
 
 bool TformNotas::eventFilter(QObject* objeto, QEvent* evento) {

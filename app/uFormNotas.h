@@ -6,7 +6,8 @@
 // same issuer in the main window, prints a second copy marked "2ª VIA", and
 // it exports the list, backs the register up and restores a backup.
 //
-// Not modal: the main window stays in use beside it. Escape closes it, Enter
+// Not modal: the main window stays in use beside it, and what it prints
+// shows in the list when the user comes back to it. Escape closes it, Enter
 // on a note starts the new note, Ctrl+F goes to the search field. Every
 // command runs inside the default error handler; a register that cannot be
 // read or written says why, and the list stays as it was.
@@ -101,6 +102,10 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
+    // Coming back to the window, the list is read again if the register's
+    // totals for it changed meanwhile (a note printed from the main window,
+    // another day).
+    void changeEvent(QEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:

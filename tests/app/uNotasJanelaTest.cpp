@@ -209,6 +209,24 @@ TEST_F(NotasJanelaTeste, BotaoNoPainelDepoisDoCarneAbreARegistroSoQuandoClicado)
     EXPECT_TRUE(mensagens.empty());
 }
 
+// A note printed while the window is open shows when the user comes back to
+// it, the note chosen before still chosen.
+TEST_F(NotasJanelaTeste, NotaImpressaComAJanelaAbertaApareceAoVoltarAEla) {
+    TformNotas& janela = AbrirNotas();
+    EscolherNumero("102");
+    form->activateWindow();
+    ASSERT_TRUE(Ativa(form.get()));
+    Imprimir({Nota("104", "EDUARDO REIS", "", 2000, QDate(2026, 12, 10), QDate(2026, 12, 24))});
+    EXPECT_EQ(Numeros(), maisNovasPrimeiro) << "read again only when the user comes back";
+    janela.activateWindow();
+    ASSERT_TRUE(Ativa(&janela));
+    EXPECT_EQ(Numeros().front(), "104");
+    EXPECT_EQ(Numeros().size(), 7u);
+    EXPECT_EQ(Escolhida(), "102");
+    EXPECT_EQ(Rotulo("lblMostradas"), "Mostradas: 7 notas, total R$ 2.064,55");
+    EXPECT_TRUE(mensagens.empty());
+}
+
 TEST_F(NotasJanelaTeste, ListaAsMaisNovasPrimeiroComOsTotais) {
     AbrirNotas();
     const TLinhas esperadas{
