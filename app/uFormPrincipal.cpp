@@ -239,6 +239,9 @@ void TformPrincipal::PreencherNovaNota(const TDadosNota& nota) {
         DefinirTexto(edit, texto);
         edit->setCursorPosition(0);
     }
+    if (isMinimized()) {
+        showNormal();
+    }
     raise();
     activateWindow();
     ui_->edtNumero->setFocus(Qt::OtherFocusReason);
