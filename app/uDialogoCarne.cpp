@@ -222,7 +222,12 @@ void TDialogoCarne::btnImprimirClick() {
         return;
     }
     // A cancel in the print dialog ends here, silently, and leaves this dialog open.
-    ImprimirCarne(notas, Opcoes().NotasPorPagina, OpcoesDaJanela());
+    const int porPagina = Opcoes().NotasPorPagina;
+    const TImpressaoFeita feita = ImprimirCarne(notas, porPagina, OpcoesDaJanela());
+    // Installment k lies on page (k - 1) / porPagina + 1.
+    impresso_ = TrabalhoCarne(notas, feita.Destino.toStdString(), [&](int k) {
+        return feita.Paginas.isEmpty() || feita.Paginas.contains((k - 1) / porPagina + 1);
+    });
     accept();
 }
 

@@ -8,9 +8,11 @@
 #include "nota/uCarne.h"
 #include "platform/core/uRecursos.h"
 #include "printing/uNota.h"
+#include "registro/uRegistro.h"
 
 #include <QDialog>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +52,11 @@ public:
 
     TOpcoesCarne Opcoes() const;
 
+    // The run as it went out, once a print job took it (the dialog is then
+    // accepted): the installments on the pages chosen, and where. None
+    // while nothing was printed.
+    const std::optional<TTrabalhoImpresso>& Impresso() const { return impresso_; }
+
     // Handlers, public so that the commands can be driven as the user does.
     void btnImprimirClick();
     // A preview of every page of the run; its print button prints the run as
@@ -69,6 +76,7 @@ private:
 
     TDadosNota nota_;
     std::string caminhoIni_;
+    std::optional<TTrabalhoImpresso> impresso_;
     TCampoContagem* spnParcelas_;
     QComboBox* cbxIntervalo_;
     QRadioButton* rbTotal_;

@@ -199,7 +199,10 @@ void TformPrincipal::btnSairClick() {
 
 void TformPrincipal::btnImprimirClick() {
     if (ConferirParaImprimir(false)) {
-        ImprimirNota(DadosNota(), OpcoesDaJanela());
+        // A cancel or a refused job ends in the print command: nothing is recorded.
+        const TDadosNota nota = DadosNota();
+        const TImpressaoFeita feita = ImprimirNota(nota, OpcoesDaJanela());
+        RegistrarImpresso(Registro(), TrabalhoAvulso(nota, feita.Destino.toStdString()));
     }
 }
 
@@ -207,6 +210,9 @@ void TformPrincipal::btnCarneClick() {
     if (ConferirParaImprimir(true)) {
         TDialogoCarne dialogo(DadosNota(), CaminhoConfig(), this);
         dialogo.exec();
+        if (dialogo.Impresso()) {
+            RegistrarImpresso(Registro(), *dialogo.Impresso());
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "app/uRegistroPrograma.h"
 
 #include "app/uConfig.h"
+#include "platform/gui/uMensagem.h"
 #include "registro/uRegistroSqlite.h"
 
 #include <utility>
@@ -23,4 +24,12 @@ std::unique_ptr<TRegistro> NovoRegistroPrograma() {
 
 TFabricaRegistro DefinirFabricaRegistro(TFabricaRegistro fabrica) {
     return std::exchange(Fabrica(), std::move(fabrica));
+}
+
+void RegistrarImpresso(TRegistro& registro, const TTrabalhoImpresso& trabalho) {
+    try {
+        registro.Registrar(trabalho);
+    } catch (const ERegistro& erro) {
+        MostrarMensagem(TextoNaoRegistrado(erro, static_cast<int>(trabalho.Notas.size())));
+    }
 }

@@ -12,6 +12,11 @@
 
 std::unique_ptr<TRegistro> NovoRegistroPrograma();
 
+// Records a job that was printed. A register that cannot be written is said
+// in one message (what failed, why, and that the notes were printed but not
+// recorded), and the program goes on: printing never waits on the register.
+void RegistrarImpresso(TRegistro& registro, const TTrabalhoImpresso& trabalho);
+
 // Tests: what NovoRegistroPrograma answers (a register in a temporary
 // folder); an empty function restores the program's. Answers the one it
 // replaces.

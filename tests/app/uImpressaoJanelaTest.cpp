@@ -2,7 +2,8 @@
 // user drives it: Imprimir, Carnê → Imprimir, Carnê → Visualizar and the
 // preview's print button, with the server stopped before the click or while
 // the printer is being chosen, and with a queue that refuses the run. Each
-// ends with its message, no job on the server and the fields as typed.
+// ends with its message, no job on the server, nothing recorded but what
+// reached a file, and the fields as typed.
 #include "app/uDialogoCarne.h"
 #include "printing/exemplo/uNotaExemplo.h"
 #include "printing/uImpressao.h"
@@ -202,6 +203,8 @@ TEST_P(CaminhoComServidorCongelado, MensagemSemTrabalhoECamposIntactos) {
     }
     EXPECT_EQ(mensagens, esperadas);
     EXPECT_EQ(QFile::exists(pdf), caso.Pdf);
+    // Only what went out is recorded: the run in the file.
+    EXPECT_EQ(QFile::exists(QString::fromStdString(caminhoRegistro)), caso.Pdf);
     // A run that reached a file is done; one that failed waits to be printed again.
     if (caso.Caminho != TCaminho::Imprimir) {
         EXPECT_EQ(carneAberto, !caso.Pdf);
@@ -244,10 +247,12 @@ TEST_F(ImpressaoJanelaTeste, ImprimirDaPreviaPassaPelasConferenciasDoImprimir) {
         std::vector<std::string>{
             sTrabalhoRecusadoNotas.TextoQt().arg(fila, sFilaNaoAceita.TextoQt()).toStdString()});
     EXPECT_TRUE(servidor.Todos().empty());
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(caminhoRegistro))) << "nada registrado";
     ConferirCampos();
 
     // Accepted: one job with the whole run, and the dialog closes as after
-    // Imprimir, so Enter cannot print the run again.
+    // Imprimir, so Enter cannot print the run again. The run is recorded on
+    // the queue it went to.
     servidor.AceitarTrabalhos();
     mensagens.clear();
     EXPECT_FALSE(NoDialogoCarne([&](TDialogoCarne& d) { EXPECT_EQ(ImprimirDaPrevia(d), 1); }));
@@ -258,6 +263,12 @@ TEST_F(ImpressaoJanelaTeste, ImprimirDaPreviaPassaPelasConferenciasDoImprimir) {
     EXPECT_TRUE(Procurar(palavras, "77-1/2"));
     EXPECT_TRUE(Procurar(palavras, "77-2/2"));
     ConferirCampos();
+    const std::vector<TNotaRegistrada> registradas =
+        TRegistroSqlite(caminhoRegistro).Listar({}, 0, 10);
+    ASSERT_EQ(registradas.size(), 2U);
+    for (const TNotaRegistrada& nota : registradas) {
+        EXPECT_EQ(QString::fromStdString(nota.Impressora), fila);
+    }
 }
 
 } // namespace
