@@ -13,7 +13,9 @@
 #   - Enter with valid fields and no printer installed says so in a message;
 #   - with a printer (a CUPS queue of the check's own, which Wine offers as a
 #     Windows printer), Enter opens the print dialog and its OK prints one job
-#     titled "Velmorant Quiravel" whose page reads, by OCR, as the note.
+#     titled "Velmorant Quiravel" whose page reads, by OCR, as the note,
+#     and the note is recorded in quiravel.db beside the program (a note
+#     that did not print is not).
 # Texts are read back as a user would: selected, copied, and read from the
 # clipboard. Usage: scripts/checar-windows.sh <Quiravel.exe> [picture.png]
 # With a picture named, the window is saved there once the amount is typed.
@@ -175,6 +177,7 @@ fechar
 # Saved beside the program with CR LF, and back at the next start.
 ini=$pasta/Quiravel/quiravel.ini
 [ -f "$ini" ] || falha "quiravel.ini não foi gravado ao lado do programa"
+[ ! -e "$pasta/Quiravel/quiravel.db" ] || falha "uma nota que não saiu foi registrada"
 ! grep -q $'[^\r]$' "$ini" || falha "quiravel.ini tem linhas sem CR LF"
 grep -q $'^Emitente_Nome=JOSE DA SILVA\r$' "$ini" || falha "quiravel.ini sem o emitente: $(cat -A "$ini")"
 iniciar Quiravel
@@ -236,6 +239,21 @@ for esperado in "NOTA PROMISSÓRIA" "UM MIL E QUINHENTOS REAIS" "JOSE DA SILVA" 
     case $lido in *"$esperado"*) ;; *) falha "a página impressa não mostra \"$esperado\": $lido" ;; esac
 done
 echo "impressa pelo diálogo do Windows: um trabalho \"Velmorant Quiravel\" com a nota"
+# Recorded, once printed, in quiravel.db beside the program, through the SQL
+# driver the exe carries.
+registro=$pasta/Impressao/quiravel.db
+registrada=""
+for _ in $(seq 100); do
+    registrada=$(sqlite3 -readonly "$registro" \
+        "SELECT count(*) || ' ' || sum(centavos) || ' ' || min(emitente_nome) FROM notas" \
+        2>/dev/null) && [ "$registrada" = "1 150000 JOSE DA SILVA" ] && break
+    sleep 0.1
+done
+[ "$registrada" = "1 150000 JOSE DA SILVA" ] ||
+    falha "a nota impressa não está registrada em quiravel.db: \"$registrada\""
+[ "$(sqlite3 -readonly "$registro" 'PRAGMA integrity_check')" = ok ] ||
+    falha "quiravel.db não passa na conferência de integridade"
+echo "nota registrada em quiravel.db ao lado do programa"
 
 # A server that stops answering while the spooler hands it the job: the job
 # waits, on a thread of its own, and the window keeps painting meanwhile. A
