@@ -1,8 +1,9 @@
 #pragma once
 // The installment run on paper: each note drawn exactly as a single note is,
-// one or two to a page, all in one print job.
+// one or two to a page (uMeiaFolha), all in one print job.
 
 #include "printing/uImpressao.h"
+#include "printing/uMeiaFolha.h"
 #include "printing/uNota.h"
 
 #include <QPageRanges>
@@ -13,9 +14,7 @@ class QPainter;
 
 // From the first note's origin to the second's on a page, in millimetres: half
 // an A4 sheet, where the dashed cut line runs.
-inline constexpr double DistanciaNotasMm = 148;
-// Width of the cut line's pen, in millimetres.
-inline constexpr double EspessuraCorteMm = 0.2;
+inline constexpr double DistanciaNotasMm = DistanciaMeiaFolhaMm;
 
 // One page: up to notasPorPagina notes from notas[primeira], the first at the
 // painter's origin, the second DistanciaNotasMm below with the cut line between

@@ -4,6 +4,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 QImage ImagemEmBranco(int dpi, double larguraMm, double alturaMm) {
@@ -49,6 +50,25 @@ QRect Tinta(const QImage& imagem, const QRect& regiao) {
 QRect TintaMm(const QImage& imagem, int dpi, double x0, double y0, double x1, double y1) {
     return Tinta(imagem,
                  QRect(QPoint(Px(dpi, x0), Px(dpi, y0)), QPoint(Px(dpi, x1) - 1, Px(dpi, y1) - 1)));
+}
+
+TLinhaDeTinta LinhaMaisEscura(const QImage& imagem, int centro, int meia) {
+    TLinhaDeTinta maisEscura;
+    for (int y = std::max(centro - meia, 0); y <= std::min(centro + meia, imagem.height() - 1);
+         ++y) {
+        TLinhaDeTinta linha;
+        bool antes = false;
+        for (int x = 0; x < imagem.width(); ++x) {
+            const bool escuro = Escuro(imagem, x, y);
+            linha.Tinta += escuro;
+            linha.Tracos += escuro && !antes;
+            antes = escuro;
+        }
+        if (linha.Tinta > maisEscura.Tinta) {
+            maisEscura = linha;
+        }
+    }
+    return maisEscura;
 }
 
 QImage NotaEmImagem(int dpi, const TDadosNota& dados) {

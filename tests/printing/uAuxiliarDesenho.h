@@ -23,5 +23,13 @@ QRect Tinta(const QImage& imagem, const QRect& regiao);
 // The same for a region given in millimetres, from (x0, y0) to (x1, y1).
 QRect TintaMm(const QImage& imagem, int dpi, double x0, double y0, double x1, double y1);
 
+// Of the rows within meia pixels of centro, the one with the most ink: how
+// many of its pixels are ink, and in how many runs (a dashed line's dashes).
+struct TLinhaDeTinta {
+    int Tinta = 0;
+    int Tracos = 0;
+};
+TLinhaDeTinta LinhaMaisEscura(const QImage& imagem, int centro, int meia);
+
 // The whole note drawn on a new image at dpi.
 QImage NotaEmImagem(int dpi, const TDadosNota& dados);

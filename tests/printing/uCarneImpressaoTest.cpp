@@ -132,24 +132,8 @@ TEST_F(CarneImpressaoTeste, LinhaDeCorteTracejadaEntreAsNotas) {
         const QImage imagem(prefixo + QStringLiteral("-%1.png").arg(pagina));
         ASSERT_FALSE(imagem.isNull());
         // The row of the most ink within half a millimetre of the line's place.
-        int tinta = 0;
-        int tracos = 0;
-        const int centro = Px(dpi, Margem + DistanciaNotasMm);
-        for (int y = centro - Px(dpi, 0.5); y <= centro + Px(dpi, 0.5); ++y) {
-            int tintaLinha = 0;
-            int tracosLinha = 0;
-            bool antes = false;
-            for (int x = 0; x < imagem.width(); ++x) {
-                const bool escuro = Escuro(imagem, x, y);
-                tintaLinha += escuro;
-                tracosLinha += escuro && !antes;
-                antes = escuro;
-            }
-            if (tintaLinha > tinta) {
-                tinta = tintaLinha;
-                tracos = tracosLinha;
-            }
-        }
+        const auto [tinta, tracos] =
+            LinhaMaisEscura(imagem, Px(dpi, Margem + DistanciaNotasMm), Px(dpi, 0.5));
         if (pagina == 1) {
             // Dashes three times as long as the gaps, from margin to margin.
             EXPECT_GT(tracos, 40);
