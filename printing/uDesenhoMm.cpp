@@ -10,6 +10,20 @@ float PixelsPorMm(int pontosPorPolegada) {
     return static_cast<float>(static_cast<long double>(pontosPorPolegada) / 25.4L);
 }
 
+// Where a line of `largura` pixels starts across the pixels from esquerda to direita.
+int32_t InicioDaLinha(TAlinhamento alinhamento, int32_t esquerda, int32_t direita,
+                      int32_t largura) {
+    switch (alinhamento) {
+    case TAlinhamento::Esquerda:
+        break;
+    case TAlinhamento::Direita:
+        return direita - largura;
+    case TAlinhamento::Centro:
+        return esquerda + (direita - esquerda - largura) / 2;
+    }
+    return esquerda;
+}
+
 // A text extent in pixels back in millimetres.
 double EmMm(int32_t pixels, float escala) {
     return static_cast<double>(static_cast<long double>(pixels) / escala);
@@ -57,7 +71,7 @@ void TDesenhoMm::TextoNaCaixa(const std::string& Texto, TAlinhamento Alinhamento
     const TRetangulo r = RetanguloMm(X, Y, Largura, Altura);
     const int32_t larguraTexto = Canvas.LarguraTexto(Texto);
     const int32_t alturaTexto = Canvas.AlturaTexto(Texto);
-    const int32_t x = Alinhamento == TAlinhamento::Esquerda ? r.Left : r.Right - larguraTexto;
+    const int32_t x = InicioDaLinha(Alinhamento, r.Left, r.Right, larguraTexto);
     const int32_t y = r.Top + (r.Bottom - r.Top - alturaTexto) / 2;
     Canvas.TextoNoRetangulo(r, x, y, Texto);
 }
@@ -133,6 +147,32 @@ void TDesenhoMm::CaixaTextoCentralizado(const std::string& Texto, TEstiloFonte E
             Canvas.LinhaCentralizada(r, y, linha);
             y += altura;
         }
+    }
+    Canvas.DefinirTamanhoFonte(tamanho);
+}
+
+void TDesenhoMm::TextoAjustado(const std::string& Texto, TAlinhamento Alinhamento, double X,
+                               double Y, double Largura, double Altura, TEstiloFonte Estilo) {
+    Canvas.DefinirEstiloFonte(Estilo);
+    const TRetangulo r = RetanguloMm(X, Y, Largura, Altura);
+    const int32_t folga = PixelMaisProximo(PixelsPorMmX, FolgaAjusteMm);
+    const int tamanho = Canvas.TamanhoFonte();
+    const TTextoEmLinhas texto = EmLinhas(Texto, r.Right - r.Left, r.Bottom - r.Top, 2 * folga);
+    if (texto.Linhas.size() < 2 && texto.Tamanho == tamanho) {
+        TextoNaCaixa(Texto, Alinhamento, X, Y, Largura, Altura, Estilo); // fits as it is
+        return;
+    }
+    Canvas.DefinirTamanhoFonte(texto.Tamanho);
+    // Not even a word fits, at the least size: what the box can show of the whole.
+    const std::vector<std::string> linhas =
+        texto.Linhas.empty() ? std::vector<std::string>{Texto} : texto.Linhas;
+    const int32_t altura = Canvas.AlturaTexto(Texto);
+    int32_t y = r.Top + (r.Bottom - r.Top - static_cast<int32_t>(linhas.size()) * altura) / 2;
+    for (const std::string& linha : linhas) {
+        const int32_t x =
+            InicioDaLinha(Alinhamento, r.Left + folga, r.Right - folga, Canvas.LarguraTexto(linha));
+        Canvas.TextoNoRetangulo(r, x, y, linha);
+        y += altura;
     }
     Canvas.DefinirTamanhoFonte(tamanho);
 }

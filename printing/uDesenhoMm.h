@@ -22,6 +22,7 @@
 enum class TAlinhamento : uint8_t {
     Esquerda,
     Direita,
+    Centro,
 };
 
 // A text laid out in lines for a box: the font size and the lines, in order.
@@ -77,6 +78,14 @@ public:
     // FolgaAjusteMm from either side. The canvas keeps its size.
     void CaixaTextoCentralizado(const std::string& Texto, TEstiloFonte Estilo, double X, double Y,
                                 double Largura, double Altura);
+    // Texto whole in the box, in as many lines as it takes: one line at the
+    // current size where it fits across, placed as TextoNaCaixa places it;
+    // else the lines and size of EmLinhas, the lines FolgaAjusteMm from either
+    // side, each aligned across the box and together centred down it. Nothing
+    // is drawn outside the box (a text too long for it even at 1 point is
+    // cut there); "&" prints as itself. The canvas keeps its size.
+    void TextoAjustado(const std::string& Texto, TAlinhamento Alinhamento, double X, double Y,
+                       double Largura, double Altura, TEstiloFonte Estilo);
     // The text turned counter-clockwise by Angulo degrees about the top-left
     // corner (X, Y) of its unturned cell, confined to R.
     void TextoRotacionado(const TRetangulo& R, int32_t X, int32_t Y, const std::string& Texto,

@@ -126,6 +126,22 @@ TEST(DesenhoMm, TextoNaCaixaComTamanhoAutomaticoFicaNoPontoEmQualquerAlinhamento
     EXPECT_GE(tinta.top(), 50);
     EXPECT_LE(tinta.top(), 50 + 10); // the cell's top is at the point, the capitals a little lower
     EXPECT_EQ(desenhar(TAlinhamento::Direita), esquerda);
+    EXPECT_EQ(desenhar(TAlinhamento::Centro), esquerda);
+}
+
+TEST(DesenhoMm, TextoNaCaixaCentradoNaLargura) {
+    TQuadro q(254, 60, 20);
+    q.desenho.TextoNaCaixa("WWW", TAlinhamento::Centro, 10, 5, 40, 5, Regular);
+    const int largura = q.canvas.LarguraTexto("WWW");
+    const QImage& img = q.Fim();
+    const QRect tinta = Tinta(img, img.rect());
+    ASSERT_FALSE(tinta.isNull());
+    // The cell from 100 + (400 − width) / 2; the ink within a side bearing of it.
+    const int inicio = 100 + (400 - largura) / 2;
+    EXPECT_GE(tinta.left(), inicio);
+    EXPECT_LE(tinta.left(), inicio + 2);
+    EXPECT_LE(tinta.right(), inicio + largura - 1);
+    EXPECT_GE(tinta.right(), inicio + largura - 3);
 }
 
 TEST(DesenhoMm, TextoMaisLargoQueACaixaECortadoNaBorda) {
@@ -441,4 +457,95 @@ TEST(DesenhoMmAjuste, ExtensoLongoEmDuasLinhasCentradasNaCaixa) {
         linhasEmBranco += branca;
     }
     EXPECT_GT(linhasEmBranco, 0);
+}
+
+// A text fitted to its box: as it always was where it fits on one line; else
+// broken between words and made smaller, every line whole inside the box and
+// aligned across it; nothing ever outside the box.
+TEST(DesenhoMmAjuste, TextoAjustadoQueCabeSaiComoNaCaixa) {
+    for (const TAlinhamento alinhamento :
+         {TAlinhamento::Esquerda, TAlinhamento::Direita, TAlinhamento::Centro}) {
+        SCOPED_TRACE(static_cast<int>(alinhamento));
+        TQuadroNota agora(600, 12);
+        agora.desenho.TextoAjustado("ÂNGELA MÜLLER & FILHOS", alinhamento, 10, 5, 120, 10, Negrito);
+        EXPECT_EQ(agora.canvas.TamanhoFonte(), 12);
+        TQuadroNota antes(600, 12);
+        antes.desenho.TextoNaCaixa("ÂNGELA MÜLLER & FILHOS", alinhamento, 10, 5, 120, 10, Negrito);
+        EXPECT_EQ(agora.Fim(), antes.Fim());
+    }
+}
+
+TEST(DesenhoMmAjuste, TextoAjustadoLongoEmLinhasInteirasDentroDaCaixa) {
+    const int dpi = 600;
+    const std::string nome = "MARIA APARECIDA DE FÁTIMA CONCEIÇÃO DOS SANTOS OLIVEIRA "
+                             "FERNANDES DE ALBUQUERQUE E CAVALCANTI";
+    // The box, 10..90 × 5..15 mm; FolgaAjusteMm in from either side.
+    const int esquerda = Px(dpi, 10);
+    const int direita = Px(dpi, 90);
+    const int folga = Px(dpi, FolgaAjusteMm);
+    for (const TAlinhamento alinhamento :
+         {TAlinhamento::Esquerda, TAlinhamento::Direita, TAlinhamento::Centro}) {
+        SCOPED_TRACE(static_cast<int>(alinhamento));
+        TQuadroNota q(dpi, 12);
+        q.desenho.TextoAjustado(nome, alinhamento, 10, 5, 80, 10, Negrito);
+        EXPECT_EQ(q.canvas.TamanhoFonte(), 12);
+        const QImage& img = q.Fim();
+        const QRect tinta = Tinta(img, img.rect());
+        ASSERT_FALSE(tinta.isNull());
+        // Whole: no ink at the box's edges, where it would have been cut.
+        EXPECT_GT(tinta.left(), esquerda);
+        EXPECT_LT(tinta.right(), direita - 1);
+        EXPECT_GT(tinta.top(), Px(dpi, 5));
+        EXPECT_LT(tinta.bottom(), Px(dpi, 15) - 1);
+        // Two lines or more: blank rows of pixels between them.
+        int linhasEmBranco = 0;
+        for (int y = tinta.top(); y <= tinta.bottom(); ++y) {
+            linhasEmBranco +=
+                Tinta(img, QRect(QPoint(tinta.left(), y), QPoint(tinta.right(), y))).isNull();
+        }
+        EXPECT_GT(linhasEmBranco, 0);
+        // Aligned across the box.
+        switch (alinhamento) {
+        case TAlinhamento::Esquerda:
+            EXPECT_LE(tinta.left(), esquerda + folga + Px(dpi, 0.3));
+            break;
+        case TAlinhamento::Direita:
+            EXPECT_GE(tinta.right(), direita - folga - Px(dpi, 0.3));
+            break;
+        case TAlinhamento::Centro:
+            EXPECT_NEAR((tinta.left() + tinta.right() + 1) / 2.0, Px(dpi, 50), Px(dpi, 0.5));
+            break;
+        }
+        EXPECT_NEAR((tinta.top() + tinta.bottom() + 1) / 2.0, Px(dpi, 10), Px(dpi, 0.8));
+    }
+}
+
+TEST(DesenhoMmAjuste, TextoAjustadoPalavraLongaMenorNumaLinhaSo) {
+    const int dpi = 600;
+    TQuadroNota q(dpi, 12);
+    q.desenho.TextoAjustado(std::string(60, 'W'), TAlinhamento::Esquerda, 10, 5, 80, 10, Negrito);
+    const QImage& img = q.Fim();
+    const QRect tinta = Tinta(img, img.rect());
+    ASSERT_FALSE(tinta.isNull());
+    EXPECT_GT(tinta.left(), Px(dpi, 10));
+    EXPECT_LT(tinta.right(), Px(dpi, 90) - 1);
+    // As large as whole points allow: one more would not fit in 79.6 mm, so
+    // at 4 points and more this one is wider than 4/5 of that.
+    EXPECT_GT(tinta.right(), Px(dpi, 10 + 79.6 * 4 / 5));
+    for (int y = tinta.top(); y <= tinta.bottom(); ++y) {
+        EXPECT_FALSE(Tinta(img, QRect(QPoint(tinta.left(), y), QPoint(tinta.right(), y))).isNull())
+            << y;
+    }
+}
+
+TEST(DesenhoMmAjuste, TextoAjustadoNemEmUmPontoFicaSoNaCaixa) {
+    const int dpi = 600;
+    TQuadroNota q(dpi, 12);
+    q.desenho.TextoAjustado(std::string(400, 'W'), TAlinhamento::Esquerda, 10, 5, 20, 3, Negrito);
+    EXPECT_EQ(q.canvas.TamanhoFonte(), 12);
+    const QImage& img = q.Fim();
+    const QRect tinta = Tinta(img, img.rect());
+    ASSERT_FALSE(tinta.isNull());
+    EXPECT_TRUE(QRect(QPoint(Px(dpi, 10), Px(dpi, 5)), QPoint(Px(dpi, 30) - 1, Px(dpi, 8) - 1))
+                    .contains(tinta));
 }

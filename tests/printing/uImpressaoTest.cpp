@@ -87,9 +87,15 @@ TEST_F(ImpressaoTeste, ECommercialLiteralNoTextoEPrefixoNaCaixaCentralizada) {
         TDesenhoMm desenho(canvas);
         desenho.TextoNaCaixa("P&D", TAlinhamento::Esquerda, 10, 10, 0, 0, {});
         desenho.CaixaTextoCentralizado("P&&D S&A", {}, 10, 20, 60, 10);
+        // Broken in two lines, each drawn as it is.
+        desenho.TextoAjustado("T&T S&B", TAlinhamento::Centro, 10, 40, 8, 10, {});
     });
     const auto palavras = Palavras(Arquivo(1));
     EXPECT_TRUE(Procurar(palavras, "P&D"));
+    const auto primeira = Procurar(palavras, "T&T");
+    const auto segunda = Procurar(palavras, "S&B");
+    ASSERT_TRUE(primeira && segunda);
+    EXPECT_GT(segunda->y0, primeira->y1 - 0.5);
     EXPECT_TRUE(Procurar(palavras, "P&D SA")); // "&&" prints "&", "&A" marks the A
     EXPECT_FALSE(Procurar(palavras, "P&&D"));
 }
