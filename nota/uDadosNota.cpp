@@ -16,5 +16,10 @@ std::string TextoValor(const TDadosNota& dados) {
 }
 
 std::string TextoValorExtenso(const TDadosNota& dados) {
-    return ExtensoCentavos(dados.Centavos, dados.MoedaSingular, dados.MoedaPlural) + "***";
+    return TextoValorExtenso(dados.Centavos, dados.MoedaSingular, dados.MoedaPlural);
+}
+
+std::string TextoValorExtenso(int64_t centavos, const std::string& moedaSingular,
+                              const std::string& moedaPlural) {
+    return ExtensoCentavos(centavos, moedaSingular, moedaPlural) + "***";
 }

@@ -40,3 +40,5 @@ std::string TextoPromessa(const std::optional<QDate>& vencimento);
 std::string TextoValor(const TDadosNota& dados);
 // The amount in words, in capitals, closed by "***".
 std::string TextoValorExtenso(const TDadosNota& dados);
+std::string TextoValorExtenso(int64_t centavos, const std::string& moedaSingular,
+                              const std::string& moedaPlural);

@@ -8,6 +8,7 @@
 #include "app/uSeletorData.h"
 #include "nota/uCarne.h"
 #include "nota/uConferencia.h"
+#include "nota/uRecibo.h"
 #include "platform/core/uArquivoIni.h"
 #include "platform/core/uCatalogoPo.h"
 #include "platform/core/uRecursos.h"
@@ -79,7 +80,7 @@ const TAcessoTabela ModulosDoPrograma[] = {
     RecursosErros,        RecursosArquivoIni,  RecursosImpressao,   RecursosPaginas,
     RecursosConfig,       RecursosCarne,       RecursosConferencia, RecursosServidorImpressao,
     RecursosDialogoCarne, RecursosSeletorData, RecursosRegistro,    RecursosFormNotas,
-    RecursosModeloNotas};
+    RecursosModeloNotas,  RecursosRecibo};
 
 class Inicio : public ::testing::Test {
 protected:

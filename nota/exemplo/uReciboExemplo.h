@@ -1,0 +1,50 @@
+#pragma once
+// Receipts of payments on the sample note (uNotaExemplo): paid in full, paid
+// in part, and one installment of it as a carnê. What the receipt's example
+// prints and the tests and benchmarks use.
+
+#include "nota/exemplo/uNotaExemplo.h"
+#include "nota/uRecibo.h"
+
+#include <QDate>
+
+// The sample note (nº 123, R$ 1.500,00, due 14/12/2026) paid in full on its due date.
+inline TDadosRecibo ReciboExemplo() {
+    const TDadosNota nota = NotaExemplo();
+    TDadosRecibo r;
+    r.Numero = "1";
+    r.Centavos = nota.Centavos;
+    r.PagadorNome = nota.EmitenteNome;
+    r.PagadorCpfCnpj = nota.EmitenteCpfCnpj;
+    r.NumeroNota = nota.Numero;
+    r.VencimentoNota = nota.DataVencimento;
+    r.PracaPagamento = nota.PracaPagamento;
+    r.DataPagamento = QDate(2026, 12, 14);
+    r.CredorNome = nota.CredorNome;
+    r.CredorCpfCnpj = nota.CredorCpfCnpj;
+    return r;
+}
+
+// R$ 500,00 of it paid before the due date, R$ 1.000,00 left open.
+inline TDadosRecibo ReciboParcialExemplo() {
+    TDadosRecibo r = ReciboExemplo();
+    r.Numero = "2";
+    r.Centavos = 50000;
+    r.Parcial = true;
+    r.SaldoCentavos = 100000;
+    r.DataPagamento = QDate(2026, 12, 10);
+    return r;
+}
+
+// The second of five installments of R$ 300,00, paid in full.
+inline TDadosRecibo ReciboParcelaExemplo() {
+    TDadosRecibo r = ReciboExemplo();
+    r.Numero = "3";
+    r.Centavos = 30000;
+    r.NumeroNota = "123-2/5";
+    r.VencimentoNota = QDate(2027, 1, 14);
+    r.Parcela = 2;
+    r.Parcelas = 5;
+    r.DataPagamento = QDate(2027, 1, 14);
+    return r;
+}

@@ -1,0 +1,71 @@
+#include "nota/uRecibo.h"
+
+#include "nota/uDadosNota.h"
+#include "platform/core/uRegional.h"
+#include "textutil/uTexto.h"
+#include "textutil/uValor.h"
+
+#include <QString>
+
+TTabelaRecursos& RecursosRecibo() {
+    static TTabelaRecursos tabela(
+        "urecibo", {
+                       {"stitulorecibo", "RECEIPT"},
+                       {"snumerorecibo", "No."},
+                       {"svalorrecibo", "Amount"},
+                       {"srecebemosde", "Received from"},
+                       {"scpfcnpjrecibo", "Taxpayer no."},
+                       {"squantiade", "the sum of"},
+                       {"spagamentototal", "in full payment of the promissory note"},
+                       {"spagamentoparcial", "in part payment of the promissory note"},
+                       {"snumerodanota", " no. %1"},
+                       {"svencimentodanota", ", due %1"},
+                       {"svencimentoavista", ", payable on demand"},
+                       {"sparceladanota", ", installment %1/%2"},
+                       {"ssaldoemaberto", "Balance left open by this payment:"},
+                       {"sdataporextenso", "mmmm d, yyyy"},
+                   });
+    return tabela;
+}
+
+namespace {
+
+const TRegistroRecursos registro(RecursosRecibo);
+
+std::string Preencher(const TRecursoTexto& recurso, const QString& a) {
+    return recurso.TextoQt().arg(a).toStdString();
+}
+
+} // namespace
+
+std::string TextoValorRecibo(int64_t centavos) {
+    return "R$ " + TextoCentavos(centavos);
+}
+
+std::string TextoExtensoRecibo(const TDadosRecibo& dados) {
+    return TextoValorExtenso(dados.Centavos, dados.MoedaSingular, dados.MoedaPlural);
+}
+
+std::string TextoReferente(const TDadosRecibo& dados) {
+    std::string texto = (dados.Parcial ? sPagamentoParcial : sPagamentoTotal).Texto();
+    if (!dados.NumeroNota.empty()) {
+        texto += Preencher(sNumeroDaNota, QString::fromStdString(dados.NumeroNota));
+    }
+    texto +=
+        dados.VencimentoNota
+            ? Preencher(sVencimentoDaNota, QString::fromStdString(DataCurta(*dados.VencimentoNota)))
+            : sVencimentoAVista.Texto();
+    if (dados.Parcela > 0 && dados.Parcelas > 0) {
+        texto += sParcelaDaNota.TextoQt()
+                     .arg(QString::number(dados.Parcela), QString::number(dados.Parcelas))
+                     .toStdString();
+    }
+    return texto + ".";
+}
+
+std::string TextoLocalData(const TDadosRecibo& dados) {
+    const std::string data = FormatarData(dados.DataPagamento, sDataPorExtenso.Texto());
+    const std::string praca =
+        MaiusculasTexto(QString::fromStdString(dados.PracaPagamento).trimmed().toStdString());
+    return praca.empty() ? data : praca + ", " + data;
+}

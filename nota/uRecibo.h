@@ -1,0 +1,76 @@
+#pragma once
+// The receipt ("RECIBO") of a payment on a note, as data: what one receipt
+// says, handed over by whoever records the payment. The texts it prints are
+// made here; the layout on paper and the print job are
+// printing/uReciboImpressao's.
+
+#include "platform/core/uRecursos.h"
+
+#include <QDate>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// The receipt's texts (module "urecibo").
+TTabelaRecursos& RecursosRecibo();
+inline constexpr TRecursoTexto sTituloRecibo{RecursosRecibo, "stitulorecibo"};
+inline constexpr TRecursoTexto sNumeroRecibo{RecursosRecibo, "snumerorecibo"};
+inline constexpr TRecursoTexto sValorRecibo{RecursosRecibo, "svalorrecibo"};
+inline constexpr TRecursoTexto sRecebemosDe{RecursosRecibo, "srecebemosde"};
+inline constexpr TRecursoTexto sCpfCnpjRecibo{RecursosRecibo, "scpfcnpjrecibo"};
+inline constexpr TRecursoTexto sQuantiaDe{RecursosRecibo, "squantiade"};
+// What was paid: "referente ao pagamento total da nota promissória" and the
+// parts that follow it.
+inline constexpr TRecursoTexto sPagamentoTotal{RecursosRecibo, "spagamentototal"};
+inline constexpr TRecursoTexto sPagamentoParcial{RecursosRecibo, "spagamentoparcial"};
+inline constexpr TRecursoTexto sNumeroDaNota{RecursosRecibo, "snumerodanota"};
+inline constexpr TRecursoTexto sVencimentoDaNota{RecursosRecibo, "svencimentodanota"};
+inline constexpr TRecursoTexto sVencimentoAVista{RecursosRecibo, "svencimentoavista"};
+inline constexpr TRecursoTexto sParcelaDaNota{RecursosRecibo, "sparceladanota"};
+inline constexpr TRecursoTexto sSaldoEmAberto{RecursosRecibo, "ssaldoemaberto"};
+// The date of the payment written out, as a FormatarData pattern.
+inline constexpr TRecursoTexto sDataPorExtenso{RecursosRecibo, "sdataporextenso"};
+
+struct TDadosRecibo {
+    std::string Numero;   // the receipt's own number, as printed
+    int64_t Centavos = 0; // the amount paid, in whole centavos
+    // Who paid: the note's issuer. Texts are UTF-8, as typed; the receipt puts
+    // the name in capitals and formats the CPF/CNPJ.
+    std::string PagadorNome;
+    std::string PagadorCpfCnpj;
+    // A payment that leaves part of the note open ("pagamento parcial"), with
+    // the balance SaldoCentavos after it; else the note's payment in full.
+    bool Parcial = false;
+    int64_t SaldoCentavos = 0;
+    // The note paid: its number as printed on it ("123" or "123-2/5"), its due
+    // date (empty: payable on demand, "à vista") and, for an installment of a
+    // carnê, its place k in the run of N (0 and 0 otherwise).
+    std::string NumeroNota;
+    std::optional<QDate> VencimentoNota;
+    int Parcela = 0;
+    int Parcelas = 0;
+    // Where and when it was paid: the note's place of payment and the date.
+    std::string PracaPagamento;
+    QDate DataPagamento;
+    // Who received it and signs: the note's creditor.
+    std::string CredorNome;
+    std::string CredorCpfCnpj;
+    std::string MoedaSingular = "Real";
+    std::string MoedaPlural = "Reais";
+};
+
+// Texts of the receipt, with the process's regional settings and the current
+// texts of the resource strings.
+
+// The amount in figures with the currency: "R$ 1.234,56".
+std::string TextoValorRecibo(int64_t centavos);
+// The amount paid in words, in capitals, closed by "***", as the note writes its own.
+std::string TextoExtensoRecibo(const TDadosRecibo& dados);
+// What was paid: "referente ao pagamento parcial da nota promissória nº 123,
+// vencimento 14/12/2026, parcela 2/5." A note without a number is not given
+// one; a note without a due date says "vencimento à vista".
+std::string TextoReferente(const TDadosRecibo& dados);
+// The place in capitals and the date written out: "SÃO PAULO - SP, 14 de
+// dezembro de 2026"; the date alone when there is no place.
+std::string TextoLocalData(const TDadosRecibo& dados);

@@ -1,0 +1,140 @@
+// The receipt's texts: what was paid, the place and date written out, and the
+// amount in figures and in words, as the program prints them in Portuguese.
+#include "nota/uRecibo.h"
+
+#include "nota/exemplo/uReciboExemplo.h"
+#include "platform/core/uRegional.h"
+#include "tests/comum/uNomeCaso.h"
+#include "tests/comum/uTroca.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+struct TCasoReferente {
+    std::string Nome;
+    std::function<void(TDadosRecibo&)> Mudar; // on the sample receipt, paid in full
+    std::string Esperado;
+};
+
+class Referente : public testing::TestWithParam<TCasoReferente> {};
+
+TEST_P(Referente, DizOQueFoiPago) {
+    TDadosRecibo dados = ReciboExemplo();
+    GetParam().Mudar(dados);
+    EXPECT_EQ(TextoReferente(dados), GetParam().Esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Referente,
+    testing::Values(
+        TCasoReferente{"Total", [](TDadosRecibo&) {},
+                       "referente ao pagamento total da nota promissória nº 123, vencimento "
+                       "14/12/2026."},
+        TCasoReferente{"Parcial", [](TDadosRecibo& d) { d = ReciboParcialExemplo(); },
+                       "referente ao pagamento parcial da nota promissória nº 123, vencimento "
+                       "14/12/2026."},
+        TCasoReferente{"Parcela", [](TDadosRecibo& d) { d = ReciboParcelaExemplo(); },
+                       "referente ao pagamento total da nota promissória nº 123-2/5, "
+                       "vencimento 14/01/2027, parcela 2/5."},
+        TCasoReferente{"ParcelaPagaEmParte",
+                       [](TDadosRecibo& d) {
+                           d = ReciboParcelaExemplo();
+                           d.Parcial = true;
+                       },
+                       "referente ao pagamento parcial da nota promissória nº 123-2/5, "
+                       "vencimento 14/01/2027, parcela 2/5."},
+        TCasoReferente{"SemVencimentoEAVista", [](TDadosRecibo& d) { d.VencimentoNota.reset(); },
+                       "referente ao pagamento total da nota promissória nº 123, vencimento à "
+                       "vista."},
+        TCasoReferente{"SemNumeroNaoDizNumero", [](TDadosRecibo& d) { d.NumeroNota.clear(); },
+                       "referente ao pagamento total da nota promissória, vencimento "
+                       "14/12/2026."},
+        // Half an installment's place is no place in a run.
+        TCasoReferente{"ParcelaSemTotalNaoEParcela",
+                       [](TDadosRecibo& d) {
+                           d.Parcela = 2;
+                           d.Parcelas = 0;
+                       },
+                       "referente ao pagamento total da nota promissória nº 123, vencimento "
+                       "14/12/2026."},
+        // The number is printed as it is, even where it looks like a placeholder.
+        TCasoReferente{"NumeroComPorcento", [](TDadosRecibo& d) { d.NumeroNota = "%1-%2"; },
+                       "referente ao pagamento total da nota promissória nº %1-%2, vencimento "
+                       "14/12/2026."}),
+    NomeDoCaso());
+
+struct TCasoLocalData {
+    std::string Nome;
+    std::string Praca;
+    QDate Data;
+    std::string Esperado;
+};
+
+class LocalData : public testing::TestWithParam<TCasoLocalData> {};
+
+TEST_P(LocalData, PracaEmMaiusculasEDataPorExtenso) {
+    TDadosRecibo dados = ReciboExemplo();
+    dados.PracaPagamento = GetParam().Praca;
+    dados.DataPagamento = GetParam().Data;
+    EXPECT_EQ(TextoLocalData(dados), GetParam().Esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, LocalData,
+    testing::Values(
+        TCasoLocalData{"Exemplo", "São Paulo - SP", QDate(2026, 12, 14),
+                       "SÃO PAULO - SP, 14 de dezembro de 2026"},
+        TCasoLocalData{"DiaSemZeroAEsquerda", "Belém - PA", QDate(2027, 3, 5),
+                       "BELÉM - PA, 5 de março de 2027"},
+        TCasoLocalData{"AnoBissexto", "Itu", QDate(2028, 2, 29), "ITU, 29 de fevereiro de 2028"},
+        TCasoLocalData{"SemPracaSoAData", "", QDate(2026, 1, 1), "1 de janeiro de 2026"},
+        TCasoLocalData{"PracaEmBrancoSoAData", "   ", QDate(2026, 1, 1), "1 de janeiro de 2026"},
+        TCasoLocalData{"EspacosDaPracaCortados", " Rio de Janeiro ", QDate(2026, 7, 31),
+                       "RIO DE JANEIRO, 31 de julho de 2026"}),
+    NomeDoCaso());
+
+TEST(Recibo, MesDasConfiguracoesRegionais) {
+    TConfiguracaoRegional outra = Regional();
+    outra.NomesMeses[11] = "Dezembro";
+    const TTroca regional(DefinirRegional, outra);
+    EXPECT_EQ(TextoLocalData(ReciboExemplo()), "SÃO PAULO - SP, 14 de Dezembro de 2026");
+}
+
+TEST(Recibo, ValorEmAlgarismosEPorExtensoComoNaNota) {
+    const struct {
+        int64_t centavos;
+        const char* valor;
+        const char* extenso;
+    } casos[] = {
+        {123456, "R$ 1.234,56",
+         "UM MIL, DUZENTOS E TRINTA E QUATRO REAIS E CINQUENTA E SEIS "
+         "CENTAVOS***"},
+        {1, "R$ 0,01", "UM CENTAVO***"},
+        {100, "R$ 1,00", "UM REAL***"},
+        {99'999'999'999'999, "R$ 999.999.999.999,99", nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.valor);
+        TDadosRecibo recibo = ReciboExemplo();
+        recibo.Centavos = c.centavos;
+        TDadosNota nota = NotaExemplo();
+        nota.Centavos = c.centavos;
+        EXPECT_EQ(TextoValorRecibo(c.centavos), c.valor);
+        EXPECT_EQ(TextoExtensoRecibo(recibo), TextoValorExtenso(nota));
+        if (c.extenso != nullptr) {
+            EXPECT_EQ(TextoExtensoRecibo(recibo), c.extenso);
+        }
+    }
+    // The currency's names come with the receipt, as with the note.
+    TDadosRecibo recibo = ReciboExemplo();
+    recibo.Centavos = 200;
+    recibo.MoedaSingular = "Dólar";
+    recibo.MoedaPlural = "Dólares";
+    EXPECT_EQ(TextoExtensoRecibo(recibo), "DOIS DÓLARES***");
+}
+
+} // namespace
