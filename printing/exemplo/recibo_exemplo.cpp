@@ -1,0 +1,39 @@
+// Prints receipts of payments on the sample note to a PDF file, through the
+// same print job as the program, two to an A4 page, in Portuguese.
+// Usage: recibo_exemplo <file.pdf> [total|parcial|parcela ...]
+// With no choice, the receipt of a partial payment and that of an installment.
+#include "nota/exemplo/uReciboExemplo.h"
+#include "printing/exemplo/uProgramaExemplo.h"
+#include "printing/uReciboImpressao.h"
+#include "translations/uTraducoes.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    const TProgramaExemplo programa(argc, argv, 8);
+    if (!programa.Valido()) {
+        return 2;
+    }
+    CarregarTraducoes();
+    std::vector<TDadosRecibo> recibos;
+    for (int i = 2; i < argc; ++i) {
+        const std::string escolha = argv[i];
+        if (escolha == "total") {
+            recibos.push_back(ReciboExemplo());
+        } else if (escolha == "parcial") {
+            recibos.push_back(ReciboParcialExemplo());
+        } else if (escolha == "parcela") {
+            recibos.push_back(ReciboParcelaExemplo());
+        } else {
+            std::fprintf(stderr, "recibo desconhecido: %s\n", escolha.c_str());
+            return 2;
+        }
+    }
+    if (recibos.empty()) {
+        recibos = {ReciboParcialExemplo(), ReciboParcelaExemplo()};
+    }
+    ImprimirRecibos(recibos);
+    return 0;
+}
