@@ -139,7 +139,7 @@ TImpressaoFeita ImprimirTrabalho(int paginas,
                                  const std::function<void(QPainter&, const QPageRanges&)>& desenhar,
                                  const TOpcoesTrabalho& opcoes) {
     // From here on no call to the server can keep the window waiting past the bound.
-    TComandoServidor comando(opcoes.Notas, opcoes.Limite, opcoes.Relato);
+    TComandoServidor comando(opcoes.Notas, opcoes.Limite, opcoes.Relato, opcoes.Documento);
     QPrinter impressora(QPrinter::HighResolution);
     bool escolhida = false;
     {

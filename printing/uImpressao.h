@@ -40,8 +40,11 @@ TEscolhaImpressora DefinirEscolhaImpressora(TEscolhaImpressora escolha);
 
 // What a print job is besides its drawing.
 struct TOpcoesTrabalho {
-    // How many notes it prints: the messages speak of the note or of the notes.
+    // How many notes (or receipts) it prints: the messages speak of the note
+    // or of the notes.
     std::size_t Notas = 1;
+    // What it prints: the messages name notes, or receipts.
+    TDocumentoImpresso Documento = TDocumentoImpresso::Nota;
     // How long the print server may keep the command waiting (uServidorImpressao).
     std::chrono::milliseconds Limite = LimiteServidor();
     // Where the command's messages and waits go: the window that gave it.

@@ -139,6 +139,7 @@ TImpressaoFeita ImprimirRecibos(const std::vector<TDadosRecibo>& recibos, TOpcoe
         throw std::logic_error("ImprimirRecibos: no receipt to print");
     }
     opcoes.Notas = recibos.size();
+    opcoes.Documento = TDocumentoImpresso::Recibo;
     return ImprimirTrabalho(
         PaginasMeiasFolhas(recibos.size(), RecibosPorPagina),
         [&](QPainter& pintor, const QPageRanges& escolhidas) {

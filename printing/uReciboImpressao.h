@@ -30,11 +30,12 @@ void DesenharRecibo(TCanvas& canvas, const TDadosRecibo& dados);
 void DesenharRecibos(QPainter& pintor, const std::vector<TDadosRecibo>& recibos,
                      const QPageRanges& paginas = {});
 
-// The receipts, at least one, in one print job (ImprimirTrabalho) of
-// PaginasMeiasFolhas pages: the same chooser, title, checks of the print
-// server, messages and clean-up as the note's; only the pages chosen are
-// printed, and a cancel prints nothing (the silent abort). A job that did not
-// go out ends in the print command's EErro. Answers where the receipts went
-// and the pages chosen.
+// The receipts of payments already recorded, at least one, in one print job
+// (ImprimirTrabalho) of PaginasMeiasFolhas pages: the same chooser, title,
+// checks of the print server and clean-up as the note's, with its messages
+// in the words for receipts (a job that did not go out says that the payment
+// stays recorded); only the pages chosen are printed, and a cancel prints
+// nothing (the silent abort). A job that did not go out ends in the print
+// command's EErro. Answers where the receipts went and the pages chosen.
 TImpressaoFeita ImprimirRecibos(const std::vector<TDadosRecibo>& recibos,
                                 TOpcoesTrabalho opcoes = {});

@@ -40,6 +40,44 @@ TTabelaRecursos& RecursosServidorImpressao() {
                                   "are kept: print again when the printer is ready."},
             {"strabalhorecusadonotas", "The printer \"%1\" did not take the notes: %2. The "
                                        "fields are kept: print again when the printer is ready."},
+            {"sservidornaoresponderecibo",
+             "The print server does not answer. For now the receipt can only be saved as a PDF "
+             "file; to print on paper, restart the print service (CUPS) and print again."},
+            {"sservidornaoresponderecibos",
+             "The print server does not answer. For now the receipts can only be saved as a PDF "
+             "file; to print on paper, restart the print service (CUPS) and print again."},
+            {"sservidorausenterecibo",
+             "The print server is not running. For now the receipt can only be saved as a PDF "
+             "file; to print on paper, start the print service (CUPS) and print again."},
+            {"sservidorausenterecibos",
+             "The print server is not running. For now the receipts can only be saved as a PDF "
+             "file; to print on paper, start the print service (CUPS) and print again."},
+            {"ssemimpressorasrecibo",
+             "No printer is installed. For now the receipt can only be saved as a PDF file; to "
+             "print on paper, add a printer in the system's settings and print again."},
+            {"ssemimpressorasrecibos",
+             "No printer is installed. For now the receipts can only be saved as a PDF file; to "
+             "print on paper, add a printer in the system's settings and print again."},
+            {"sservidorparourecibo",
+             "The print server stopped answering. For now the receipt can only be saved as a PDF "
+             "file; to print on paper, restart the print service (CUPS) and print again."},
+            {"sservidorparourecibos",
+             "The print server stopped answering. For now the receipts can only be saved as a PDF "
+             "file; to print on paper, restart the print service (CUPS) and print again."},
+            {"sservidorparouaoimprimirrecibo",
+             "The print server stopped answering and the receipt was not printed. The payment "
+             "stays recorded: print its receipt again from the note's history when the server "
+             "answers."},
+            {"sservidorparouaoimprimirrecibos",
+             "The print server stopped answering and the receipts were not printed. The payments "
+             "stay recorded: print their receipts again from the notes' history when the server "
+             "answers."},
+            {"strabalhorecusadorecibo",
+             "The printer \"%1\" did not take the receipt: %2. The payment stays recorded: print "
+             "its receipt again from the note's history when the printer is ready."},
+            {"strabalhorecusadorecibos",
+             "The printer \"%1\" did not take the receipts: %2. The payments stay recorded: print "
+             "their receipts again from the notes' history when the printer is ready."},
             {"sfilanaoaceita", "its queue is not accepting jobs"},
             {"sservidorparado", "the print server is not running"},
             {"simpressorainexistente", "the printer no longer exists"},

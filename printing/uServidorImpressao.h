@@ -20,6 +20,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -54,6 +55,33 @@ inline constexpr TRecursoTexto sServidorParouAoImprimirNotas{RecursosServidorImp
 inline constexpr TRecursoTexto sTrabalhoRecusado{RecursosServidorImpressao, "strabalhorecusado"};
 inline constexpr TRecursoTexto sTrabalhoRecusadoNotas{RecursosServidorImpressao,
                                                       "strabalhorecusadonotas"};
+
+// The same messages for one receipt and for several: a receipt that did not
+// print leaves its payment recorded, to be printed again from the history.
+inline constexpr TRecursoTexto sServidorNaoRespondeRecibo{RecursosServidorImpressao,
+                                                          "sservidornaoresponderecibo"};
+inline constexpr TRecursoTexto sServidorNaoRespondeRecibos{RecursosServidorImpressao,
+                                                           "sservidornaoresponderecibos"};
+inline constexpr TRecursoTexto sServidorAusenteRecibo{RecursosServidorImpressao,
+                                                      "sservidorausenterecibo"};
+inline constexpr TRecursoTexto sServidorAusenteRecibos{RecursosServidorImpressao,
+                                                       "sservidorausenterecibos"};
+inline constexpr TRecursoTexto sSemImpressorasRecibo{RecursosServidorImpressao,
+                                                     "ssemimpressorasrecibo"};
+inline constexpr TRecursoTexto sSemImpressorasRecibos{RecursosServidorImpressao,
+                                                      "ssemimpressorasrecibos"};
+inline constexpr TRecursoTexto sServidorParouRecibo{RecursosServidorImpressao,
+                                                    "sservidorparourecibo"};
+inline constexpr TRecursoTexto sServidorParouRecibos{RecursosServidorImpressao,
+                                                     "sservidorparourecibos"};
+inline constexpr TRecursoTexto sServidorParouAoImprimirRecibo{RecursosServidorImpressao,
+                                                              "sservidorparouaoimprimirrecibo"};
+inline constexpr TRecursoTexto sServidorParouAoImprimirRecibos{RecursosServidorImpressao,
+                                                               "sservidorparouaoimprimirrecibos"};
+inline constexpr TRecursoTexto sTrabalhoRecusadoRecibo{RecursosServidorImpressao,
+                                                       "strabalhorecusadorecibo"};
+inline constexpr TRecursoTexto sTrabalhoRecusadoRecibos{RecursosServidorImpressao,
+                                                        "strabalhorecusadorecibos"};
 inline constexpr TRecursoTexto sFilaNaoAceita{RecursosServidorImpressao, "sfilanaoaceita"};
 inline constexpr TRecursoTexto sServidorParado{RecursosServidorImpressao, "sservidorparado"};
 inline constexpr TRecursoTexto sImpressoraInexistente{RecursosServidorImpressao,
@@ -62,6 +90,42 @@ inline constexpr TRecursoTexto sSemPermissao{RecursosServidorImpressao, "ssemper
 inline constexpr TRecursoTexto sOutroMotivo{RecursosServidorImpressao, "soutromotivo"};
 // Windows' print device could not begin or end the document or a page.
 inline constexpr TRecursoTexto sSpoolerRecusou{RecursosServidorImpressao, "sspoolerrecusou"};
+
+// What a print command prints, as its messages name it.
+enum class TDocumentoImpresso : uint8_t {
+    Nota,
+    Recibo,
+};
+
+// One message in the words for one note, several notes, one receipt and
+// several receipts.
+struct TMensagemDocumento {
+    TRecursoTexto Nota;
+    TRecursoTexto Notas;
+    TRecursoTexto Recibo;
+    TRecursoTexto Recibos;
+
+    const TRecursoTexto& Para(TDocumentoImpresso documento, std::size_t quantos) const {
+        if (documento == TDocumentoImpresso::Recibo) {
+            return quantos > 1 ? Recibos : Recibo;
+        }
+        return quantos > 1 ? Notas : Nota;
+    }
+};
+inline constexpr TMensagemDocumento mServidorNaoResponde{
+    sServidorNaoResponde, sServidorNaoRespondeNotas, sServidorNaoRespondeRecibo,
+    sServidorNaoRespondeRecibos};
+inline constexpr TMensagemDocumento mServidorAusente{
+    sServidorAusente, sServidorAusenteNotas, sServidorAusenteRecibo, sServidorAusenteRecibos};
+inline constexpr TMensagemDocumento mSemImpressoras{sSemImpressoras, sSemImpressorasNotas,
+                                                    sSemImpressorasRecibo, sSemImpressorasRecibos};
+inline constexpr TMensagemDocumento mServidorParou{sServidorParou, sServidorParouNotas,
+                                                   sServidorParouRecibo, sServidorParouRecibos};
+inline constexpr TMensagemDocumento mServidorParouAoImprimir{
+    sServidorParouAoImprimir, sServidorParouAoImprimirNotas, sServidorParouAoImprimirRecibo,
+    sServidorParouAoImprimirRecibos};
+inline constexpr TMensagemDocumento mTrabalhoRecusado{
+    sTrabalhoRecusado, sTrabalhoRecusadoNotas, sTrabalhoRecusadoRecibo, sTrabalhoRecusadoRecibos};
 
 // IPP status codes (RFC 8011 and CUPS' own) that the user can act upon.
 namespace Ipp {
@@ -141,7 +205,8 @@ struct TEnvio {
 };
 
 // One print command's dealings with the server, on the window's thread, from
-// the click to its end; the messages speak of one note or of several.
+// the click to its end; the messages speak of one note or of several, or of
+// one receipt or several.
 //
 // It first asks the server (SondarServidor, bounded from the start). A server
 // that does not answer is said at once. Then, for it as for a server that is
@@ -155,7 +220,8 @@ struct TEnvio {
 // has to say, and its waits, go to the relato.
 class TComandoServidor {
 public:
-    TComandoServidor(std::size_t notas, std::chrono::milliseconds limite, TRelatoImpressao relato);
+    TComandoServidor(std::size_t notas, std::chrono::milliseconds limite, TRelatoImpressao relato,
+                     TDocumentoImpresso documento = TDocumentoImpresso::Nota);
     ~TComandoServidor();
     TComandoServidor(const TComandoServidor&) = delete;
     TComandoServidor& operator=(const TComandoServidor&) = delete;

@@ -181,6 +181,7 @@ TComandoServidor* comandoAtual = nullptr;
 
 struct TComandoServidor::TDados {
     std::size_t Notas = 1;
+    TDocumentoImpresso Documento = TDocumentoImpresso::Nota;
     std::chrono::milliseconds Limite{};
     TRelatoImpressao Relato;
     TSondagem Inicio;
@@ -195,20 +196,21 @@ struct TComandoServidor::TDados {
     // Declared last, ended first: its thread must not reach the rest.
     std::unique_ptr<TRetransmissor> Retransmissor;
 
-    QString TextoQt(const TRecursoTexto& uma, const TRecursoTexto& varias) const {
-        return (Notas > 1 ? varias : uma).TextoQt();
+    QString TextoQt(const TMensagemDocumento& mensagem) const {
+        return mensagem.Para(Documento, Notas).TextoQt();
     }
-    void Avisar(const TRecursoTexto& uma, const TRecursoTexto& varias) const {
+    void Avisar(const TMensagemDocumento& mensagem) const {
         if (Relato.Avisar) {
-            Relato.Avisar(TextoQt(uma, varias));
+            Relato.Avisar(TextoQt(mensagem));
         }
     }
 };
 
 TComandoServidor::TComandoServidor(std::size_t notas, std::chrono::milliseconds limite,
-                                   TRelatoImpressao relato)
+                                   TRelatoImpressao relato, TDocumentoImpresso documento)
     : d_(std::make_unique<TDados>()) {
     d_->Notas = notas;
+    d_->Documento = documento;
     d_->Limite = limite;
     d_->Relato = std::move(relato);
     d_->Inicio = SondarServidor(limite, d_->Relato);
@@ -217,7 +219,7 @@ TComandoServidor::TComandoServidor(std::size_t notas, std::chrono::milliseconds 
         // Every printer call would freeze the window, the printer's creation
         // included: say so, and let what still works, printing to a file, go on.
         d_->Avisado = true;
-        d_->Avisar(sServidorNaoResponde, sServidorNaoRespondeNotas);
+        d_->Avisar(mServidorNaoResponde);
         d_->Servidor = ServidorInexistente;
         break;
     case TEstadoServidor::Ausente:
@@ -233,7 +235,7 @@ TComandoServidor::TComandoServidor(std::size_t notas, std::chrono::milliseconds 
                     [dados] {
                         if (dados->AvisosImediatos && !dados->Avisado) {
                             dados->Avisado = true;
-                            dados->Avisar(sServidorParou, sServidorParouNotas);
+                            dados->Avisar(mServidorParou);
                         }
                     },
                     Qt::QueuedConnection);
@@ -262,7 +264,7 @@ bool TComandoServidor::Parou() const {
 void TComandoServidor::AvisarSeParou() {
     if (Parou() && !d_->Avisado) {
         d_->Avisado = true;
-        d_->Avisar(sServidorParou, sServidorParouNotas);
+        d_->Avisar(mServidorParou);
     }
 }
 
@@ -278,9 +280,9 @@ bool TComandoServidor::AvisarSemImpressoras() {
     }
     d.Avisado = true;
     if (d.Inicio.Estado == TEstadoServidor::Ausente) {
-        d.Avisar(sServidorAusente, sServidorAusenteNotas);
+        d.Avisar(mServidorAusente);
     } else {
-        d.Avisar(sSemImpressoras, sSemImpressorasNotas);
+        d.Avisar(mSemImpressoras);
     }
     return true;
 }
@@ -290,8 +292,7 @@ void TComandoServidor::ConferirAntesDoEnvio() {
         (d_->Inicio.Estado == TEstadoServidor::Responde &&
          SondarServidor(d_->Limite, d_->Relato).Estado == TEstadoServidor::NaoResponde)) {
         d_->Avisado = true;
-        throw EErro(
-            d_->TextoQt(sServidorParouAoImprimir, sServidorParouAoImprimirNotas).toStdString());
+        throw EErro(d_->TextoQt(mServidorParouAoImprimir).toStdString());
     }
 }
 
@@ -301,8 +302,7 @@ void TComandoServidor::ConferirEnvio(const TEnvio& envio, const QString& impress
     }
     if (Parou()) {
         d_->Avisado = true;
-        throw EErro(
-            d_->TextoQt(sServidorParouAoImprimir, sServidorParouAoImprimirNotas).toStdString());
+        throw EErro(d_->TextoQt(mServidorParouAoImprimir).toStdString());
     }
     QString motivo = MotivoDaRecusa(envio.Status, envio.Texto);
     // A connection that failed, or a printer that went away, reads as an
@@ -312,8 +312,7 @@ void TComandoServidor::ConferirEnvio(const TEnvio& envio, const QString& impress
         const TSondagem agora = SondarServidor(d_->Limite, d_->Relato);
         if (agora.Estado == TEstadoServidor::NaoResponde) {
             d_->Avisado = true;
-            throw EErro(
-                d_->TextoQt(sServidorParouAoImprimir, sServidorParouAoImprimirNotas).toStdString());
+            throw EErro(d_->TextoQt(mServidorParouAoImprimir).toStdString());
         }
         if (agora.Estado == TEstadoServidor::Ausente) {
             motivo = MotivoDaRecusa(Ipp::ServicoIndisponivel, envio.Texto);
@@ -321,9 +320,7 @@ void TComandoServidor::ConferirEnvio(const TEnvio& envio, const QString& impress
             motivo = MotivoDaRecusa(Ipp::NaoEncontrado, envio.Texto);
         }
     }
-    throw EErro(d_->TextoQt(sTrabalhoRecusado, sTrabalhoRecusadoNotas)
-                    .arg(impressora, motivo)
-                    .toStdString());
+    throw EErro(d_->TextoQt(mTrabalhoRecusado).arg(impressora, motivo).toStdString());
 }
 
 TComandoServidor::TAvisosImediatos::TAvisosImediatos(TComandoServidor& comando)

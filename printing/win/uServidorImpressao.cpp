@@ -54,13 +54,15 @@ TEnvio RespostaDoEnvio() {
 // job is checked.
 struct TComandoServidor::TDados {
     std::size_t Notas = 1;
+    TDocumentoImpresso Documento = TDocumentoImpresso::Nota;
     TRelatoImpressao Relato;
 };
 
 TComandoServidor::TComandoServidor(std::size_t notas, std::chrono::milliseconds,
-                                   TRelatoImpressao relato)
+                                   TRelatoImpressao relato, TDocumentoImpresso documento)
     : d_(std::make_unique<TDados>()) {
     d_->Notas = notas;
+    d_->Documento = documento;
     d_->Relato = std::move(relato);
 }
 TComandoServidor::~TComandoServidor() = default;
@@ -77,7 +79,7 @@ void TComandoServidor::ConferirEnvio(const TEnvio& envio, const QString& impress
     if (envio.Status < Ipp::PrimeiroErro) {
         return;
     }
-    const TRecursoTexto& texto = d_->Notas > 1 ? sTrabalhoRecusadoNotas : sTrabalhoRecusado;
+    const TRecursoTexto& texto = mTrabalhoRecusado.Para(d_->Documento, d_->Notas);
     throw EErro(texto.TextoQt().arg(impressora, envio.Texto).toStdString());
 }
 

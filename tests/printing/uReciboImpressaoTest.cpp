@@ -1,7 +1,7 @@
 // The receipt on paper: its texts where they belong, read back from the PDF
 // the print job wrote, for a payment in full, in part and of an installment;
 // two receipts to a page with the cut line between them; long texts kept
-// whole inside their places; and a job the print server refuses.
+// whole inside their places; and jobs the print server does not take.
 #include "printing/uReciboImpressao.h"
 
 #include "nota/exemplo/uReciboExemplo.h"
@@ -23,6 +23,8 @@
 #include <QPrinter>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -347,35 +349,78 @@ TEST_F(ReciboImpressaoTeste, TextosLongosInteirosNoPdf) {
 
 // --- The print server ------------------------------------------------------------
 
-class ReciboNoServidorTeste : public testing::Test {
+using namespace std::chrono_literals;
+
+// A job that does not go out ends in the print command's message, in the
+// words for receipts: the payment stays recorded. The server keeps nothing.
+struct TCasoServidor {
+    std::string Nome;
+    size_t Recibos;
+    std::function<void(TServidorCups&)> AntesDeEscolher;
+    std::function<std::string(size_t recibos)> Mensagem;
+};
+
+std::string Recusa(size_t recibos) {
+    return (recibos > 1 ? sTrabalhoRecusadoRecibos : sTrabalhoRecusadoRecibo)
+        .TextoQt()
+        .arg(QString::fromLatin1(TServidorCups::Fila), sFilaNaoAceita.TextoQt())
+        .toStdString();
+}
+
+std::string Parou(size_t recibos) {
+    return (recibos > 1 ? sServidorParouAoImprimirRecibos : sServidorParouAoImprimirRecibo).Texto();
+}
+
+class ReciboNoServidorTeste : public testing::TestWithParam<TCasoServidor> {
 protected:
     void SetUp() override { ASSERT_EQ(servidor.Erro(), ""); }
 
     TServidorCups servidor;
-    const TTroca<TEscolhaImpressora> escolha{DefinirEscolhaImpressora, [](QPrinter& impressora) {
-                                                 impressora.setPrinterName(
-                                                     QString::fromLatin1(TServidorCups::Fila));
-                                                 return true;
-                                             }};
+    const TTroca<std::chrono::milliseconds> limite{DefinirLimiteServidor, 2000ms};
+    const TTroca<TEscolhaImpressora> escolha{
+        DefinirEscolhaImpressora, [this](QPrinter& impressora) {
+            GetParam().AntesDeEscolher(servidor);
+            impressora.setPrinterName(QString::fromLatin1(TServidorCups::Fila));
+            return true;
+        }};
 };
 
-// A refused job ends in the print command's own message, naming the printer
-// and the reason, and the server keeps nothing; once the queue takes jobs
-// again the same receipts print.
-TEST_F(ReciboNoServidorTeste, FilaQueRecusaDizPorQueComoONota) {
-    servidor.RecusarTrabalhos();
-    const std::vector<TDadosRecibo> recibos{ReciboExemplo()};
+TEST_P(ReciboNoServidorTeste, NaoSaiEDizQueOPagamentoFica) {
+    const std::vector<TDadosRecibo> recibos(GetParam().Recibos, ReciboExemplo());
     std::string erro;
     try {
         ImprimirRecibos(recibos);
     } catch (const EErro& e) {
         erro = e.what();
     }
-    EXPECT_EQ(erro, sTrabalhoRecusado.TextoQt()
-                        .arg(QString::fromLatin1(TServidorCups::Fila), sFilaNaoAceita.TextoQt())
-                        .toStdString());
+    EXPECT_EQ(erro, GetParam().Mensagem(recibos.size()));
+    servidor.Descongelar();
     EXPECT_TRUE(servidor.Todos().empty());
+}
 
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ReciboNoServidorTeste,
+    testing::Values(
+        TCasoServidor{"FilaQueRecusaUm", 1, [](TServidorCups& s) { s.RecusarTrabalhos(); }, Recusa},
+        TCasoServidor{"FilaQueRecusaTres", 3, [](TServidorCups& s) { s.RecusarTrabalhos(); },
+                      Recusa},
+        TCasoServidor{"ServidorCongelaUm", 1, [](TServidorCups& s) { s.Congelar(); }, Parou},
+        TCasoServidor{"ServidorCongelaDois", 2, [](TServidorCups& s) { s.Congelar(); }, Parou}),
+    NomeDoCaso());
+
+// Once the queue takes jobs again, the same receipts print: the server gets
+// one job with them.
+TEST(ReciboNoServidor, FilaQueVoltaAAceitarImprime) {
+    TServidorCups servidor;
+    ASSERT_EQ(servidor.Erro(), "");
+    const TTroca<TEscolhaImpressora> escolha{DefinirEscolhaImpressora, [](QPrinter& impressora) {
+                                                 impressora.setPrinterName(
+                                                     QString::fromLatin1(TServidorCups::Fila));
+                                                 return true;
+                                             }};
+    const std::vector<TDadosRecibo> recibos{ReciboExemplo(), ReciboParcialExemplo()};
+    servidor.RecusarTrabalhos();
+    EXPECT_THROW(ImprimirRecibos(recibos), EErro);
     servidor.AceitarTrabalhos();
     const TImpressaoFeita feita = ImprimirRecibos(recibos);
     EXPECT_EQ(feita.Destino, QString::fromLatin1(TServidorCups::Fila));
@@ -383,8 +428,9 @@ TEST_F(ReciboNoServidorTeste, FilaQueRecusaDizPorQueComoONota) {
     ASSERT_EQ(concluidos.size(), 1u) << servidor.Registro();
     EXPECT_EQ(concluidos.front().Titulo, TituloTrabalho);
     const auto palavras = Palavras(servidor.Documento(concluidos.front().Id));
-    EXPECT_TRUE(Procurar(palavras, "RECIBO"));
+    EXPECT_EQ(Ocorrencias(palavras, "RECIBO").size(), 2u);
     EXPECT_TRUE(Procurar(palavras, "R$ 1.500,00"));
+    EXPECT_TRUE(Procurar(palavras, "R$ 500,00"));
 }
 
 } // namespace
