@@ -3,12 +3,15 @@
 #include "platform/core/uArquivoIni.h"
 #include "platform/core/uRelogio.h"
 #include "registro/uArquivoNovo.h"
+#include "textutil/uValor.h"
 
 #include <QDir>
 #include <QFile>
 #include <QString>
 
+#include <algorithm>
 #include <filesystem>
+#include <span>
 
 TTabelaRecursos& RecursosRegistro() {
     static TTabelaRecursos tabela(
@@ -35,6 +38,22 @@ TTabelaRecursos& RecursosRegistro() {
              "The %1 notes were printed but not recorded among the issued notes."},
             {"semaberto", "Outstanding"},
             {"svencida", "Overdue"},
+            {"spagaemparte", "Partly paid"},
+            {"spaga", "Paid"},
+            {"spagamentosemnota", "The note is not in the register."},
+            {"spagamentonaopositivo", "The amount paid must be greater than zero."},
+            {"spagamentonotapaga", "The note is already paid; it has no open balance."},
+            {"spagamentoacimadosaldo",
+             "The amount paid, R$ %1, is greater than the note's open balance, R$ %2."},
+            {"spagamentosemdata", "Enter the date of the payment."},
+            {"spagamentoantesdaemissao",
+             "The date of the payment, %1, is before the note's issue date, %2."},
+            {"spagamentofuturo",
+             "The date of the payment, %1, is after today: a receipt cannot bear a date "
+             "to come."},
+            {"sestornosemmotivo", "Enter the reason for the reversal."},
+            {"sestornosempagamento", "The payment is not in the register."},
+            {"sestornorepetido", "The payment was already reversed on %1."},
             {"scolunanumero", "Number"},
             {"scolunaparcela", "Installment"},
             {"scolunaemitente", "Issuer"},
@@ -77,11 +96,82 @@ std::string MensagemRegistro(const TRecursoTexto& passo, const std::string& cami
 
 TSituacao SituacaoNota(const TNotaRegistrada& nota, const QDate& hoje) {
     const std::optional<QDate>& vencimento = nota.Dados.DataVencimento;
-    return vencimento && *vencimento < hoje ? TSituacao::Vencida : TSituacao::EmAberto;
+    if (nota.Saldo() <= 0) {
+        return TSituacao::Paga;
+    }
+    if (vencimento && *vencimento < hoje) {
+        return TSituacao::Vencida;
+    }
+    return nota.Pago > 0 ? TSituacao::PagaEmParte : TSituacao::EmAberto;
 }
 
 std::string TextoSituacao(TSituacao situacao) {
-    return situacao == TSituacao::Vencida ? sVencida.Texto() : sEmAberto.Texto();
+    switch (situacao) {
+    case TSituacao::EmAberto:
+        break;
+    case TSituacao::Vencida:
+        return sVencida.Texto();
+    case TSituacao::PagaEmParte:
+        return sPagaEmParte.Texto();
+    case TSituacao::Paga:
+        return sPaga.Texto();
+    }
+    return sEmAberto.Texto();
+}
+
+int DiasAtraso(const TNotaRegistrada& nota, const QDate& hoje) {
+    if (SituacaoNota(nota, hoje) != TSituacao::Vencida) {
+        return 0;
+    }
+    return static_cast<int>(nota.Dados.DataVencimento->daysTo(hoje));
+}
+
+namespace {
+
+// An amount as the window writes it, "1.234,56"; a date, "14/12/2026".
+QString Valor(int64_t centavos) {
+    return QString::fromStdString(TextoCentavos(centavos));
+}
+QString Data(const QDate& data) {
+    return data.toString(u"dd/MM/yyyy");
+}
+
+} // namespace
+
+std::optional<TRecusaPagamento> ConferirPagamento(const TNotaRegistrada& nota, int64_t centavos,
+                                                  const QDate& data, const QDate& hoje) {
+    const auto recusa = [](TCampoPagamento campo, const QString& mensagem) {
+        return std::optional<TRecusaPagamento>({campo, mensagem.toStdString()});
+    };
+    if (centavos <= 0) {
+        return recusa(TCampoPagamento::Valor, sPagamentoNaoPositivo.TextoQt());
+    }
+    if (!data.isValid()) {
+        return recusa(TCampoPagamento::Data, sPagamentoSemData.TextoQt());
+    }
+    if (data > hoje) {
+        return recusa(TCampoPagamento::Data, sPagamentoFuturo.TextoQt().arg(Data(data)));
+    }
+    const std::optional<QDate>& emissao = nota.Dados.DataEmissao;
+    if (emissao && data < *emissao) {
+        return recusa(TCampoPagamento::Data,
+                      sPagamentoAntesDaEmissao.TextoQt().arg(Data(data), Data(*emissao)));
+    }
+    if (nota.Saldo() <= 0) {
+        return recusa(TCampoPagamento::Valor, sPagamentoNotaPaga.TextoQt());
+    }
+    if (centavos > nota.Saldo()) {
+        return recusa(TCampoPagamento::Valor,
+                      sPagamentoAcimaDoSaldo.TextoQt().arg(Valor(centavos), Valor(nota.Saldo())));
+    }
+    return std::nullopt;
+}
+
+std::optional<TRecusaPagamento> ConferirEstorno(const std::string& motivo) {
+    if (QString::fromStdString(motivo).trimmed().isEmpty()) {
+        return TRecusaPagamento{TCampoPagamento::Motivo, sEstornoSemMotivo.Texto()};
+    }
+    return std::nullopt;
 }
 
 TTrabalhoImpresso TrabalhoAvulso(const TDadosNota& nota, const std::string& impressora) {
@@ -140,24 +230,45 @@ std::string ValorCsv(int64_t centavos) {
     return negativo ? '-' + texto : texto;
 }
 
+constexpr std::string_view kFimLinha = "\r\n";
+
+// The byte-order mark and the header row.
+void Cabecalho(std::string& texto, std::span<const TRecursoTexto* const> colunas) {
+    texto += "\xEF\xBB\xBF";
+    bool primeira = true;
+    for (const TRecursoTexto* coluna : colunas) {
+        if (!primeira) {
+            texto += ';';
+        }
+        primeira = false;
+        CampoTexto(texto, coluna->Texto());
+    }
+    texto += kFimLinha;
+}
+
+// Writes the text to the file, replaced only once written whole.
+void GravarCsv(const std::string& texto, const std::string& caminho) {
+    GravarArquivo(caminho, sErroExportar, [&](const std::string& novo) {
+        QFile arquivo(QString::fromStdString(novo));
+        const auto tamanho = static_cast<qint64>(texto.size());
+        if (!arquivo.open(QIODevice::WriteOnly) ||
+            arquivo.write(texto.data(), tamanho) != tamanho || !arquivo.flush()) {
+            throw ERegistro(MensagemRegistro(sErroExportar, caminho, nullptr));
+        }
+    });
+}
+
 } // namespace
 
 std::string TextoCsv(const std::vector<TNotaRegistrada>& notas, const QDate& hoje) {
-    static constexpr std::string_view kFimLinha = "\r\n";
-    std::string texto = "\xEF\xBB\xBF";
-    const TRecursoTexto* const cabecalho[] = {
+    std::string texto;
+    static const TRecursoTexto* const colunas[] = {
         &sColunaNumero,   &sColunaParcela,    &sColunaEmitente,   &sColunaCpfCnpj,
         &sColunaEndereco, &sColunaEmissao,    &sColunaVencimento, &sColunaValor,
         &sColunaExtenso,  &sColunaSituacao,   &sColunaCredor,     &sColunaCredorCpfCnpj,
         &sColunaPraca,    &sColunaImpressaEm, &sColunaImpressora, &sColunaSegundasVias,
     };
-    for (const TRecursoTexto* coluna : cabecalho) {
-        if (coluna != cabecalho[0]) {
-            texto += ';';
-        }
-        CampoTexto(texto, coluna->Texto());
-    }
-    texto += kFimLinha;
+    Cabecalho(texto, colunas);
     for (const TNotaRegistrada& nota : notas) {
         const TDadosNota& d = nota.Dados;
         std::string linha;
@@ -207,15 +318,7 @@ std::string TextoCsv(const std::vector<TNotaRegistrada>& notas, const QDate& hoj
 void ExportarCsv(TRegistro& registro, const TFiltroNotas& filtro, const std::string& caminho) {
     std::vector<TNotaRegistrada> notas;
     registro.ParaCada(filtro, [&](const TNotaRegistrada& nota) { notas.push_back(nota); });
-    const std::string texto = TextoCsv(notas, Hoje());
-    GravarArquivo(caminho, sErroExportar, [&](const std::string& novo) {
-        QFile arquivo(QString::fromStdString(novo));
-        const auto tamanho = static_cast<qint64>(texto.size());
-        if (!arquivo.open(QIODevice::WriteOnly) ||
-            arquivo.write(texto.data(), tamanho) != tamanho || !arquivo.flush()) {
-            throw ERegistro(MensagemRegistro(sErroExportar, caminho, nullptr));
-        }
-    });
+    GravarCsv(TextoCsv(notas, Hoje()), caminho);
 }
 
 std::string TextoNaoRegistrado(const ERegistro& erro, int notas) {

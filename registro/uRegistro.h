@@ -16,6 +16,12 @@
 //
 // Amounts are whole centavos. Dates are the notes' own (a blank date stays
 // blank); "today" is Hoje() (platform/core/uRelogio.h), which tests fix.
+//
+// A note is paid by payments, partial ones too, each recorded once and never
+// changed or deleted: a payment made by mistake is reversed ("estorno") with
+// a reason, and the reversal is kept beside it. What a note has paid is the
+// sum of its payments not reversed; what it owes, its open balance, is its
+// amount less that.
 
 #include "nota/uDadosNota.h"
 #include "platform/core/uErros.h"
@@ -70,18 +76,33 @@ struct TNotaRegistrada {
     QDateTime ImpressaEm; // local time
     std::string Impressora;
     int SegundasVias = 0; // times printed again as a second copy
+    int64_t Pago = 0;     // the sum of its payments not reversed
+
+    // What is still owed: the amount less what was paid.
+    int64_t Saldo() const { return Dados.Centavos - Pago; }
 };
 
 // A note's situation on a day.
 enum class TSituacao {
-    EmAberto, // not yet due, or payable on demand (no due date)
-    Vencida,  // its due date has passed
+    EmAberto,    // with nothing paid, not yet due or payable on demand (no due date)
+    Vencida,     // with a balance, the day after its due date and later
+    PagaEmParte, // with a balance and something paid, not overdue
+    Paga,        // nothing left to pay
 };
+// A note with a balance is overdue from the day after its due date (paid on
+// the due date it is paid on time); one without a due date is payable on
+// demand and never overdue.
 TSituacao SituacaoNota(const TNotaRegistrada& nota, const QDate& hoje);
-// "Em aberto", "Vencida".
+// "Em aberto", "Vencida", "Paga em parte", "Paga".
 std::string TextoSituacao(TSituacao situacao);
+// How many days late an overdue note is on that day (1 the day after its due
+// date); 0 when it is not overdue.
+int DiasAtraso(const TNotaRegistrada& nota, const QDate& hoje);
 
-enum class TFiltroSituacao { Todas, EmAberto, Vencidas };
+// The notes a list shows by their situation today. The first ones answer
+// each to its TSituacao; AReceber is every note with a balance (in the
+// situations EmAberto, Vencida and PagaEmParte).
+enum class TFiltroSituacao { Todas, EmAberto, Vencidas, PagasEmParte, Pagas, AReceber };
 
 // The columns a list may be sorted by.
 enum class TColunaNotas {
@@ -93,7 +114,8 @@ enum class TColunaNotas {
     Emissao,
     Vencimento,
     Valor,
-    Situacao,
+    Situacao, // descending: overdue, outstanding, partly paid, paid
+    Saldo,    // the open balance
 };
 
 // What a list shows and in which order.
@@ -107,14 +129,17 @@ struct TFiltroNotas {
     bool Decrescente = true;
 };
 
+// A count of notes, the sum of their amounts as printed (face amounts), and
+// the sum of their open balances.
 struct TTotal {
     int64_t Quantidade = 0;
     int64_t Centavos = 0;
+    int64_t Saldo = 0;
     bool operator==(const TTotal&) const = default;
 };
 
 // The totals of a list: of every note it shows (on every page), and of those
-// of them that are overdue today.
+// of them that are overdue today (whose Saldo is what is overdue).
 struct TTotaisNotas {
     TTotal Mostradas;
     TTotal Vencidas;
@@ -127,6 +152,65 @@ struct TCliente {
     std::string CpfCnpj; // as last typed; may be empty
     std::string Endereco;
     bool operator==(const TCliente&) const = default;
+};
+
+// A payment's reversal.
+struct TEstorno {
+    std::string Motivo;
+    QDateTime EstornadoEm; // local time
+    bool operator==(const TEstorno&) const = default;
+};
+
+// A payment of a note, as its receipt tells it.
+struct TPagamento {
+    int64_t Id = 0;   // the payment's number, in the order recorded: its receipt's number
+    int64_t Nota = 0; // the note's id
+    QDate Data;       // the day it was paid
+    int64_t Centavos = 0;
+    std::string Observacao; // may be empty
+    QDateTime RegistradoEm; // local time
+    // The note's open balance right after the payment was recorded, as its
+    // receipt says it; 0 when it paid the note off.
+    int64_t SaldoApos = 0;
+    std::optional<TEstorno> Estorno; // none while it counts
+    bool operator==(const TPagamento&) const = default;
+};
+
+// What of a payment or reversal the user has to change.
+enum class TCampoPagamento {
+    Nota,      // the note (not in the register)
+    Pagamento, // the payment (not in the register, or already reversed)
+    Valor,
+    Data,
+    Motivo, // a reversal's
+};
+
+struct TRecusaPagamento {
+    TCampoPagamento Campo;
+    std::string Mensagem;
+    bool operator==(const TRecusaPagamento&) const = default;
+};
+
+// Why a payment of `centavos` on `data` cannot be recorded for the note
+// today: an amount of zero or less, or above the note's open balance (a note
+// paid off takes nothing); no date; a date before the note's issue date (a
+// blank issue date sets no limit) or after today (a receipt cannot bear a
+// date to come). None when it can.
+std::optional<TRecusaPagamento> ConferirPagamento(const TNotaRegistrada& nota, int64_t centavos,
+                                                  const QDate& data, const QDate& hoje);
+// Why a reversal with this reason cannot be recorded (a blank reason).
+std::optional<TRecusaPagamento> ConferirEstorno(const std::string& motivo);
+
+// A payment or reversal refused, with what to change; its message says why.
+// Nothing was written.
+class ERecusaPagamento : public ERegistro {
+public:
+    explicit ERecusaPagamento(TRecusaPagamento recusa)
+        : ERegistro(recusa.Mensagem), campo_(recusa.Campo) {}
+    TCampoPagamento Campo() const { return campo_; }
+
+private:
+    TCampoPagamento campo_;
 };
 
 // What a backup holds, told before it is restored.
@@ -169,6 +253,25 @@ public:
     // Customers whose name starts with the text (letter case and accents
     // aside), by name, at most `limite`.
     virtual std::vector<TCliente> Clientes(const std::string& inicioNome, int limite) = 0;
+
+    // Records a payment of the note in one transaction, at the moment
+    // Agora(), and answers its id. ERecusaPagamento, and nothing recorded,
+    // when ConferirPagamento refuses it against the note as it is at that
+    // moment, or when there is no such note.
+    virtual int64_t RegistrarPagamento(int64_t nota, int64_t centavos, const QDate& data,
+                                       const std::string& observacao) = 0;
+
+    // Reverses the payment in one transaction, with the reason (its blanks
+    // around trimmed) and the moment Agora(): the payment no longer counts,
+    // and both are kept. ERecusaPagamento, and nothing recorded, for a blank
+    // reason, a payment not in the register or one already reversed.
+    virtual void EstornarPagamento(int64_t pagamento, const std::string& motivo) = 0;
+
+    // The payment with that id, with its reversal if any; none when there is none.
+    virtual std::optional<TPagamento> Pagamento(int64_t id) = 0;
+
+    // A note's payments in the order recorded, each with its reversal if any.
+    virtual std::vector<TPagamento> Pagamentos(int64_t nota) = 0;
 
     // A consistent copy of the register in the file (replaced when it exists,
     // only once the copy is whole and checked). ERegistro when the register
@@ -227,6 +330,21 @@ inline constexpr TRecursoTexto sNotasNaoRegistradas{RecursosRegistro, "snotasnao
 // Situations.
 inline constexpr TRecursoTexto sEmAberto{RecursosRegistro, "semaberto"};
 inline constexpr TRecursoTexto sVencida{RecursosRegistro, "svencida"};
+inline constexpr TRecursoTexto sPagaEmParte{RecursosRegistro, "spagaemparte"};
+inline constexpr TRecursoTexto sPaga{RecursosRegistro, "spaga"};
+// Refused payments and reversals; "%1", "%2" amounts or dates as the window
+// writes them.
+inline constexpr TRecursoTexto sPagamentoSemNota{RecursosRegistro, "spagamentosemnota"};
+inline constexpr TRecursoTexto sPagamentoNaoPositivo{RecursosRegistro, "spagamentonaopositivo"};
+inline constexpr TRecursoTexto sPagamentoNotaPaga{RecursosRegistro, "spagamentonotapaga"};
+inline constexpr TRecursoTexto sPagamentoAcimaDoSaldo{RecursosRegistro, "spagamentoacimadosaldo"};
+inline constexpr TRecursoTexto sPagamentoSemData{RecursosRegistro, "spagamentosemdata"};
+inline constexpr TRecursoTexto sPagamentoAntesDaEmissao{RecursosRegistro,
+                                                        "spagamentoantesdaemissao"};
+inline constexpr TRecursoTexto sPagamentoFuturo{RecursosRegistro, "spagamentofuturo"};
+inline constexpr TRecursoTexto sEstornoSemMotivo{RecursosRegistro, "sestornosemmotivo"};
+inline constexpr TRecursoTexto sEstornoSemPagamento{RecursosRegistro, "sestornosempagamento"};
+inline constexpr TRecursoTexto sEstornoRepetido{RecursosRegistro, "sestornorepetido"};
 // The CSV's header row.
 inline constexpr TRecursoTexto sColunaNumero{RecursosRegistro, "scolunanumero"};
 inline constexpr TRecursoTexto sColunaParcela{RecursosRegistro, "scolunaparcela"};

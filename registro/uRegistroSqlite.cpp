@@ -120,7 +120,115 @@ constexpr std::string_view kVersao2[] = {
     "CREATE INDEX segundas_vias_trabalho ON segundas_vias (trabalho_id)",
 };
 
-constexpr std::span<const std::string_view> kMigracoes[] = {kVersao1, kVersao2};
+// Version 3: payments and their reversals. A note keeps what it has paid
+// (pago: the sum of its payments not reversed), which triggers keep from the
+// payments and reversals; the issuers, and now the customers too, keep the
+// sums of their notes' amounts and payments and the count and amount of
+// their notes paid off, so that the totals of a list and what each customer
+// owes add issuers and customers, not notes. The indexes a list reads hold
+// pago, to filter and sort by situation and balance from them alone.
+constexpr std::string_view kVersao3[] = {
+    "ALTER TABLE notas ADD COLUMN pago INTEGER NOT NULL DEFAULT 0 "
+    "CHECK (pago BETWEEN 0 AND centavos)",
+    R"(CREATE TABLE pagamentos (
+        id INTEGER PRIMARY KEY,
+        nota_id INTEGER NOT NULL REFERENCES notas (id),
+        data TEXT NOT NULL CHECK (date(data) = data),
+        centavos INTEGER NOT NULL CHECK (centavos > 0),
+        observacao TEXT NOT NULL,
+        registrado_em TEXT NOT NULL,
+        saldo_apos INTEGER NOT NULL CHECK (saldo_apos >= 0)  -- the note's, as the receipt says
+    ))",
+    "CREATE INDEX pagamentos_nota ON pagamentos (nota_id)",
+    "CREATE INDEX pagamentos_data ON pagamentos (data)",
+    R"(CREATE TABLE estornos (
+        id INTEGER PRIMARY KEY,
+        pagamento_id INTEGER NOT NULL UNIQUE REFERENCES pagamentos (id),
+        motivo TEXT NOT NULL CHECK (trim(motivo) <> ''),
+        estornado_em TEXT NOT NULL
+    ))",
+    // A payment and its reversal are kept as recorded.
+    R"(CREATE TRIGGER pagamentos_nao_mudam BEFORE UPDATE ON pagamentos BEGIN
+        SELECT RAISE(ABORT, 'a payment is never changed');
+    END)",
+    R"(CREATE TRIGGER pagamentos_nao_saem BEFORE DELETE ON pagamentos BEGIN
+        SELECT RAISE(ABORT, 'a payment is never deleted');
+    END)",
+    R"(CREATE TRIGGER estornos_nao_mudam BEFORE UPDATE ON estornos BEGIN
+        SELECT RAISE(ABORT, 'a reversal is never changed');
+    END)",
+    R"(CREATE TRIGGER estornos_nao_saem BEFORE DELETE ON estornos BEGIN
+        SELECT RAISE(ABORT, 'a reversal is never deleted');
+    END)",
+    // What the sums below add is fixed once a note is recorded.
+    R"(CREATE TRIGGER notas_nao_mudam BEFORE UPDATE OF centavos, emitente_id, cliente_id
+        ON notas BEGIN
+        SELECT RAISE(ABORT, 'a note''s amount and people are never changed');
+    END)",
+    R"(CREATE TRIGGER pagamentos_somam AFTER INSERT ON pagamentos BEGIN
+        UPDATE notas SET pago = pago + NEW.centavos WHERE id = NEW.nota_id;
+    END)",
+    R"(CREATE TRIGGER estornos_descontam AFTER INSERT ON estornos BEGIN
+        UPDATE notas SET pago = pago - p.centavos FROM pagamentos p
+            WHERE p.id = NEW.pagamento_id AND notas.id = p.nota_id;
+    END)",
+    // The sums of the issuers and customers.
+    "ALTER TABLE emitentes ADD COLUMN pago INTEGER NOT NULL DEFAULT 0",
+    "ALTER TABLE emitentes ADD COLUMN pagas INTEGER NOT NULL DEFAULT 0",
+    "ALTER TABLE emitentes ADD COLUMN centavos_pagas INTEGER NOT NULL DEFAULT 0",
+    "ALTER TABLE clientes ADD COLUMN notas INTEGER NOT NULL DEFAULT 0",
+    "ALTER TABLE clientes ADD COLUMN centavos INTEGER NOT NULL DEFAULT 0",
+    "ALTER TABLE clientes ADD COLUMN pago INTEGER NOT NULL DEFAULT 0",
+    "ALTER TABLE clientes ADD COLUMN pagas INTEGER NOT NULL DEFAULT 0",
+    "ALTER TABLE clientes ADD COLUMN centavos_pagas INTEGER NOT NULL DEFAULT 0",
+    R"(UPDATE emitentes SET (pago, pagas, centavos_pagas) = (
+        SELECT coalesce(sum(n.pago), 0), count(*) FILTER (WHERE n.pago >= n.centavos),
+               coalesce(sum(n.centavos) FILTER (WHERE n.pago >= n.centavos), 0)
+            FROM notas n WHERE n.emitente_id = emitentes.id))",
+    R"(UPDATE clientes SET (notas, centavos, pago, pagas, centavos_pagas) = (
+        SELECT count(*), coalesce(sum(n.centavos), 0), coalesce(sum(n.pago), 0),
+               count(*) FILTER (WHERE n.pago >= n.centavos),
+               coalesce(sum(n.centavos) FILTER (WHERE n.pago >= n.centavos), 0)
+            FROM notas n WHERE n.cliente_id = clientes.id))",
+    "DROP TRIGGER notas_somam_no_emitente",
+    R"(CREATE TRIGGER notas_somam AFTER INSERT ON notas BEGIN
+        UPDATE emitentes SET notas = notas + 1, centavos = centavos + NEW.centavos,
+            pago = pago + NEW.pago, pagas = pagas + (NEW.pago >= NEW.centavos),
+            centavos_pagas = centavos_pagas + iif(NEW.pago >= NEW.centavos, NEW.centavos, 0)
+            WHERE id = NEW.emitente_id;
+        UPDATE clientes SET notas = notas + 1, centavos = centavos + NEW.centavos,
+            pago = pago + NEW.pago, pagas = pagas + (NEW.pago >= NEW.centavos),
+            centavos_pagas = centavos_pagas + iif(NEW.pago >= NEW.centavos, NEW.centavos, 0)
+            WHERE id = NEW.cliente_id;
+    END)",
+    R"(CREATE TRIGGER notas_pagas_somam AFTER UPDATE OF pago ON notas BEGIN
+        UPDATE emitentes SET pago = pago + NEW.pago - OLD.pago,
+            pagas = pagas + (NEW.pago >= NEW.centavos) - (OLD.pago >= OLD.centavos),
+            centavos_pagas = centavos_pagas + iif(NEW.pago >= NEW.centavos, NEW.centavos, 0)
+                - iif(OLD.pago >= OLD.centavos, OLD.centavos, 0)
+            WHERE id = NEW.emitente_id;
+        UPDATE clientes SET pago = pago + NEW.pago - OLD.pago,
+            pagas = pagas + (NEW.pago >= NEW.centavos) - (OLD.pago >= OLD.centavos),
+            centavos_pagas = centavos_pagas + iif(NEW.pago >= NEW.centavos, NEW.centavos, 0)
+                - iif(OLD.pago >= OLD.centavos, OLD.centavos, 0)
+            WHERE id = NEW.cliente_id;
+    END)",
+    // The list's indexes again, each with pago.
+    "DROP INDEX notas_lista",
+    "CREATE INDEX notas_lista ON notas (trabalho_id DESC, id, emitente_id, numero_busca, "
+    "vencimento, centavos, pago)",
+    "DROP INDEX notas_emitente",
+    R"(CREATE INDEX notas_emitente ON notas (emitente_id, trabalho_id, vencimento, centavos,
+        numero_busca, emissao, pago))",
+    "DROP INDEX notas_numero",
+    "CREATE INDEX notas_numero ON notas (numero_busca, emitente_id, vencimento, centavos, pago)",
+    // The notes not yet due, for the totals and what each customer owes.
+    "DROP INDEX notas_vencimento",
+    "CREATE INDEX notas_vencimento ON notas (vencimento, emitente_id, numero_busca, centavos, "
+    "pago, cliente_id)",
+};
+
+constexpr std::span<const std::string_view> kMigracoes[] = {kVersao1, kVersao2, kVersao3};
 static_assert(std::size(kMigracoes) == VersaoRegistro);
 
 // ---------------------------------------------------------------------------
@@ -793,28 +901,36 @@ const QString kColunasNota = QStringLiteral(
     "n.id, n.numero, n.emissao, n.vencimento, n.centavos, n.extenso, n.credor_nome, "
     "n.credor_cpf_cnpj, n.praca, n.emitente_nome, n.emitente_cpf_cnpj, n.emitente_endereco, "
     "n.parcela, n.parcelas, t.impresso_em, t.impressora, "
-    "(SELECT count(*) FROM segundas_vias v WHERE v.nota_id = n.id)");
+    "(SELECT count(*) FROM segundas_vias v WHERE v.nota_id = n.id), n.pago");
 
-TNotaRegistrada LerNota(const TComando& linha) {
+// A note from the columns kColunasNota, from the column `inicio` on.
+TNotaRegistrada LerNota(const TComando& linha, int inicio = 0) {
+    const auto texto = [&](int coluna) {
+        return linha.Texto(inicio + coluna);
+    };
+    const auto inteiro = [&](int coluna) {
+        return linha.Inteiro(inicio + coluna);
+    };
     TNotaRegistrada nota;
-    nota.Id = linha.Inteiro(0);
+    nota.Id = inteiro(0);
     TDadosNota& d = nota.Dados;
-    d.Numero = linha.Texto(1);
-    d.DataEmissao = LerData(linha.Valor(2));
-    d.DataVencimento = LerData(linha.Valor(3));
-    d.Centavos = linha.Inteiro(4);
-    nota.ValorExtenso = linha.Texto(5);
-    d.CredorNome = linha.Texto(6);
-    d.CredorCpfCnpj = linha.Texto(7);
-    d.PracaPagamento = linha.Texto(8);
-    d.EmitenteNome = linha.Texto(9);
-    d.EmitenteCpfCnpj = linha.Texto(10);
-    d.EmitenteEndereco = linha.Texto(11);
-    nota.Parcela = static_cast<int>(linha.Inteiro(12));
-    nota.Parcelas = static_cast<int>(linha.Inteiro(13));
-    nota.ImpressaEm = LerMomento(linha.Valor(14).toString());
-    nota.Impressora = linha.Texto(15);
-    nota.SegundasVias = static_cast<int>(linha.Inteiro(16));
+    d.Numero = texto(1);
+    d.DataEmissao = LerData(linha.Valor(inicio + 2));
+    d.DataVencimento = LerData(linha.Valor(inicio + 3));
+    d.Centavos = inteiro(4);
+    nota.ValorExtenso = texto(5);
+    d.CredorNome = texto(6);
+    d.CredorCpfCnpj = texto(7);
+    d.PracaPagamento = texto(8);
+    d.EmitenteNome = texto(9);
+    d.EmitenteCpfCnpj = texto(10);
+    d.EmitenteEndereco = texto(11);
+    nota.Parcela = static_cast<int>(inteiro(12));
+    nota.Parcelas = static_cast<int>(inteiro(13));
+    nota.ImpressaEm = LerMomento(linha.Valor(inicio + 14).toString());
+    nota.Impressora = texto(15);
+    nota.SegundasVias = static_cast<int>(inteiro(16));
+    nota.Pago = inteiro(17);
     return nota;
 }
 
@@ -827,8 +943,9 @@ struct TFiltroSql {
     QString Texto;     // the notes the text finds (n): their issuer's or their number
     QString Situacao;  // the situation's condition on n ("1": every note)
     QString Ordem;
-    bool OrdemPorEmitente = false; // the order reads e
-    bool OrdemDaLista = false;     // the list's own order (notas_lista)
+    bool OrdemPorEmitente = false;  // the order reads e
+    bool OrdemDaLista = false;      // the list's own order (notas_lista)
+    bool OrdemDoVencimento = false; // the due dates' order, of notes that have one
     std::vector<std::pair<QString, QVariant>> Valores;
 
     void Ligar(TComando& comando) const {
@@ -866,15 +983,26 @@ TFiltroSql FiltroSql(const TFiltroNotas& filtro, const QDate& hoje) {
         sql.Valores.emplace_back(QStringLiteral(":documento"), documento);
         sql.Valores.emplace_back(QStringLiteral(":fim"), FimPrefixo(texto));
     }
+    // As SituacaoNota tells them.
+    const QString aVencer = QStringLiteral("(n.vencimento IS NULL OR n.vencimento >= :hoje)");
     switch (filtro.Situacao) {
     case TFiltroSituacao::Todas:
         sql.Situacao = QStringLiteral("1");
         break;
     case TFiltroSituacao::EmAberto:
-        sql.Situacao = QStringLiteral("(n.vencimento IS NULL OR n.vencimento >= :hoje)");
+        sql.Situacao = aVencer + QStringLiteral(" AND n.pago = 0 AND n.pago < n.centavos");
         break;
     case TFiltroSituacao::Vencidas:
-        sql.Situacao = QStringLiteral("n.vencimento < :hoje");
+        sql.Situacao = QStringLiteral("n.vencimento < :hoje AND n.pago < n.centavos");
+        break;
+    case TFiltroSituacao::PagasEmParte:
+        sql.Situacao = aVencer + QStringLiteral(" AND n.pago > 0 AND n.pago < n.centavos");
+        break;
+    case TFiltroSituacao::Pagas:
+        sql.Situacao = QStringLiteral("n.pago >= n.centavos");
+        break;
+    case TFiltroSituacao::AReceber:
+        sql.Situacao = QStringLiteral("n.pago < n.centavos");
         break;
     }
     const QString sentido = filtro.Decrescente ? QStringLiteral(" DESC") : QStringLiteral(" ASC");
@@ -900,13 +1028,23 @@ TFiltroSql FiltroSql(const TFiltroNotas& filtro, const QDate& hoje) {
         sql.Ordem = QStringLiteral("n.emissao IS NULL, n.emissao") + sentido;
         break;
     case TColunaNotas::Vencimento:
-        sql.Ordem = QStringLiteral("n.vencimento IS NULL, n.vencimento") + sentido;
+        // The overdue have a due date: along the due dates' index.
+        sql.Ordem = filtro.Situacao == TFiltroSituacao::Vencidas
+                        ? QStringLiteral("n.vencimento") + sentido
+                        : QStringLiteral("n.vencimento IS NULL, n.vencimento") + sentido;
+        sql.OrdemDoVencimento = filtro.Situacao == TFiltroSituacao::Vencidas;
         break;
     case TColunaNotas::Valor:
         sql.Ordem = QStringLiteral("n.centavos") + sentido;
         break;
     case TColunaNotas::Situacao:
-        sql.Ordem = QStringLiteral("coalesce(n.vencimento < :hoje, 0)") + sentido;
+        sql.Ordem = QStringLiteral("CASE WHEN n.pago >= n.centavos THEN 0"
+                                   " WHEN n.vencimento < :hoje THEN 3"
+                                   " WHEN n.pago > 0 THEN 1 ELSE 2 END") +
+                    sentido;
+        break;
+    case TColunaNotas::Saldo:
+        sql.Ordem = QStringLiteral("n.centavos - n.pago") + sentido;
         break;
     }
     if (!sql.OrdemDaLista) {
@@ -924,62 +1062,119 @@ QString ConsultaNotas(const TFiltroSql& sql) {
            sql.Onde() + QStringLiteral(" ORDER BY ") + sql.Ordem;
 }
 
-// A count and a sum.
-TTotal LerTotal(TComando& comando) {
-    comando.Executar();
-    TTotal total;
-    if (comando.Proxima()) {
-        total = {comando.Inteiro(0), comando.Inteiro(1)};
-        comando.Proxima();
+// The sums of some notes: their count, amounts and payments, and the count
+// and amounts of those of them paid off; as the issuers and customers keep
+// them.
+struct TSomas {
+    int64_t Notas = 0;
+    int64_t Centavos = 0;
+    int64_t Pago = 0;
+    int64_t Pagas = 0;
+    int64_t CentavosPagas = 0;
+
+    TSomas operator+(const TSomas& b) const {
+        return {Notas + b.Notas, Centavos + b.Centavos, Pago + b.Pago, Pagas + b.Pagas,
+                CentavosPagas + b.CentavosPagas};
     }
-    return total;
+    TSomas operator-(const TSomas& b) const {
+        return {Notas - b.Notas, Centavos - b.Centavos, Pago - b.Pago, Pagas - b.Pagas,
+                CentavosPagas - b.CentavosPagas};
+    }
+    // All of them; those with a balance; those paid off.
+    TTotal Todas() const { return {Notas, Centavos, Centavos - Pago}; }
+    TTotal ComSaldo() const { return {Notas - Pagas, Centavos - CentavosPagas, Centavos - Pago}; }
+    TTotal Quitadas() const { return {Pagas, CentavosPagas, 0}; }
+};
+
+// The SQL of the sums of the notes n (or, with prefix "e.", of the sums kept).
+const QString kSomasDeNotas =
+    QStringLiteral("count(*), coalesce(sum(n.centavos), 0), coalesce(sum(n.pago), 0), "
+                   "count(*) FILTER (WHERE n.pago >= n.centavos), "
+                   "coalesce(sum(n.centavos) FILTER (WHERE n.pago >= n.centavos), 0)");
+QString SomasGuardadas(const QString& tabela) {
+    return QStringLiteral("coalesce(sum(%1.notas), 0), coalesce(sum(%1.centavos), 0), "
+                          "coalesce(sum(%1.pago), 0), coalesce(sum(%1.pagas), 0), "
+                          "coalesce(sum(%1.centavos_pagas), 0)")
+        .arg(tabela);
 }
 
-TTotal operator+(const TTotal& a, const TTotal& b) {
-    return {a.Quantidade + b.Quantidade, a.Centavos + b.Centavos};
+// The five sums from column `inicio` of the row.
+TSomas LerSomas(const TComando& linha, int inicio = 0) {
+    return {linha.Inteiro(inicio), linha.Inteiro(inicio + 1), linha.Inteiro(inicio + 2),
+            linha.Inteiro(inicio + 3), linha.Inteiro(inicio + 4)};
 }
-TTotal operator-(const TTotal& a, const TTotal& b) {
-    return {a.Quantidade - b.Quantidade, a.Centavos - b.Centavos};
+
+TSomas SomasDe(TComando& comando) {
+    comando.Executar();
+    TSomas somas;
+    if (comando.Proxima()) {
+        somas = LerSomas(comando);
+        comando.Proxima();
+    }
+    return somas;
 }
 
 // The notes the text finds (all of them without text), in any situation:
 // the sums the issuers keep, and the notes found by their number alone.
-TTotal TotalDoTexto(TConexaoSqlite& conexao, const TFiltroSql& sql) {
+TSomas SomasDoTexto(TConexaoSqlite& conexao, const TFiltroSql& sql) {
     if (!sql.ComTexto) {
         TComando todas(conexao, sErroLerRegistro,
-                       QStringLiteral("SELECT coalesce(sum(e.notas), 0), coalesce(sum(e.centavos), "
-                                      "0) FROM emitentes e"));
-        return LerTotal(todas);
+                       QStringLiteral("SELECT ") + SomasGuardadas(QStringLiteral("e")) +
+                           QStringLiteral(" FROM emitentes e"));
+        return SomasDe(todas);
     }
     TComando dosEmitentes(conexao, sErroLerRegistro,
-                          QStringLiteral("SELECT coalesce(sum(e.notas), 0), "
-                                         "coalesce(sum(e.centavos), 0) FROM emitentes e WHERE ") +
-                              sql.Emitentes);
+                          QStringLiteral("SELECT ") + SomasGuardadas(QStringLiteral("e")) +
+                              QStringLiteral(" FROM emitentes e WHERE ") + sql.Emitentes);
     sql.Ligar(dosEmitentes);
     TComando dosNumeros(
         conexao, sErroLerRegistro,
-        QStringLiteral("SELECT count(*), coalesce(sum(n.centavos), 0) FROM notas n"
-                       " INDEXED BY notas_numero"
-                       " WHERE n.numero_busca >= :texto AND n.numero_busca < :fim"
-                       " AND n.emitente_id NOT IN (SELECT e.id FROM emitentes e WHERE ") +
+        QStringLiteral("SELECT ") + kSomasDeNotas +
+            QStringLiteral(" FROM notas n INDEXED BY notas_numero"
+                           " WHERE n.numero_busca >= :texto AND n.numero_busca < :fim"
+                           " AND n.emitente_id NOT IN (SELECT e.id FROM emitentes e WHERE ") +
             sql.Emitentes + QStringLiteral(")"));
     sql.Ligar(dosNumeros);
-    return LerTotal(dosEmitentes) + LerTotal(dosNumeros);
+    return SomasDe(dosEmitentes) + SomasDe(dosNumeros);
 }
 
-// The notes the text finds that are not overdue today: read from the notes
-// not yet due or without a due date, which are few next to the overdue.
-TTotal EmAbertoDoTexto(TConexaoSqlite& conexao, const TFiltroSql& sql) {
-    TComando comando(
-        conexao, sErroLerRegistro,
-        QStringLiteral(
-            "SELECT count(*), coalesce(sum(n.centavos), 0) FROM ("
-            "SELECT emitente_id, numero_busca, centavos FROM notas WHERE vencimento IS NULL"
-            " UNION ALL SELECT emitente_id, numero_busca, centavos FROM notas"
-            " WHERE vencimento >= :hoje) n WHERE ") +
-            (sql.ComTexto ? sql.Texto : QStringLiteral("1")));
+// The notes not overdue today whatever they have paid: those not yet due
+// and those without a due date, which are few next to the overdue.
+const QString kAVencer =
+    QStringLiteral("(SELECT emitente_id, cliente_id, numero_busca, centavos, pago FROM notas"
+                   " WHERE vencimento IS NULL UNION ALL"
+                   " SELECT emitente_id, cliente_id, numero_busca, centavos, pago FROM notas"
+                   " WHERE vencimento >= :hoje)");
+
+// Those of the notes the text finds: their sums, and the total of those with
+// nothing paid ("Em aberto").
+struct TAVencer {
+    TSomas Somas;
+    TTotal SemPagamento;
+};
+
+TAVencer AVencerDoTexto(TConexaoSqlite& conexao, const TFiltroSql& sql) {
+    TComando comando(conexao, sErroLerRegistro,
+                     QStringLiteral("SELECT ") + kSomasDeNotas +
+                         QStringLiteral(", count(*) FILTER (WHERE n.pago = 0 AND n.centavos > 0),"
+                                        " coalesce(sum(n.centavos) FILTER"
+                                        " (WHERE n.pago = 0 AND n.centavos > 0), 0) FROM ") +
+                         kAVencer + QStringLiteral(" n WHERE ") +
+                         (sql.ComTexto ? sql.Texto : QStringLiteral("1")));
     sql.Ligar(comando);
-    return LerTotal(comando);
+    comando.Executar();
+    TAVencer aVencer;
+    if (comando.Proxima()) {
+        aVencer.Somas = LerSomas(comando);
+        const int64_t centavos = comando.Inteiro(6);
+        aVencer.SemPagamento = {comando.Inteiro(5), centavos, centavos};
+        comando.Proxima();
+    }
+    return aVencer;
+}
+
+TTotal operator-(const TTotal& a, const TTotal& b) {
+    return {a.Quantidade - b.Quantidade, a.Centavos - b.Centavos, a.Saldo - b.Saldo};
 }
 
 // Above this many notes found, the first page in the list's own order is
@@ -1020,11 +1215,12 @@ std::vector<TNotaRegistrada> TRegistroSqlite::Listar(const TFiltroNotas& filtro,
         return notas;
     }
     const TFiltroSql sql = FiltroSql(filtro, Hoje());
-    const bool poucas = sql.ComTexto && TotalDoTexto(*conexao, sql).Quantidade <= kLongaParaOrdenar;
+    const bool poucas = sql.ComTexto && SomasDoTexto(*conexao, sql).Notas <= kLongaParaOrdenar;
     QString indice;
     if (!poucas) {
-        indice = sql.OrdemDaLista ? QStringLiteral(" INDEXED BY notas_lista")
-                                  : QStringLiteral(" INDEXED BY notas_emitente");
+        indice = sql.OrdemDaLista        ? QStringLiteral(" INDEXED BY notas_lista")
+                 : sql.OrdemDoVencimento ? QStringLiteral(" INDEXED BY notas_vencimento")
+                                         : QStringLiteral(" INDEXED BY notas_emitente");
     }
     const QString juncao = sql.OrdemPorEmitente
                                ? QStringLiteral(" JOIN emitentes e ON e.id = n.emitente_id")
@@ -1081,7 +1277,8 @@ void TRegistroSqlite::ParaCada(const TFiltroNotas& filtro,
 }
 
 // The totals from the issuers' sums and the notes not yet due: what the text
-// finds, less what of it is not overdue, is what is overdue.
+// finds, less what of it is not overdue and what is paid off, is what is
+// overdue.
 TTotaisNotas TRegistroSqlite::Totais(const TFiltroNotas& filtro) {
     TTotaisNotas totais;
     TConexaoSqlite* conexao = Conectar(false);
@@ -1089,18 +1286,28 @@ TTotaisNotas TRegistroSqlite::Totais(const TFiltroNotas& filtro) {
         return totais;
     }
     const TFiltroSql sql = FiltroSql(filtro, Hoje());
-    const TTotal todas = TotalDoTexto(*conexao, sql);
-    const TTotal emAberto = EmAbertoDoTexto(*conexao, sql);
-    const TTotal vencidas = todas - emAberto;
+    const TSomas todas = SomasDoTexto(*conexao, sql);
+    const TAVencer aVencer = AVencerDoTexto(*conexao, sql);
+    // The notes past their due date, less those paid off.
+    const TTotal vencidas = (todas - aVencer.Somas).ComSaldo();
     switch (filtro.Situacao) {
     case TFiltroSituacao::Todas:
-        totais = {todas, vencidas};
+        totais = {todas.Todas(), vencidas};
         break;
     case TFiltroSituacao::EmAberto:
-        totais = {emAberto, {}};
+        totais = {aVencer.SemPagamento, {}};
         break;
     case TFiltroSituacao::Vencidas:
         totais = {vencidas, vencidas};
+        break;
+    case TFiltroSituacao::PagasEmParte:
+        totais = {aVencer.Somas.ComSaldo() - aVencer.SemPagamento, {}};
+        break;
+    case TFiltroSituacao::Pagas:
+        totais = {todas.Quitadas(), {}};
+        break;
+    case TFiltroSituacao::AReceber:
+        totais = {todas.ComSaldo(), vencidas};
         break;
     }
     return totais;
@@ -1128,6 +1335,164 @@ std::vector<TCliente> TRegistroSqlite::Clientes(const std::string& inicioNome, i
         clientes.push_back({comando.Texto(0), comando.Texto(1), comando.Texto(2)});
     }
     return clientes;
+}
+
+// ---------------------------------------------------------------------------
+// Payments.
+
+namespace {
+
+// The columns of a payment, in the order LerPagamento reads them: p the
+// payment, x its reversal.
+const QString kColunasPagamento =
+    QStringLiteral("p.id, p.nota_id, p.data, p.centavos, p.observacao, p.registrado_em, "
+                   "p.saldo_apos, x.motivo, x.estornado_em");
+const QString kPagamentosEEstornos =
+    QStringLiteral("pagamentos p LEFT JOIN estornos x ON x.pagamento_id = p.id");
+
+TPagamento LerPagamento(const TComando& linha) {
+    TPagamento pagamento;
+    pagamento.Id = linha.Inteiro(0);
+    pagamento.Nota = linha.Inteiro(1);
+    pagamento.Data = LerData(linha.Valor(2)).value_or(QDate());
+    pagamento.Centavos = linha.Inteiro(3);
+    pagamento.Observacao = linha.Texto(4);
+    pagamento.RegistradoEm = LerMomento(linha.Valor(5).toString());
+    pagamento.SaldoApos = linha.Inteiro(6);
+    if (!linha.Valor(8).isNull()) {
+        pagamento.Estorno = TEstorno{linha.Texto(7), LerMomento(linha.Valor(8).toString())};
+    }
+    return pagamento;
+}
+
+std::optional<TNotaRegistrada> LerNotaPorId(TConexaoSqlite& conexao, const TRecursoTexto& passo,
+                                            int64_t id) {
+    TComando comando(conexao, passo,
+                     QStringLiteral("SELECT ") + kColunasNota +
+                         QStringLiteral(" FROM notas n JOIN trabalhos t ON t.id = n.trabalho_id"
+                                        " WHERE n.id = :id"));
+    comando.ComInteiro(QStringLiteral(":id"), id).Executar();
+    if (!comando.Proxima()) {
+        return std::nullopt;
+    }
+    TNotaRegistrada nota = LerNota(comando);
+    comando.Proxima();
+    return nota;
+}
+
+std::optional<TPagamento> LerPagamentoPorId(TConexaoSqlite& conexao, const TRecursoTexto& passo,
+                                            int64_t id) {
+    TComando comando(conexao, passo,
+                     QStringLiteral("SELECT ") + kColunasPagamento + QStringLiteral(" FROM ") +
+                         kPagamentosEEstornos + QStringLiteral(" WHERE p.id = :id"));
+    comando.ComInteiro(QStringLiteral(":id"), id).Executar();
+    if (!comando.Proxima()) {
+        return std::nullopt;
+    }
+    TPagamento pagamento = LerPagamento(comando);
+    comando.Proxima();
+    return pagamento;
+}
+
+} // namespace
+
+int64_t TRegistroSqlite::RegistrarPagamento(int64_t nota, int64_t centavos, const QDate& data,
+                                            const std::string& observacao) {
+    const auto semNota = [] {
+        return ERecusaPagamento({TCampoPagamento::Nota, sPagamentoSemNota.Texto()});
+    };
+    if (Conectar(false) == nullptr) {
+        throw semNota();
+    }
+    TConexaoSqlite& conexao = *Conectar(true);
+    const QString momento = Agora_();
+    // The note as it is once no other copy of the program may write: the
+    // balance checked is the one the payment is taken from.
+    TTransacao transacao(conexao, sErroGravarRegistro);
+    const std::optional<TNotaRegistrada> registrada =
+        LerNotaPorId(conexao, sErroGravarRegistro, nota);
+    if (!registrada) {
+        throw semNota();
+    }
+    if (std::optional<TRecusaPagamento> recusa =
+            ConferirPagamento(*registrada, centavos, data, Hoje())) {
+        throw ERecusaPagamento(std::move(*recusa));
+    }
+    const int64_t id =
+        TComando(conexao, sErroGravarRegistro,
+                 QStringLiteral("INSERT INTO pagamentos (nota_id, data, centavos, observacao, "
+                                "registrado_em, saldo_apos) VALUES (:nota, :data, :centavos, "
+                                ":observacao, :momento, :saldo) RETURNING id"))
+            .ComInteiro(QStringLiteral(":nota"), nota)
+            .ComData(QStringLiteral(":data"), data)
+            .ComInteiro(QStringLiteral(":centavos"), centavos)
+            .Com(QStringLiteral(":observacao"), Texto(observacao).trimmed())
+            .Com(QStringLiteral(":momento"), momento)
+            .ComInteiro(QStringLiteral(":saldo"), registrada->Saldo() - centavos)
+            .Unico()
+            .toLongLong();
+    transacao.Confirmar();
+    return id;
+}
+
+void TRegistroSqlite::EstornarPagamento(int64_t pagamento, const std::string& motivo) {
+    if (std::optional<TRecusaPagamento> recusa = ConferirEstorno(motivo)) {
+        throw ERecusaPagamento(std::move(*recusa));
+    }
+    const auto semPagamento = [] {
+        return ERecusaPagamento({TCampoPagamento::Pagamento, sEstornoSemPagamento.Texto()});
+    };
+    if (Conectar(false) == nullptr) {
+        throw semPagamento();
+    }
+    TConexaoSqlite& conexao = *Conectar(true);
+    const QString momento = Agora_();
+    TTransacao transacao(conexao, sErroGravarRegistro);
+    const std::optional<TPagamento> registrado =
+        LerPagamentoPorId(conexao, sErroGravarRegistro, pagamento);
+    if (!registrado) {
+        throw semPagamento();
+    }
+    if (registrado->Estorno) {
+        throw ERecusaPagamento(
+            {TCampoPagamento::Pagamento,
+             sEstornoRepetido.TextoQt()
+                 .arg(registrado->Estorno->EstornadoEm.date().toString(u"dd/MM/yyyy"))
+                 .toStdString()});
+    }
+    TComando(conexao, sErroGravarRegistro,
+             QStringLiteral("INSERT INTO estornos (pagamento_id, motivo, estornado_em) "
+                            "VALUES (:pagamento, :motivo, :momento)"))
+        .ComInteiro(QStringLiteral(":pagamento"), pagamento)
+        .Com(QStringLiteral(":motivo"), Texto(motivo).trimmed())
+        .Com(QStringLiteral(":momento"), momento)
+        .Executar();
+    transacao.Confirmar();
+}
+
+std::optional<TPagamento> TRegistroSqlite::Pagamento(int64_t id) {
+    TConexaoSqlite* conexao = Conectar(false);
+    if (conexao == nullptr) {
+        return std::nullopt;
+    }
+    return LerPagamentoPorId(*conexao, sErroLerRegistro, id);
+}
+
+std::vector<TPagamento> TRegistroSqlite::Pagamentos(int64_t nota) {
+    std::vector<TPagamento> pagamentos;
+    TConexaoSqlite* conexao = Conectar(false);
+    if (conexao == nullptr) {
+        return pagamentos;
+    }
+    TComando comando(*conexao, sErroLerRegistro,
+                     QStringLiteral("SELECT ") + kColunasPagamento + QStringLiteral(" FROM ") +
+                         kPagamentosEEstornos +
+                         QStringLiteral(" WHERE p.nota_id = :nota ORDER BY p.id"));
+    comando.ComInteiro(QStringLiteral(":nota"), nota).Executar();
+    while (comando.Proxima()) {
+        pagamentos.push_back(LerPagamento(comando));
+    }
+    return pagamentos;
 }
 
 // ---------------------------------------------------------------------------

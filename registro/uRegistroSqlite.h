@@ -38,7 +38,7 @@
 
 // The schema version this program writes (PRAGMA user_version), and the mark
 // of a Quiravel register (PRAGMA application_id: "QRAV").
-inline constexpr int VersaoRegistro = 2;
+inline constexpr int VersaoRegistro = 3;
 inline constexpr int IdAplicacaoRegistro = 0x51524156;
 
 struct TConexaoSqlite; // the open file (uRegistroSqlite.cpp)
@@ -62,6 +62,11 @@ public:
     void ParaCada(const TFiltroNotas& filtro,
                   const std::function<void(const TNotaRegistrada&)>& acao) override;
     std::vector<TCliente> Clientes(const std::string& inicioNome, int limite) override;
+    int64_t RegistrarPagamento(int64_t nota, int64_t centavos, const QDate& data,
+                               const std::string& observacao) override;
+    void EstornarPagamento(int64_t pagamento, const std::string& motivo) override;
+    std::optional<TPagamento> Pagamento(int64_t id) override;
+    std::vector<TPagamento> Pagamentos(int64_t nota) override;
     void CopiarPara(const std::string& caminho) override;
     TResumoCopia ExaminarCopia(const std::string& caminho) override;
     std::string Restaurar(const std::string& caminho) override;

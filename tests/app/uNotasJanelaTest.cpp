@@ -557,6 +557,15 @@ public:
     void CopiarPara(const std::string& c) override { real_.CopiarPara(c); }
     TResumoCopia ExaminarCopia(const std::string& c) override { return real_.ExaminarCopia(c); }
     std::string Restaurar(const std::string& c) override { return real_.Restaurar(c); }
+    int64_t RegistrarPagamento(int64_t n, int64_t c, const QDate& d,
+                               const std::string& o) override {
+        return real_.RegistrarPagamento(n, c, d, o);
+    }
+    void EstornarPagamento(int64_t p, const std::string& m) override {
+        real_.EstornarPagamento(p, m);
+    }
+    std::optional<TPagamento> Pagamento(int64_t id) override { return real_.Pagamento(id); }
+    std::vector<TPagamento> Pagamentos(int64_t n) override { return real_.Pagamentos(n); }
 
 private:
     TRegistroSqlite real_;

@@ -7,6 +7,7 @@
 #include "registro/uRegistroSqlite.h"
 #include "tests/comum/uNomeCaso.h"
 #include "tests/registro/uRegistroTeste.h"
+#include "tests/registro/uVersoesAntigas.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -313,18 +314,16 @@ TEST(Copia, CopiaDaVersao1ChegaAEstaVersao) {
     registro.Registrar(Avulsa(NotaExemplo()));
     TPastaTemporaria destino;
     const std::string copia = destino.Caminho("antiga.db");
-    // A backup made by version 1: this version's file without what version 2 added.
-    registro.CopiarPara(copia);
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(copia.c_str(), &db), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(db, "DROP TABLE segundas_vias; PRAGMA user_version = 1", nullptr,
-                           nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(db);
+    // A backup made by version 1.
+    RegistroVersao1(copia);
     registro.Restaurar(copia);
-    const int64_t id = registro.Listar({}, 0, 1).at(0).Id;
-    registro.RegistrarSegundaVia(id, "PDF");
-    EXPECT_EQ(registro.Nota(id)->SegundasVias, 1);
+    const TNotaRegistrada nota = registro.Listar({}, 0, 1).at(0);
+    EXPECT_EQ(nota.Dados.Numero, "77");
+    registro.RegistrarSegundaVia(nota.Id, "PDF");
+    EXPECT_EQ(registro.Nota(nota.Id)->SegundasVias, 1);
+    const TRelogioFixo hoje(QDate(2025, 7, 1));
+    registro.RegistrarPagamento(nota.Id, 345, QDate(2025, 6, 30), "");
+    EXPECT_EQ(registro.Nota(nota.Id)->Saldo(), 12000);
     EXPECT_EQ(ConsultarValor(pasta.Caminho, QStringLiteral("PRAGMA user_version")),
               std::to_string(VersaoRegistro));
 }

@@ -4,10 +4,12 @@
 // older version is brought up to this one.
 #include "nota/uCarne.h"
 #include "platform/core/uArquivoIni.h"
+#include "platform/core/uRelogio.h"
 #include "registro/uRegistroSqlite.h"
 #include "tests/comum/uNomeCaso.h"
 #include "tests/comum/uTroca.h"
 #include "tests/registro/uRegistroTeste.h"
+#include "tests/registro/uVersoesAntigas.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +23,7 @@
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <set>
 
 namespace {
 
@@ -42,16 +45,6 @@ int64_t QuantasNotas(const std::string& caminho) {
 
 std::string Integridade(const std::string& caminho) {
     return ConsultarValor(caminho, QStringLiteral("PRAGMA integrity_check"));
-}
-
-// Runs SQL on a file through SQLite itself, as another program would.
-void ExecutarSql(const std::string& caminho, const char* sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(caminho.c_str(), &db), SQLITE_OK);
-    char* erro = nullptr;
-    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &erro), SQLITE_OK) << (erro ? erro : "");
-    sqlite3_free(erro);
-    sqlite3_close(db);
 }
 
 // A 120-note carnê of one issuer.
@@ -132,9 +125,23 @@ const TCasoRecusa casosRecusa[] = {
     {"Danificado",
      [](const TPastaRegistro& p) {
          TresNotas(p.Caminho);
-         // Every page after the first (the header and the schema) overwritten.
+         // Every page but those of the header and the schema overwritten.
+         const auto tamanho =
+             std::stoul(ConsultarValor(p.Caminho, QStringLiteral("PRAGMA page_size")));
+         std::set<std::size_t> doEsquema;
+         for (const auto& linha : Consultar(p.Caminho, QStringLiteral("SELECT pageno FROM dbstat"
+                                                                      " WHERE name = "
+                                                                      "'sqlite_schema'"))) {
+             doEsquema.insert(std::stoul(linha.at(0)));
+         }
+         ASSERT_TRUE(doEsquema.contains(1));
          std::string bytes = LerBytes(p.Caminho);
-         std::fill(bytes.begin() + 4096, bytes.end(), '\xA5');
+         for (std::size_t pagina = 1; pagina * tamanho < bytes.size(); ++pagina) {
+             if (!doEsquema.contains(pagina + 1)) {
+                 std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(pagina * tamanho), tamanho,
+                             '\xA5');
+             }
+         }
          GravarBytes(p.Caminho, bytes);
      },
      &sMotivoDanificado, &sErroLerRegistro, &sErroGravarRegistro},
@@ -509,81 +516,6 @@ INSTANTIATE_TEST_SUITE_P(Casos, MorteNoMeio, testing::ValuesIn(casosMorte), Nome
 
 // --- Migration ------------------------------------------------------------------
 
-// A register as version 1 of the program made it (no second copies), with
-// a note in it.
-void RegistroVersao1(const std::string& caminho) {
-    ExecutarSql(caminho, R"(
-        BEGIN;
-        CREATE TABLE clientes (
-            id INTEGER PRIMARY KEY,
-            chave TEXT NOT NULL UNIQUE,
-            nome TEXT NOT NULL,
-            nome_busca TEXT NOT NULL,
-            cpf_cnpj TEXT NOT NULL,
-            endereco TEXT NOT NULL,
-            atualizado_em TEXT NOT NULL
-        );
-        CREATE INDEX clientes_nome_busca ON clientes (nome_busca);
-        CREATE TABLE emitentes (
-            id INTEGER PRIMARY KEY,
-            nome_busca TEXT NOT NULL,
-            documento_chave TEXT NOT NULL,
-            notas INTEGER NOT NULL DEFAULT 0,
-            centavos INTEGER NOT NULL DEFAULT 0,
-            UNIQUE (nome_busca, documento_chave)
-        );
-        CREATE TABLE trabalhos (
-            id INTEGER PRIMARY KEY,
-            impresso_em TEXT NOT NULL,
-            impressora TEXT NOT NULL
-        );
-        CREATE TABLE notas (
-            id INTEGER PRIMARY KEY,
-            trabalho_id INTEGER NOT NULL REFERENCES trabalhos (id),
-            cliente_id INTEGER REFERENCES clientes (id),
-            emitente_id INTEGER NOT NULL REFERENCES emitentes (id),
-            numero TEXT NOT NULL,
-            numero_busca TEXT NOT NULL,
-            emissao TEXT CHECK (emissao IS NULL OR date(emissao) = emissao),
-            vencimento TEXT CHECK (vencimento IS NULL OR date(vencimento) = vencimento),
-            centavos INTEGER NOT NULL CHECK (centavos >= 0),
-            extenso TEXT NOT NULL,
-            credor_nome TEXT NOT NULL,
-            credor_cpf_cnpj TEXT NOT NULL,
-            praca TEXT NOT NULL,
-            emitente_nome TEXT NOT NULL,
-            emitente_cpf_cnpj TEXT NOT NULL,
-            emitente_endereco TEXT NOT NULL,
-            parcela INTEGER,
-            parcelas INTEGER,
-            CHECK ((parcela IS NULL) = (parcelas IS NULL)),
-            CHECK (parcela IS NULL OR parcela BETWEEN 1 AND parcelas)
-        );
-        CREATE TRIGGER notas_somam_no_emitente AFTER INSERT ON notas BEGIN
-            UPDATE emitentes SET notas = notas + 1, centavos = centavos + NEW.centavos
-                WHERE id = NEW.emitente_id;
-        END;
-        CREATE INDEX notas_lista ON notas (trabalho_id DESC, id, emitente_id, numero_busca,
-                                           vencimento);
-        CREATE INDEX notas_emitente ON notas (emitente_id, trabalho_id, vencimento, centavos,
-                                              numero_busca, emissao);
-        CREATE INDEX notas_numero ON notas (numero_busca, emitente_id, vencimento, centavos);
-        CREATE INDEX notas_vencimento ON notas (vencimento, emitente_id, numero_busca, centavos);
-        CREATE INDEX notas_cliente ON notas (cliente_id);
-        INSERT INTO clientes VALUES (1, 'D52998224725', 'Ana Lima', 'ANA LIMA', '529.982.247-25',
-                                     'Rua Um', '2025-05-02T10:00:00');
-        INSERT INTO emitentes VALUES (1, 'ANA LIMA', '52998224725', 0, 0);
-        INSERT INTO trabalhos VALUES (1, '2025-05-02T10:00:00', 'Loja');
-        INSERT INTO notas VALUES (1, 1, 1, 1, '77', '77', '2025-05-02', '2025-06-02', 12345,
-                                  'CENTO E VINTE E TRÊS REAIS E QUARENTA E CINCO CENTAVOS***',
-                                  'Loja Boa', '11.222.333/0001-81', 'Recife', 'Ana Lima',
-                                  '529.982.247-25', 'Rua Um', NULL, NULL);
-        PRAGMA user_version = 1;
-        PRAGMA application_id = 1364345174;
-        COMMIT;
-    )");
-}
-
 TEST(Migracao, DaVersao1ComSuasNotasESegundasVias) {
     TPastaRegistro pasta;
     RegistroVersao1(pasta.Caminho);
@@ -605,6 +537,49 @@ TEST(Migracao, DaVersao1ComSuasNotasESegundasVias) {
               std::to_string(VersaoRegistro));
     EXPECT_EQ(Integridade(pasta.Caminho), "ok");
     EXPECT_TRUE(Consultar(pasta.Caminho, QStringLiteral("PRAGMA foreign_key_check")).empty());
+}
+
+// A register of the version before payments, with its notes: they come
+// through unpaid, with their sums, and take payments, reversals and new notes.
+TEST(Migracao, DaVersao2ComNotasParaOsPagamentos) {
+    TPastaRegistro pasta;
+    RegistroVersao2(pasta.Caminho);
+    {
+        const TRelogioFixo hoje(QDate(2025, 9, 1));
+        TRegistroSqlite registro(pasta.Caminho);
+        const std::vector<TNotaRegistrada> notas = registro.Listar({}, 0, 10);
+        EXPECT_EQ(Numeros(notas), (std::vector<std::string>{"79", "78-1/2", "78-2/2", "77"}));
+        for (const TNotaRegistrada& nota : notas) {
+            EXPECT_EQ(nota.Pago, 0) << nota.Dados.Numero;
+        }
+        EXPECT_EQ(registro.Nota(1)->SegundasVias, 1);
+        EXPECT_EQ(registro.Totais({}), (TTotaisNotas{{4, 42345, 42345}, {3, 22345, 22345}}));
+        // What version 3 adds, on the old notes and on new ones.
+        registro.RegistrarPagamento(2, 5000, QDate(2025, 7, 10), "");
+        registro.EstornarPagamento(registro.RegistrarPagamento(1, 345, QDate(2025, 8, 1), ""),
+                                   "Engano");
+        registro.RegistrarPagamento(1, 2345, QDate(2025, 8, 2), "");
+        registro.Registrar(Avulsa(NotaDe("80", "Bruno Dias", "", 7000, QDate(2025, 8, 31))));
+        EXPECT_EQ(registro.Totais({}), (TTotaisNotas{{5, 49345, 42000}, {3, 24345, 22000}}));
+    }
+    EXPECT_EQ(ConsultarValor(pasta.Caminho, QStringLiteral("PRAGMA user_version")),
+              std::to_string(VersaoRegistro));
+    EXPECT_EQ(Integridade(pasta.Caminho), "ok");
+    EXPECT_TRUE(Consultar(pasta.Caminho, QStringLiteral("PRAGMA foreign_key_check")).empty());
+    // The list's indexes read what was paid; the old sums' trigger is gone.
+    for (const char* indice :
+         {"notas_lista", "notas_emitente", "notas_numero", "notas_vencimento"}) {
+        EXPECT_EQ(ConsultarValor(pasta.Caminho,
+                                 QStringLiteral("SELECT count(*) FROM pragma_index_info('%1')"
+                                                " WHERE name = 'pago'")
+                                     .arg(QLatin1StringView(indice))),
+                  "1")
+            << indice;
+    }
+    EXPECT_EQ(
+        ConsultarValor(pasta.Caminho, QStringLiteral("SELECT count(*) FROM sqlite_schema"
+                                                     " WHERE name = 'notas_somam_no_emitente'")),
+        "0");
 }
 
 // Reading alone brings it up too; a version 1 register that may not be

@@ -137,7 +137,7 @@ TEST(Registro, CarneEmPartePaginasEscolhidas) {
     EXPECT_EQ(lista[0].Parcelas, 5);
     EXPECT_EQ(lista[1].Dados.Numero, "123-4/5");
     EXPECT_EQ(lista[1].Parcela, 4);
-    EXPECT_EQ(registro.Totais({}).Mostradas, (TTotal{2, 60000}));
+    EXPECT_EQ(registro.Totais({}).Mostradas, (TTotal{2, 60000, 60000}));
 }
 
 TEST(Registro, SegundaViaContaParaAOriginalSemVirarOutraNota) {
@@ -158,7 +158,7 @@ TEST(Registro, SegundaViaContaParaAOriginalSemVirarOutraNota) {
     ASSERT_EQ(lista.size(), 1U);
     EXPECT_EQ(lista[0].SegundasVias, 2);
     EXPECT_EQ(lista[0].ImpressaEm, kMomento); // the original's
-    EXPECT_EQ(registro.Totais({}).Mostradas, (TTotal{1, 150000}));
+    EXPECT_EQ(registro.Totais({}).Mostradas, (TTotal{1, 150000, 150000}));
     EXPECT_EQ(Consultar(pasta.Caminho,
                         QStringLiteral("SELECT v.nota_id, t.impresso_em, t.impressora FROM "
                                        "segundas_vias v JOIN trabalhos t ON t.id = v.trabalho_id "
@@ -317,48 +317,57 @@ const TCasoFiltro casosFiltro[] = {
     {"Todas",
      {},
      {"020-1/2", "020-2/2", "A-7", "010", "003", "002", "001"},
-     {{7, 210000}, {3, 90000}}},
+     {{7, 210000, 210000}, {3, 90000, 90000}}},
     {"Vencidas",
      Texto("", TFiltroSituacao::Vencidas),
      {"020-1/2", "A-7", "001"},
-     {{3, 90000}, {3, 90000}}},
+     {{3, 90000, 90000}, {3, 90000, 90000}}},
     {"EmAberto_vence_hoje_ou_sem_vencimento",
      Texto("", TFiltroSituacao::EmAberto),
      {"020-2/2", "010", "003", "002"},
-     {{4, 120000}, {0, 0}}},
+     {{4, 120000, 120000}, {0, 0, 0}}},
     {"Nome_em_parte_sem_caixa_nem_acento",
      Texto("silva"),
      {"010", "003", "001"},
-     {{3, 80000}, {1, 10000}}},
-    {"Nome_com_acento", Texto("JOÃO"), {"010", "001"}, {{2, 50000}, {1, 10000}}},
+     {{3, 80000, 80000}, {1, 10000, 10000}}},
+    {"Nome_com_acento", Texto("JOÃO"), {"010", "001"}, {{2, 50000, 50000}, {1, 10000, 10000}}},
     {"Nome_e_situacao",
      Texto("silva", TFiltroSituacao::EmAberto),
      {"010", "003"},
-     {{2, 70000}, {0, 0}}},
-    {"Acento_na_busca_e_na_nota", Texto("ávila"), {"A-7"}, {{1, 50000}, {1, 50000}}},
-    {"Cpf_com_pontuacao", Texto("529.982.247-25"), {"010", "001"}, {{2, 50000}, {1, 10000}}},
-    {"Cpf_sem_pontuacao", Texto("52998224725"), {"010", "001"}, {{2, 50000}, {1, 10000}}},
-    {"Cnpj_em_parte", Texto("222.333/0001"), {"003"}, {{1, 30000}, {0, 0}}},
-    {"Cnpj_digitos_do_meio", Texto("2223330001"), {"003"}, {{1, 30000}, {0, 0}}},
-    {"Numero_pelo_comeco", Texto("00"), {"003", "002", "001"}, {{3, 60000}, {1, 10000}}},
+     {{2, 70000, 70000}, {0, 0, 0}}},
+    {"Acento_na_busca_e_na_nota", Texto("ávila"), {"A-7"}, {{1, 50000, 50000}, {1, 50000, 50000}}},
+    {"Cpf_com_pontuacao",
+     Texto("529.982.247-25"),
+     {"010", "001"},
+     {{2, 50000, 50000}, {1, 10000, 10000}}},
+    {"Cpf_sem_pontuacao",
+     Texto("52998224725"),
+     {"010", "001"},
+     {{2, 50000, 50000}, {1, 10000, 10000}}},
+    {"Cnpj_em_parte", Texto("222.333/0001"), {"003"}, {{1, 30000, 30000}, {0, 0, 0}}},
+    {"Cnpj_digitos_do_meio", Texto("2223330001"), {"003"}, {{1, 30000, 30000}, {0, 0, 0}}},
+    {"Numero_pelo_comeco",
+     Texto("00"),
+     {"003", "002", "001"},
+     {{3, 60000, 60000}, {1, 10000, 10000}}},
     // 003 is found by its number and by its CNPJ, and counts once.
     {"Numero_e_em_aberto",
      Texto("00", TFiltroSituacao::EmAberto),
      {"003", "002"},
-     {{2, 50000}, {0, 0}}},
+     {{2, 50000, 50000}, {0, 0, 0}}},
     {"Numero_e_vencidas",
      Texto("00", TFiltroSituacao::Vencidas),
      {"001"},
-     {{1, 10000}, {1, 10000}}},
-    {"Numero_de_carne", Texto("020-2"), {"020-2/2"}, {{1, 30000}, {0, 0}}},
-    {"Numero_com_letra_sem_caixa", Texto("a-"), {"A-7"}, {{1, 50000}, {1, 50000}}},
+     {{1, 10000, 10000}, {1, 10000, 10000}}},
+    {"Numero_de_carne", Texto("020-2"), {"020-2/2"}, {{1, 30000, 30000}, {0, 0, 0}}},
+    {"Numero_com_letra_sem_caixa", Texto("a-"), {"A-7"}, {{1, 50000, 50000}, {1, 50000, 50000}}},
     {"Numero_nao_no_meio", Texto("10"), {}, {}},
-    {"Brancos_em_volta", Texto("  maria  "), {"002"}, {{1, 20000}, {0, 0}}},
+    {"Brancos_em_volta", Texto("  maria  "), {"002"}, {{1, 20000, 20000}, {0, 0, 0}}},
     {"Nada", Texto("zzz"), {}, {}},
     {"So_brancos_e_tudo",
      Texto("   "),
      {"020-1/2", "020-2/2", "A-7", "010", "003", "002", "001"},
-     {{7, 210000}, {3, 90000}}},
+     {{7, 210000, 210000}, {3, 90000, 90000}}},
 };
 INSTANTIATE_TEST_SUITE_P(Casos, Filtros, testing::ValuesIn(casosFiltro), NomeDoCaso());
 
@@ -433,7 +442,7 @@ TEST(Busca, TextoLiteral) {
     EXPECT_TRUE(achadas("*").empty());
     EXPECT_TRUE(achadas("' OR 1=1 --").empty());
     EXPECT_TRUE(achadas("\"); DROP TABLE notas; --").empty());
-    EXPECT_EQ(registro.Totais(Texto("%")).Mostradas, (TTotal{1, 100}));
+    EXPECT_EQ(registro.Totais(Texto("%")).Mostradas, (TTotal{1, 100, 100}));
     EXPECT_EQ(registro.Totais({}).Mostradas.Quantidade, 5);
     EXPECT_TRUE(registro.Clientes("%", 10).empty());
     EXPECT_TRUE(registro.Clientes("_", 10).empty());
@@ -442,6 +451,7 @@ TEST(Busca, TextoLiteral) {
 
 TEST(Situacao, VencidaSoDepoisDoVencimento) {
     TNotaRegistrada nota;
+    nota.Dados.Centavos = 100;
     nota.Dados.DataVencimento = QDate(2024, 2, 29);
     EXPECT_EQ(SituacaoNota(nota, QDate(2024, 2, 28)), TSituacao::EmAberto);
     EXPECT_EQ(SituacaoNota(nota, QDate(2024, 2, 29)), TSituacao::EmAberto);

@@ -21,7 +21,8 @@
 
 // Readable failures.
 inline void PrintTo(const TTotal& total, std::ostream* saida) {
-    *saida << total.Quantidade << " nota(s), " << total.Centavos << " centavos";
+    *saida << total.Quantidade << " nota(s), " << total.Centavos << " centavos, saldo "
+           << total.Saldo;
 }
 inline void PrintTo(const TTotaisNotas& totais, std::ostream* saida) {
     *saida << "mostradas ";

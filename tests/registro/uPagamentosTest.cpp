@@ -1,0 +1,673 @@
+// Payments and reversals of the register's notes: the balance and situation
+// rules, the refusals and their messages, a note's history as its receipts
+// tell it, the totals of the lists, what is overdue and who owes it, and the
+// payments' export; on real files with a fixed clock.
+#include "platform/core/uRelogio.h"
+#include "registro/uRegistroSqlite.h"
+#include "tests/comum/uNomeCaso.h"
+#include "tests/registro/uRegistroTeste.h"
+
+#include <QRandomGenerator>
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace {
+
+inline void PrintTo(const TSituacao& situacao, std::ostream* saida) {
+    *saida << TextoSituacao(situacao);
+}
+
+TFiltroNotas Situacao(TFiltroSituacao situacao, const std::string& texto = {}) {
+    TFiltroNotas filtro;
+    filtro.Situacao = situacao;
+    filtro.Texto = texto;
+    return filtro;
+}
+
+// A note issued on `emissao`, due on `vencimento` (none: on demand).
+TDadosNota NotaDevida(const std::string& numero, const std::string& emitente,
+                      const std::string& documento, int64_t centavos,
+                      std::optional<QDate> vencimento, QDate emissao = QDate(2023, 1, 10)) {
+    TDadosNota nota = NotaDe(numero, emitente, documento, centavos, vencimento);
+    nota.DataEmissao = emissao;
+    return nota;
+}
+
+// Records a note printed on its issue date and answers its id.
+int64_t Gravar(TRegistro& registro, const TDadosNota& nota) {
+    const TRelogioFixo relogio(QDateTime(*nota.DataEmissao, QTime(9, 0)));
+    return registro.Registrar(Avulsa(nota)).at(0);
+}
+
+// Records a payment on its own day, as the shop does.
+int64_t Pagar(TRegistro& registro, int64_t nota, int64_t centavos, QDate data,
+              const std::string& observacao = {}) {
+    const TRelogioFixo relogio(QDateTime(data, QTime(15, 30)));
+    return registro.RegistrarPagamento(nota, centavos, data, observacao);
+}
+
+void Estornar(TRegistro& registro, int64_t pagamento, QDate data,
+              const std::string& motivo = "Cheque devolvido") {
+    const TRelogioFixo relogio(QDateTime(data, QTime(16, 0)));
+    registro.EstornarPagamento(pagamento, motivo);
+}
+
+// The refusal a payment or reversal throws; fails the test when it throws
+// none.
+template <typename F> std::optional<TRecusaPagamento> RecusaDe(F&& acao) {
+    try {
+        acao();
+    } catch (const ERecusaPagamento& e) {
+        return TRecusaPagamento{e.Campo(), e.what()};
+    }
+    ADD_FAILURE() << "nada recusado";
+    return std::nullopt;
+}
+
+std::string Quantos(const std::string& caminho, const char* tabela) {
+    return ConsultarValor(caminho,
+                          QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1StringView(tabela)));
+}
+
+// --- Balance and situation ------------------------------------------------------
+
+// A step in a note's life: a payment of Centavos on Data, or, with
+// Estornar >= 0, the reversal on Data of the payment recorded that many
+// before (0 the first).
+struct TPasso {
+    int64_t Centavos = 0;
+    QDate Data;
+    int Estornar = -1;
+};
+
+struct TCasoSaldo {
+    std::string Nome;
+    int64_t Centavos;
+    std::optional<QDate> Vencimento;
+    std::vector<TPasso> Passos;
+    QDate Hoje;
+    int64_t Pago;
+    TSituacao Situacao;
+    int DiasAtraso;
+};
+
+class Saldos : public testing::TestWithParam<TCasoSaldo> {};
+
+// Each case through a register on disk: what the note paid and owes, its
+// situation and days late, and that each situation's filter and totals find
+// it there and nowhere else.
+TEST_P(Saldos, PagoSaldoESituacao) {
+    const TCasoSaldo& caso = GetParam();
+    TPastaRegistro pasta;
+    TRegistroSqlite registro(pasta.Caminho);
+    const int64_t id = Gravar(
+        registro, NotaDevida("1", "Ana Lima", "529.982.247-25", caso.Centavos, caso.Vencimento));
+    std::vector<int64_t> pagamentos;
+    for (const TPasso& passo : caso.Passos) {
+        if (passo.Estornar >= 0) {
+            Estornar(registro, pagamentos.at(static_cast<std::size_t>(passo.Estornar)), passo.Data);
+        } else {
+            pagamentos.push_back(Pagar(registro, id, passo.Centavos, passo.Data));
+        }
+    }
+
+    const TRelogioFixo hoje(caso.Hoje);
+    const std::optional<TNotaRegistrada> nota = registro.Nota(id);
+    ASSERT_TRUE(nota);
+    EXPECT_EQ(nota->Pago, caso.Pago);
+    EXPECT_EQ(nota->Saldo(), caso.Centavos - caso.Pago);
+    EXPECT_EQ(SituacaoNota(*nota, caso.Hoje), caso.Situacao);
+    EXPECT_EQ(DiasAtraso(*nota, caso.Hoje), caso.DiasAtraso);
+
+    const TTotal essa{1, caso.Centavos, caso.Centavos - caso.Pago};
+    const std::map<TFiltroSituacao, bool> filtros = {
+        {TFiltroSituacao::Todas, true},
+        {TFiltroSituacao::EmAberto, caso.Situacao == TSituacao::EmAberto},
+        {TFiltroSituacao::Vencidas, caso.Situacao == TSituacao::Vencida},
+        {TFiltroSituacao::PagasEmParte, caso.Situacao == TSituacao::PagaEmParte},
+        {TFiltroSituacao::Pagas, caso.Situacao == TSituacao::Paga},
+        {TFiltroSituacao::AReceber, caso.Situacao != TSituacao::Paga},
+    };
+    for (const auto& [situacao, mostra] : filtros) {
+        SCOPED_TRACE(static_cast<int>(situacao));
+        for (const std::string& texto : {std::string(), std::string("ana")}) {
+            const TFiltroNotas filtro = Situacao(situacao, texto);
+            EXPECT_EQ(registro.Listar(filtro, 0, 10).size(), mostra ? 1U : 0U);
+            const TTotaisNotas totais = registro.Totais(filtro);
+            EXPECT_EQ(totais.Mostradas, mostra ? essa : TTotal{});
+            const bool vencida = mostra && caso.Situacao == TSituacao::Vencida;
+            EXPECT_EQ(totais.Vencidas, vencida ? essa : TTotal{});
+        }
+    }
+}
+
+const QDate k29Fev2024(2024, 2, 29);
+
+const TCasoSaldo casosSaldo[] = {
+    {"Nada_pago_antes_do_vencimento",
+     100000,
+     k29Fev2024,
+     {},
+     QDate(2024, 2, 28),
+     0,
+     TSituacao::EmAberto,
+     0},
+    {"Nada_pago_no_dia_do_vencimento",
+     100000,
+     k29Fev2024,
+     {},
+     k29Fev2024,
+     0,
+     TSituacao::EmAberto,
+     0},
+    {"Nada_pago_no_dia_seguinte_ao_29_de_fevereiro",
+     100000,
+     k29Fev2024,
+     {},
+     QDate(2024, 3, 1),
+     0,
+     TSituacao::Vencida,
+     1},
+    {"Fevereiro_sem_29_vence_no_dia_28",
+     100000,
+     QDate(2023, 2, 28),
+     {},
+     QDate(2023, 3, 1),
+     0,
+     TSituacao::Vencida,
+     1},
+    {"Ano_bissexto_conta_o_29",
+     100000,
+     QDate(2024, 1, 31),
+     {},
+     QDate(2024, 3, 1),
+     0,
+     TSituacao::Vencida,
+     30},
+    {"Ano_comum_sem_29",
+     100000,
+     QDate(2023, 1, 31),
+     {},
+     QDate(2023, 3, 1),
+     0,
+     TSituacao::Vencida,
+     29},
+    {"Pago_no_dia_do_vencimento_em_dia",
+     100000,
+     k29Fev2024,
+     {{100000, k29Fev2024}},
+     QDate(2024, 3, 1),
+     100000,
+     TSituacao::Paga,
+     0},
+    {"Pago_depois_do_vencimento",
+     100000,
+     k29Fev2024,
+     {{100000, QDate(2024, 4, 2)}},
+     QDate(2024, 4, 3),
+     100000,
+     TSituacao::Paga,
+     0},
+    {"Parcial_antes_do_vencimento",
+     100000,
+     k29Fev2024,
+     {{40000, QDate(2024, 2, 20)}},
+     QDate(2024, 2, 25),
+     40000,
+     TSituacao::PagaEmParte,
+     0},
+    {"Parcial_e_vencida",
+     100000,
+     k29Fev2024,
+     {{40000, QDate(2024, 2, 20)}},
+     QDate(2024, 3, 30),
+     40000,
+     TSituacao::Vencida,
+     30},
+    {"Falta_um_centavo_e_vencida",
+     100000,
+     k29Fev2024,
+     {{99999, k29Fev2024}},
+     QDate(2024, 3, 1),
+     99999,
+     TSituacao::Vencida,
+     1},
+    {"Dois_parciais_somam_o_valor",
+     100001,
+     k29Fev2024,
+     {{50000, QDate(2024, 2, 1)}, {50001, QDate(2024, 3, 15)}},
+     QDate(2024, 3, 16),
+     100001,
+     TSituacao::Paga,
+     0},
+    {"Tres_parciais_de_um_terco",
+     10000,
+     k29Fev2024,
+     {{3333, QDate(2024, 1, 10)}, {3333, QDate(2024, 1, 10)}, {3334, QDate(2024, 1, 11)}},
+     QDate(2024, 5, 1),
+     10000,
+     TSituacao::Paga,
+     0},
+    {"Estorno_volta_a_dever",
+     100000,
+     k29Fev2024,
+     {{100000, QDate(2024, 2, 10)}, {0, QDate(2024, 2, 15), 0}},
+     QDate(2024, 2, 20),
+     0,
+     TSituacao::EmAberto,
+     0},
+    {"Estorno_depois_do_vencimento_a_deixa_vencida",
+     100000,
+     k29Fev2024,
+     {{100000, QDate(2024, 2, 10)}, {0, QDate(2024, 3, 5), 0}},
+     QDate(2024, 3, 5),
+     0,
+     TSituacao::Vencida,
+     5},
+    {"Estorno_de_um_parcial_de_nota_paga",
+     100000,
+     k29Fev2024,
+     {{30000, QDate(2024, 2, 1)}, {70000, QDate(2024, 2, 2)}, {0, QDate(2024, 2, 3), 0}},
+     QDate(2024, 2, 3),
+     70000,
+     TSituacao::PagaEmParte,
+     0},
+    {"Pago_de_novo_depois_do_estorno",
+     100000,
+     k29Fev2024,
+     {{100000, QDate(2024, 2, 10)}, {0, QDate(2024, 2, 12), 0}, {100000, QDate(2024, 2, 13)}},
+     QDate(2024, 6, 1),
+     100000,
+     TSituacao::Paga,
+     0},
+    {"Sem_vencimento_nunca_vence",
+     100000,
+     std::nullopt,
+     {},
+     QDate(2099, 12, 31),
+     0,
+     TSituacao::EmAberto,
+     0},
+    {"Sem_vencimento_parcial",
+     100000,
+     std::nullopt,
+     {{1, QDate(2024, 2, 1)}},
+     QDate(2099, 12, 31),
+     1,
+     TSituacao::PagaEmParte,
+     0},
+    {"Sem_vencimento_paga",
+     100000,
+     std::nullopt,
+     {{100000, QDate(2024, 2, 1)}},
+     QDate(2099, 12, 31),
+     100000,
+     TSituacao::Paga,
+     0},
+};
+INSTANTIATE_TEST_SUITE_P(Casos, Saldos, testing::ValuesIn(casosSaldo), NomeDoCaso());
+
+TEST(Situacao, Textos) {
+    EXPECT_EQ(TextoSituacao(TSituacao::EmAberto), "Em aberto");
+    EXPECT_EQ(TextoSituacao(TSituacao::Vencida), "Vencida");
+    EXPECT_EQ(TextoSituacao(TSituacao::PagaEmParte), "Paga em parte");
+    EXPECT_EQ(TextoSituacao(TSituacao::Paga), "Paga");
+}
+
+// --- Refusals ---------------------------------------------------------------------
+
+// A note of R$ 1.000,00 issued 10/01/2024, due 29/02/2024, R$ 300,00 paid;
+// today 05/03/2024.
+class RecusasPagamento : public testing::Test {
+protected:
+    void SetUp() override {
+        nota = Gravar(registro,
+                      NotaDevida("1", "Ana Lima", "", 100000, k29Fev2024, QDate(2024, 1, 10)));
+        Pagar(registro, nota, 30000, QDate(2024, 2, 1));
+    }
+    void NadaMudou() {
+        EXPECT_EQ(Quantos(pasta.Caminho, "pagamentos"), "1");
+        EXPECT_EQ(Quantos(pasta.Caminho, "estornos"), "0");
+        EXPECT_EQ(registro.Nota(nota)->Pago, 30000);
+    }
+
+    TPastaRegistro pasta;
+    TRegistroSqlite registro{pasta.Caminho};
+    int64_t nota = 0;
+    const QDate hoje{2024, 3, 5};
+};
+
+struct TCasoRecusa {
+    std::string Nome;
+    int64_t Centavos;
+    QDate Data;
+    TRecusaPagamento Recusa;
+};
+
+class RecusasDePagamento : public RecusasPagamento,
+                           public testing::WithParamInterface<TCasoRecusa> {};
+
+TEST_P(RecusasDePagamento, DizemPorqueENadaGravam) {
+    const TCasoRecusa& caso = GetParam();
+    const TRelogioFixo relogio(hoje);
+    EXPECT_EQ(RecusaDe([&] { registro.RegistrarPagamento(nota, caso.Centavos, caso.Data, "x"); }),
+              caso.Recusa);
+    // The same rule answers the window before it records anything.
+    EXPECT_EQ(ConferirPagamento(*registro.Nota(nota), caso.Centavos, caso.Data, hoje), caso.Recusa);
+    NadaMudou();
+}
+
+const TCasoRecusa casosRecusa[] = {
+    {"Zero",
+     0,
+     QDate(2024, 3, 1),
+     {TCampoPagamento::Valor, "O valor pago deve ser maior que zero."}},
+    {"Negativo",
+     -100,
+     QDate(2024, 3, 1),
+     {TCampoPagamento::Valor, "O valor pago deve ser maior que zero."}},
+    {"Um_centavo_acima_do_saldo",
+     70001,
+     QDate(2024, 3, 1),
+     {TCampoPagamento::Valor,
+      "O valor pago, R$ 700,01, é maior que o saldo em aberto da nota, R$ 700,00."}},
+    {"Acima_do_valor_da_nota",
+     100000000,
+     QDate(2024, 3, 1),
+     {TCampoPagamento::Valor,
+      "O valor pago, R$ 1.000.000,00, é maior que o saldo em aberto da nota, R$ 700,00."}},
+    {"Sem_data", 100, QDate(), {TCampoPagamento::Data, "Informe a data do pagamento."}},
+    {"Antes_da_emissao",
+     100,
+     QDate(2024, 1, 9),
+     {TCampoPagamento::Data,
+      "A data do pagamento, 09/01/2024, é anterior à emissão da nota, 10/01/2024."}},
+    {"Depois_de_hoje",
+     100,
+     QDate(2024, 3, 6),
+     {TCampoPagamento::Data, "A data do pagamento, 06/03/2024, é depois de hoje: um recibo "
+                             "não pode ter data futura."}},
+};
+INSTANTIATE_TEST_SUITE_P(Casos, RecusasDePagamento, testing::ValuesIn(casosRecusa), NomeDoCaso());
+
+TEST_F(RecusasPagamento, NotaInexistente) {
+    const TRelogioFixo relogio(hoje);
+    EXPECT_EQ(RecusaDe([&] { registro.RegistrarPagamento(nota + 1, 100, hoje, ""); }),
+              (TRecusaPagamento{TCampoPagamento::Nota, "A nota não está no registro."}));
+    NadaMudou();
+}
+
+// On the issue date, today and the whole balance are accepted; a note paid
+// off takes nothing more.
+TEST_F(RecusasPagamento, LimitesAceitosENotaQuitada) {
+    const TRelogioFixo relogio(hoje);
+    registro.RegistrarPagamento(nota, 100, QDate(2024, 1, 10), "");
+    registro.RegistrarPagamento(nota, 100, hoje, "");
+    registro.RegistrarPagamento(nota, 69800, hoje, "");
+    EXPECT_EQ(registro.Nota(nota)->Saldo(), 0);
+    EXPECT_EQ(RecusaDe([&] { registro.RegistrarPagamento(nota, 1, hoje, ""); }),
+              (TRecusaPagamento{TCampoPagamento::Valor,
+                                "A nota já está paga; ela não tem saldo em aberto."}));
+    EXPECT_EQ(Quantos(pasta.Caminho, "pagamentos"), "4");
+}
+
+TEST(RecusasSemEmissao, DataDeEmissaoEmBrancoNaoLimita) {
+    TPastaRegistro pasta;
+    TRegistroSqlite registro(pasta.Caminho);
+    TDadosNota semEmissao = NotaDe("1", "Ana", "", 5000, std::nullopt);
+    semEmissao.DataEmissao.reset();
+    const int64_t nota = registro.Registrar(Avulsa(semEmissao)).at(0);
+    const TRelogioFixo hoje(QDate(2024, 3, 5));
+    const int64_t id = registro.RegistrarPagamento(nota, 5000, QDate(1999, 12, 31), "");
+    EXPECT_EQ(registro.Pagamento(id)->Data, QDate(1999, 12, 31));
+}
+
+TEST_F(RecusasPagamento, EstornosRecusados) {
+    const TRelogioFixo relogio(hoje);
+    const int64_t pagamento = registro.Pagamentos(nota).at(0).Id;
+    EXPECT_EQ(RecusaDe([&] { registro.EstornarPagamento(pagamento, " \t "); }),
+              (TRecusaPagamento{TCampoPagamento::Motivo, "Informe o motivo do estorno."}));
+    EXPECT_EQ(RecusaDe([&] { registro.EstornarPagamento(pagamento + 1, "Engano"); }),
+              (TRecusaPagamento{TCampoPagamento::Pagamento, "O pagamento não está no registro."}));
+    NadaMudou();
+    registro.EstornarPagamento(pagamento, "Engano");
+    {
+        const TRelogioFixo depois(hoje.addDays(3));
+        EXPECT_EQ(RecusaDe([&] { registro.EstornarPagamento(pagamento, "De novo"); }),
+                  (TRecusaPagamento{TCampoPagamento::Pagamento,
+                                    "O pagamento já foi estornado em 05/03/2024."}));
+    }
+    EXPECT_EQ(Quantos(pasta.Caminho, "estornos"), "1");
+    EXPECT_EQ(registro.Nota(nota)->Pago, 0);
+}
+
+// Without a register file nothing is paid, nothing reversed, and no file made.
+TEST(RecusasSemRegistro, NadaCriam) {
+    TPastaRegistro pasta;
+    TRegistroSqlite registro(pasta.Caminho);
+    const TRelogioFixo hoje(QDate(2024, 3, 5));
+    EXPECT_EQ(RecusaDe([&] { registro.RegistrarPagamento(1, 100, QDate(2024, 3, 5), ""); })->Campo,
+              TCampoPagamento::Nota);
+    EXPECT_EQ(RecusaDe([&] { registro.EstornarPagamento(1, "Engano"); })->Campo,
+              TCampoPagamento::Pagamento);
+    EXPECT_FALSE(registro.Pagamento(1));
+    EXPECT_TRUE(registro.Pagamentos(1).empty());
+    EXPECT_TRUE(pasta.Pasta.Nomes().empty());
+}
+
+// The balance is checked inside the payment's transaction: a payment that
+// another copy of the program recorded meanwhile counts.
+TEST(Concorrencia, OutraCopiaPagouAntes) {
+    TPastaRegistro pasta;
+    TRegistroSqlite caixa1(pasta.Caminho);
+    const int64_t nota = Gravar(caixa1, NotaDevida("1", "Ana", "", 10000, std::nullopt));
+    TRegistroSqlite caixa2(pasta.Caminho);
+    ASSERT_EQ(caixa2.Nota(nota)->Saldo(), 10000); // the second copy has read it open
+    const TRelogioFixo hoje(QDate(2024, 3, 5));
+    caixa1.RegistrarPagamento(nota, 6000, QDate(2024, 3, 5), "");
+    EXPECT_EQ(RecusaDe([&] { caixa2.RegistrarPagamento(nota, 6000, QDate(2024, 3, 5), ""); }),
+              (TRecusaPagamento{
+                  TCampoPagamento::Valor,
+                  "O valor pago, R$ 60,00, é maior que o saldo em aberto da nota, R$ 40,00."}));
+    caixa2.RegistrarPagamento(nota, 4000, QDate(2024, 3, 5), "");
+    EXPECT_EQ(caixa1.Nota(nota)->Saldo(), 0);
+}
+
+// --- History and receipts -----------------------------------------------------------
+
+// A note's payments in the order recorded, each as its receipt tells it: the
+// balance right after it stays what the receipt said, whatever came later.
+TEST(Historico, PagamentosNaOrdemComSeusEstornos) {
+    TPastaRegistro pasta;
+    TRegistroSqlite registro(pasta.Caminho);
+    const int64_t nota =
+        Gravar(registro, NotaDevida("55-2/3", "Ana Lima", "", 30000, QDate(2024, 4, 10)));
+    const int64_t outra = Gravar(registro, NotaDevida("56", "Bia", "", 500, std::nullopt));
+    const int64_t p1 = Pagar(registro, nota, 10000, QDate(2024, 3, 1), "  Dinheiro  ");
+    Pagar(registro, outra, 500, QDate(2024, 3, 1));
+    // Recorded later, dated before: the order recorded stands.
+    const int64_t p2 = Pagar(registro, nota, 5000, QDate(2024, 2, 20), "Pix");
+    Estornar(registro, p1, QDate(2024, 3, 4), "  Nota falsa  ");
+    const int64_t p3 = Pagar(registro, nota, 25000, QDate(2024, 3, 5));
+
+    const std::vector<TPagamento> historico = registro.Pagamentos(nota);
+    ASSERT_EQ(historico.size(), 3U);
+    EXPECT_EQ(historico[0],
+              (TPagamento{p1, nota, QDate(2024, 3, 1), 10000, "Dinheiro",
+                          QDateTime(QDate(2024, 3, 1), QTime(15, 30)), 20000,
+                          TEstorno{"Nota falsa", QDateTime(QDate(2024, 3, 4), QTime(16, 0))}}));
+    EXPECT_EQ(historico[1],
+              (TPagamento{p2, nota, QDate(2024, 2, 20), 5000, "Pix",
+                          QDateTime(QDate(2024, 2, 20), QTime(15, 30)), 15000, std::nullopt}));
+    EXPECT_EQ(historico[2].Id, p3);
+    EXPECT_EQ(historico[2].SaldoApos, 0) << "the reversed payment no longer counts";
+    EXPECT_LT(p1, p2);
+    EXPECT_LT(p2, p3);
+    // Each payment alone, for a receipt printed again, with its note.
+    EXPECT_EQ(registro.Pagamento(p2), historico[1]);
+    EXPECT_FALSE(registro.Pagamento(p3 + 1));
+    const std::optional<TNotaRegistrada> daNota = registro.Nota(registro.Pagamento(p3)->Nota);
+    ASSERT_TRUE(daNota);
+    EXPECT_EQ(daNota->Dados.Numero, "55-2/3");
+    EXPECT_EQ(daNota->Pago, 30000);
+    EXPECT_TRUE(registro.Pagamentos(outra + 1).empty());
+}
+
+// What the file keeps can be neither changed nor deleted, by this program or
+// any other: the schema refuses it.
+TEST(Historico, PagamentosEEstornosNaoMudamNoArquivo) {
+    TPastaRegistro pasta;
+    {
+        TRegistroSqlite registro(pasta.Caminho);
+        const int64_t nota = Gravar(registro, NotaDevida("1", "Ana", "", 1000, std::nullopt));
+        Estornar(registro, Pagar(registro, nota, 400, QDate(2024, 3, 1)), QDate(2024, 3, 2));
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(pasta.Caminho.c_str(), &db), SQLITE_OK);
+    for (const char* sql : {
+             "UPDATE pagamentos SET centavos = 1",
+             "DELETE FROM pagamentos",
+             "UPDATE estornos SET motivo = 'outro'",
+             "DELETE FROM estornos",
+             "UPDATE notas SET centavos = 1",
+             "UPDATE notas SET pago = 2000",
+             "INSERT INTO pagamentos (nota_id, data, centavos, observacao, registrado_em, "
+             "saldo_apos) VALUES (1, '2024-03-01', 0, '', '2024-03-01T10:00:00', 0)",
+             "INSERT INTO pagamentos (nota_id, data, centavos, observacao, registrado_em, "
+             "saldo_apos) VALUES (1, '2024-03-01', 1001, '', '2024-03-01T10:00:00', 0)",
+             "INSERT INTO estornos (pagamento_id, motivo, estornado_em) "
+             "VALUES (1, 'outra vez', '2024-03-01T10:00:00')",
+         }) {
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr) & 0xFF, SQLITE_CONSTRAINT)
+            << sql;
+    }
+    sqlite3_close(db);
+    EXPECT_EQ(Consultar(pasta.Caminho,
+                        QStringLiteral("SELECT p.centavos, e.motivo, n.pago FROM pagamentos p "
+                                       "JOIN estornos e ON e.pagamento_id = p.id "
+                                       "JOIN notas n ON n.id = p.nota_id")),
+              (TLinhas{{"400", "Cheque devolvido", "0"}}));
+}
+
+// --- Totals of the lists -------------------------------------------------------------
+
+// A register of many notes, payments and reversals drawn at random (always
+// the same): every list's notes and totals, by situation and search, agree
+// with the rule applied to each note read alone.
+TEST(Totais, ConferemComCadaNotaLidaSozinha) {
+    TPastaRegistro pasta;
+    TRegistroSqlite registro(pasta.Caminho);
+    QRandomGenerator sorte(20);
+    const QDate hoje(2026, 6, 30);
+    const QDate emissao = hoje.addDays(-200);
+    const std::vector<std::pair<std::string, std::string>> emitentes = {
+        {"Ana Lima", "529.982.247-25"},
+        {"ANA LIMA", "52998224725"},
+        {"Bruno Dias", ""},
+        {"Carla Silva", "11.222.333/0001-81"},
+        {"Daniel Silva Souza", "111.444.777-35"},
+        {"", ""},
+    };
+    std::vector<int64_t> notas;
+    for (int i = 0; i < 80; ++i) {
+        const auto& [nome, documento] = emitentes[sorte.bounded(int(emitentes.size()))];
+        std::optional<QDate> vencimento;
+        if (sorte.bounded(6) != 0) {
+            vencimento = hoje.addDays(sorte.bounded(-150, 60));
+        }
+        notas.push_back(
+            Gravar(registro, NotaDevida(std::to_string(100 + i), nome, documento,
+                                        100 + sorte.bounded(100000), vencimento, emissao)));
+    }
+    for (int vez = 0; vez < 120; ++vez) {
+        const int64_t nota = notas[sorte.bounded(int(notas.size()))];
+        const int64_t saldo = registro.Nota(nota)->Saldo();
+        const QDate dia = emissao.addDays(sorte.bounded(200));
+        if (saldo > 0) {
+            const int64_t pagamento = Pagar(
+                registro, nota,
+                sorte.bounded(2) == 0 ? saldo : 1 + sorte.bounded(static_cast<qint64>(saldo)), dia);
+            if (sorte.bounded(8) == 0) {
+                Estornar(registro, pagamento, dia);
+            }
+        }
+    }
+
+    const TRelogioFixo relogio(hoje);
+    for (const std::string texto : {"", "silva", "ana", "52998224725", "1", "10"}) {
+        std::vector<TNotaRegistrada> achadas;
+        registro.ParaCada(Situacao(TFiltroSituacao::Todas, texto),
+                          [&](const TNotaRegistrada& n) { achadas.push_back(n); });
+        ASSERT_FALSE(achadas.empty()) << texto;
+        for (const TFiltroSituacao filtro :
+             {TFiltroSituacao::Todas, TFiltroSituacao::EmAberto, TFiltroSituacao::Vencidas,
+              TFiltroSituacao::PagasEmParte, TFiltroSituacao::Pagas, TFiltroSituacao::AReceber}) {
+            SCOPED_TRACE(texto + " / " + std::to_string(static_cast<int>(filtro)));
+            std::set<int64_t> esperadas;
+            TTotaisNotas totais;
+            for (const TNotaRegistrada& n : achadas) {
+                EXPECT_EQ(n.Pago, registro.Nota(n.Id)->Pago);
+                const TSituacao situacao = SituacaoNota(n, hoje);
+                const bool mostra =
+                    filtro == TFiltroSituacao::Todas ||
+                    (filtro == TFiltroSituacao::EmAberto && situacao == TSituacao::EmAberto) ||
+                    (filtro == TFiltroSituacao::Vencidas && situacao == TSituacao::Vencida) ||
+                    (filtro == TFiltroSituacao::PagasEmParte &&
+                     situacao == TSituacao::PagaEmParte) ||
+                    (filtro == TFiltroSituacao::Pagas && situacao == TSituacao::Paga) ||
+                    (filtro == TFiltroSituacao::AReceber && situacao != TSituacao::Paga);
+                if (!mostra) {
+                    continue;
+                }
+                esperadas.insert(n.Id);
+                const auto somar = [&](TTotal& total) {
+                    total = {total.Quantidade + 1, total.Centavos + n.Dados.Centavos,
+                             total.Saldo + n.Saldo()};
+                };
+                somar(totais.Mostradas);
+                if (situacao == TSituacao::Vencida) {
+                    somar(totais.Vencidas);
+                }
+            }
+            std::set<int64_t> listadas;
+            for (const TNotaRegistrada& n : registro.Listar(Situacao(filtro, texto), 0, 1000)) {
+                listadas.insert(n.Id);
+            }
+            EXPECT_EQ(listadas, esperadas);
+            EXPECT_EQ(registro.Totais(Situacao(filtro, texto)), totais);
+        }
+    }
+}
+
+// By situation (the most urgent first when descending) and by balance.
+TEST(Totais, OrdemPorSituacaoEPorSaldo) {
+    TPastaRegistro pasta;
+    TRegistroSqlite registro(pasta.Caminho);
+    const QDate hoje(2024, 3, 10);
+    const auto nota = [&](const char* numero, int64_t centavos, QDate vencimento, int64_t pago) {
+        const int64_t id = Gravar(registro, NotaDevida(numero, "Ana", "", centavos, vencimento));
+        if (pago > 0) {
+            Pagar(registro, id, pago, QDate(2024, 3, 1));
+        }
+    };
+    nota("paga", 5000, QDate(2024, 3, 1), 5000);
+    nota("vencida", 5000, QDate(2024, 3, 1), 1000);
+    nota("parte", 9000, QDate(2024, 4, 1), 1000);
+    nota("aberta", 3000, QDate(2024, 4, 1), 0);
+    const TRelogioFixo relogio(hoje);
+    TFiltroNotas filtro;
+    filtro.Ordem = TColunaNotas::Situacao;
+    EXPECT_EQ(Numeros(registro.Listar(filtro, 0, 10)),
+              (std::vector<std::string>{"vencida", "aberta", "parte", "paga"}));
+    filtro.Ordem = TColunaNotas::Saldo;
+    filtro.Decrescente = false;
+    EXPECT_EQ(Numeros(registro.Listar(filtro, 0, 10)),
+              (std::vector<std::string>{"paga", "aberta", "vencida", "parte"}));
+}
+
+} // namespace
