@@ -126,6 +126,18 @@ int DiasAtraso(const TNotaRegistrada& nota, const QDate& hoje) {
     return static_cast<int>(nota.Dados.DataVencimento->daysTo(hoje));
 }
 
+int FaixaAtraso(int dias) {
+    return std::clamp((dias - 1) / 30, 0, FaixasAtraso - 1);
+}
+
+TFiltroNotas FiltroVencidas() {
+    TFiltroNotas filtro;
+    filtro.Situacao = TFiltroSituacao::Vencidas;
+    filtro.Ordem = TColunaNotas::Vencimento;
+    filtro.Decrescente = false;
+    return filtro;
+}
+
 namespace {
 
 // An amount as the window writes it, "1.234,56"; a date, "14/12/2026".

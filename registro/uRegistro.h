@@ -30,6 +30,7 @@
 #include <QDate>
 #include <QDateTime>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -154,6 +155,34 @@ struct TCliente {
     bool operator==(const TCliente&) const = default;
 };
 
+// The overdue notes by how late they are today: 1 to 30 days, 31 to 60, 61 to
+// 90, over 90.
+inline constexpr int FaixasAtraso = 4;
+// The faixa of a note `dias` days late (from 1): 0 to FaixasAtraso - 1.
+int FaixaAtraso(int dias);
+
+// A customer who owes an overdue note, with what it owes.
+struct TDevedor {
+    std::string Nome; // as last typed; both empty for the notes without issuer
+    std::string CpfCnpj;
+    TTotal EmAberto; // every note of it with a balance, overdue or not
+    TTotal Vencido;  // those of them overdue
+    bool operator==(const TDevedor&) const = default;
+};
+
+// What is overdue today, in all and by how late, and who owes it.
+struct TResumoVencidas {
+    TTotal Total;
+    std::array<TTotal, FaixasAtraso> Faixas; // by FaixaAtraso of the days late
+    // The customers with an overdue note: the largest overdue balance first,
+    // equal ones by name.
+    std::vector<TDevedor> Devedores;
+};
+
+// The list of the overdue notes: those overdue today, the longest overdue
+// first (the newest debt last). DiasAtraso tells how late each one is.
+TFiltroNotas FiltroVencidas();
+
 // A payment's reversal.
 struct TEstorno {
     std::string Motivo;
@@ -272,6 +301,10 @@ public:
 
     // A note's payments in the order recorded, each with its reversal if any.
     virtual std::vector<TPagamento> Pagamentos(int64_t nota) = 0;
+
+    // What is overdue today (Hoje()), by how late and by customer. The notes
+    // themselves are the list FiltroVencidas() makes.
+    virtual TResumoVencidas ResumoVencidas() = 0;
 
     // A consistent copy of the register in the file (replaced when it exists,
     // only once the copy is whole and checked). ERegistro when the register

@@ -566,6 +566,7 @@ public:
     }
     std::optional<TPagamento> Pagamento(int64_t id) override { return real_.Pagamento(id); }
     std::vector<TPagamento> Pagamentos(int64_t n) override { return real_.Pagamentos(n); }
+    TResumoVencidas ResumoVencidas() override { return real_.ResumoVencidas(); }
 
 private:
     TRegistroSqlite real_;

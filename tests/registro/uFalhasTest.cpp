@@ -554,6 +554,14 @@ TEST(Migracao, DaVersao2ComNotasParaOsPagamentos) {
         }
         EXPECT_EQ(registro.Nota(1)->SegundasVias, 1);
         EXPECT_EQ(registro.Totais({}), (TTotaisNotas{{4, 42345, 42345}, {3, 22345, 22345}}));
+        TResumoVencidas resumo = registro.ResumoVencidas();
+        EXPECT_EQ(resumo.Total, (TTotal{3, 22345, 22345}));
+        EXPECT_EQ(resumo.Devedores,
+                  (std::vector<TDevedor>{
+                      {"Ana Lima", "529.982.247-25", {2, 32345, 32345}, {1, 12345, 12345}},
+                      {"Bruno Dias", "", {2, 10000, 10000}, {2, 10000, 10000}},
+                  }));
+
         // What version 3 adds, on the old notes and on new ones.
         registro.RegistrarPagamento(2, 5000, QDate(2025, 7, 10), "");
         registro.EstornarPagamento(registro.RegistrarPagamento(1, 345, QDate(2025, 8, 1), ""),
@@ -561,6 +569,12 @@ TEST(Migracao, DaVersao2ComNotasParaOsPagamentos) {
         registro.RegistrarPagamento(1, 2345, QDate(2025, 8, 2), "");
         registro.Registrar(Avulsa(NotaDe("80", "Bruno Dias", "", 7000, QDate(2025, 8, 31))));
         EXPECT_EQ(registro.Totais({}), (TTotaisNotas{{5, 49345, 42000}, {3, 24345, 22000}}));
+        resumo = registro.ResumoVencidas();
+        EXPECT_EQ(resumo.Devedores,
+                  (std::vector<TDevedor>{
+                      {"Bruno Dias", "", {2, 12000, 12000}, {2, 12000, 12000}},
+                      {"Ana Lima", "529.982.247-25", {2, 32345, 30000}, {1, 12345, 10000}},
+                  }));
     }
     EXPECT_EQ(ConsultarValor(pasta.Caminho, QStringLiteral("PRAGMA user_version")),
               std::to_string(VersaoRegistro));

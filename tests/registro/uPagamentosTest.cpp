@@ -144,6 +144,9 @@ TEST_P(Saldos, PagoSaldoESituacao) {
             EXPECT_EQ(totais.Vencidas, vencida ? essa : TTotal{});
         }
     }
+    const TResumoVencidas resumo = registro.ResumoVencidas();
+    EXPECT_EQ(resumo.Total, caso.Situacao == TSituacao::Vencida ? essa : TTotal{});
+    EXPECT_EQ(resumo.Devedores.size(), caso.Situacao == TSituacao::Vencida ? 1U : 0U);
 }
 
 const QDate k29Fev2024(2024, 2, 29);
@@ -312,11 +315,16 @@ const TCasoSaldo casosSaldo[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Casos, Saldos, testing::ValuesIn(casosSaldo), NomeDoCaso());
 
-TEST(Situacao, Textos) {
+TEST(Situacao, TextosEFaixasDeAtraso) {
     EXPECT_EQ(TextoSituacao(TSituacao::EmAberto), "Em aberto");
     EXPECT_EQ(TextoSituacao(TSituacao::Vencida), "Vencida");
     EXPECT_EQ(TextoSituacao(TSituacao::PagaEmParte), "Paga em parte");
     EXPECT_EQ(TextoSituacao(TSituacao::Paga), "Paga");
+    const std::pair<int, int> faixas[] = {{1, 0},  {30, 0}, {31, 1}, {60, 1},
+                                          {61, 2}, {90, 2}, {91, 3}, {5000, 3}};
+    for (const auto& [dias, faixa] : faixas) {
+        EXPECT_EQ(FaixaAtraso(dias), faixa) << dias;
+    }
 }
 
 // --- Refusals ---------------------------------------------------------------------
@@ -457,6 +465,7 @@ TEST(RecusasSemRegistro, NadaCriam) {
               TCampoPagamento::Pagamento);
     EXPECT_FALSE(registro.Pagamento(1));
     EXPECT_TRUE(registro.Pagamentos(1).empty());
+    EXPECT_EQ(registro.ResumoVencidas().Total, TTotal{});
     EXPECT_TRUE(pasta.Pasta.Nomes().empty());
 }
 
@@ -668,6 +677,106 @@ TEST(Totais, OrdemPorSituacaoEPorSaldo) {
     filtro.Decrescente = false;
     EXPECT_EQ(Numeros(registro.Listar(filtro, 0, 10)),
               (std::vector<std::string>{"paga", "aberta", "vencida", "parte"}));
+}
+
+// --- What is overdue -------------------------------------------------------------------
+
+// Today 30/06/2026; the notes issued 01/12/2025. Each customer's notes, with
+// their days late:
+//   Ana Lima (CPF):       R$ 1.000,00 1 day; R$ 500,00 30 days, R$ 200,00 paid;
+//                         R$ 800,00 not yet due.
+//   Bruno Dias (no doc):  R$ 300,00 31 days; R$ 200,00 60 days; R$ 700,00 61
+//                         days, paid.
+//   Carla Reis (CNPJ, typed again later as "CARLA REIS LTDA" without
+//   punctuation): R$ 900,00 90 days; R$ 400,00 91 days, R$ 100,00 paid and
+//                 reversed; R$ 600,00 without a due date.
+//   no name nor document: R$ 50,00 181 days.
+//   Davi: R$ 100,00 due 01/01/2026, paid.
+class Vencidas : public testing::Test {
+protected:
+    void SetUp() override {
+        const auto nota = [&](const char* numero, const char* nome, const char* documento,
+                              int64_t centavos, std::optional<QDate> vencimento) {
+            return Gravar(registro,
+                          NotaDevida(numero, nome, documento, centavos, vencimento, kEmissao));
+        };
+        const QDate pago(2026, 6, 1);
+        nota("A1", "Ana Lima", "529.982.247-25", 100000, kHoje.addDays(-1));
+        Pagar(registro, nota("A2", "Ana Lima", "529.982.247-25", 50000, kHoje.addDays(-30)), 20000,
+              pago);
+        nota("A3", "Ana Lima", "529.982.247-25", 80000, kHoje.addDays(15));
+        nota("B1", "Bruno Dias", "", 30000, kHoje.addDays(-31));
+        nota("B2", "Bruno Dias", "", 20000, kHoje.addDays(-60));
+        Pagar(registro, nota("B3", "Bruno Dias", "", 70000, kHoje.addDays(-61)), 70000, pago);
+        nota("C1", "Carla Reis", "11.222.333/0001-81", 90000, kHoje.addDays(-90));
+        Estornar(registro,
+                 Pagar(registro,
+                       nota("C2", "Carla Reis", "11.222.333/0001-81", 40000, kHoje.addDays(-91)),
+                       10000, pago),
+                 pago);
+        nota("C3", "CARLA REIS LTDA", "11222333000181", 60000, std::nullopt);
+        nota("N1", "", "", 5000, kHoje.addDays(-181));
+        Pagar(registro, nota("D1", "Davi", "", 10000, QDate(2026, 1, 1)), 10000, pago);
+    }
+
+    const QDate kHoje{2026, 6, 30};
+    const QDate kEmissao{2025, 12, 1};
+    TPastaRegistro pasta;
+    TRegistroSqlite registro{pasta.Caminho};
+};
+
+TEST_F(Vencidas, ResumoPorAtrasoEPorCliente) {
+    const TRelogioFixo hoje(kHoje);
+    const TResumoVencidas resumo = registro.ResumoVencidas();
+    EXPECT_EQ(resumo.Total, (TTotal{7, 335000, 315000}));
+    EXPECT_EQ(resumo.Faixas[0], (TTotal{2, 150000, 130000})); // A1, A2
+    EXPECT_EQ(resumo.Faixas[1], (TTotal{2, 50000, 50000}));   // B1, B2
+    EXPECT_EQ(resumo.Faixas[2], (TTotal{1, 90000, 90000}));   // C1
+    EXPECT_EQ(resumo.Faixas[3], (TTotal{2, 45000, 45000}));   // C2, N1
+    // Ana and Carla owe as much overdue: by name.
+    EXPECT_EQ(resumo.Devedores,
+              (std::vector<TDevedor>{
+                  {"Ana Lima", "529.982.247-25", {3, 230000, 210000}, {2, 150000, 130000}},
+                  {"CARLA REIS LTDA", "11222333000181", {3, 190000, 190000}, {2, 130000, 130000}},
+                  {"Bruno Dias", "", {2, 50000, 50000}, {2, 50000, 50000}},
+                  {"", "", {1, 5000, 5000}, {1, 5000, 5000}},
+              }));
+    // The list's own totals say the same.
+    EXPECT_EQ(registro.Totais(FiltroVencidas()), (TTotaisNotas{resumo.Total, resumo.Total}));
+}
+
+TEST_F(Vencidas, ListaDaMaisAtrasadaAMaisNovaComOsDias) {
+    const TRelogioFixo hoje(kHoje);
+    std::vector<std::pair<std::string, int>> lista;
+    for (const TNotaRegistrada& nota : registro.Listar(FiltroVencidas(), 0, 100)) {
+        lista.emplace_back(nota.Dados.Numero, DiasAtraso(nota, kHoje));
+    }
+    EXPECT_EQ(
+        lista,
+        (std::vector<std::pair<std::string, int>>{
+            {"N1", 181}, {"C2", 91}, {"C1", 90}, {"B2", 60}, {"B1", 31}, {"A2", 30}, {"A1", 1}}));
+    // Pages of it, and the other way round.
+    EXPECT_EQ(Numeros(registro.Listar(FiltroVencidas(), 5, 10)),
+              (std::vector<std::string>{"A2", "A1"}));
+    TFiltroNotas maisNovas = FiltroVencidas();
+    maisNovas.Decrescente = true;
+    EXPECT_EQ(Numeros(registro.Listar(maisNovas, 0, 2)), (std::vector<std::string>{"A1", "A2"}));
+    // A search within it.
+    TFiltroNotas daCarla = FiltroVencidas();
+    daCarla.Texto = "carla";
+    EXPECT_EQ(Numeros(registro.Listar(daCarla, 0, 10)), (std::vector<std::string>{"C2", "C1"}));
+}
+
+// A day later, everything is a day older: A2 passes 30 days, B2 60, C1 90;
+// A3 is not due yet.
+TEST_F(Vencidas, UmDiaDepois) {
+    const TRelogioFixo hoje(kHoje.addDays(1));
+    const TResumoVencidas resumo = registro.ResumoVencidas();
+    EXPECT_EQ(resumo.Total, (TTotal{7, 335000, 315000}));
+    EXPECT_EQ(resumo.Faixas[0], (TTotal{1, 100000, 100000})); // A1
+    EXPECT_EQ(resumo.Faixas[1], (TTotal{2, 80000, 60000}));   // A2, B1
+    EXPECT_EQ(resumo.Faixas[2], (TTotal{1, 20000, 20000}));   // B2
+    EXPECT_EQ(resumo.Faixas[3], (TTotal{3, 135000, 135000})); // C1, C2, N1
 }
 
 } // namespace
