@@ -63,6 +63,8 @@ TTabelaRecursos& RecursosRegistro() {
             {"scolunavencimento", "Due date"},
             {"scolunavalor", "Amount"},
             {"scolunaextenso", "Amount in words"},
+            {"scolunapago", "Paid"},
+            {"scolunasaldo", "Open balance"},
             {"scolunasituacao", "Status"},
             {"scolunacredor", "Creditor"},
             {"scolunacredorcpfcnpj", "Creditor's tax ID"},
@@ -70,6 +72,16 @@ TTabelaRecursos& RecursosRegistro() {
             {"scolunaimpressaem", "Printed on"},
             {"scolunaimpressora", "Printer or file"},
             {"scolunasegundasvias", "Second copies"},
+            {"scolunarecibo", "Receipt"},
+            {"scolunadatapagamento", "Date paid"},
+            {"scolunanota", "Note number"},
+            {"scolunavalorpago", "Amount paid"},
+            {"scolunaobservacao", "Remark"},
+            {"scolunaestornado", "Reversed"},
+            {"scolunamotivoestorno", "Reason for the reversal"},
+            {"scolunaestornadoem", "Reversed on"},
+            {"ssim", "Yes"},
+            {"snao", "No"},
             // "%1 of %2": an installment's place in its carnê, as the CSV writes it.
             {"sparcelade", "%1 of %2"},
         });
@@ -275,10 +287,11 @@ void GravarCsv(const std::string& texto, const std::string& caminho) {
 std::string TextoCsv(const std::vector<TNotaRegistrada>& notas, const QDate& hoje) {
     std::string texto;
     static const TRecursoTexto* const colunas[] = {
-        &sColunaNumero,   &sColunaParcela,    &sColunaEmitente,   &sColunaCpfCnpj,
-        &sColunaEndereco, &sColunaEmissao,    &sColunaVencimento, &sColunaValor,
-        &sColunaExtenso,  &sColunaSituacao,   &sColunaCredor,     &sColunaCredorCpfCnpj,
-        &sColunaPraca,    &sColunaImpressaEm, &sColunaImpressora, &sColunaSegundasVias,
+        &sColunaNumero,     &sColunaParcela,       &sColunaEmitente,   &sColunaCpfCnpj,
+        &sColunaEndereco,   &sColunaEmissao,       &sColunaVencimento, &sColunaValor,
+        &sColunaExtenso,    &sColunaPago,          &sColunaSaldo,      &sColunaSituacao,
+        &sColunaCredor,     &sColunaCredorCpfCnpj, &sColunaPraca,      &sColunaImpressaEm,
+        &sColunaImpressora, &sColunaSegundasVias,
     };
     Cabecalho(texto, colunas);
     for (const TNotaRegistrada& nota : notas) {
@@ -308,6 +321,10 @@ std::string TextoCsv(const std::vector<TNotaRegistrada>& notas, const QDate& hoj
         separar();
         CampoTexto(linha, nota.ValorExtenso);
         separar();
+        CampoLivre(linha, ValorCsv(nota.Pago));
+        separar();
+        CampoLivre(linha, ValorCsv(nota.Saldo()));
+        separar();
         CampoTexto(linha, TextoSituacao(SituacaoNota(nota, hoje)));
         separar();
         CampoTexto(linha, d.CredorNome);
@@ -331,6 +348,48 @@ void ExportarCsv(TRegistro& registro, const TFiltroNotas& filtro, const std::str
     std::vector<TNotaRegistrada> notas;
     registro.ParaCada(filtro, [&](const TNotaRegistrada& nota) { notas.push_back(nota); });
     GravarCsv(TextoCsv(notas, Hoje()), caminho);
+}
+
+std::string TextoCsvPagamentos(TRegistro& registro, const TFiltroPagamentos& filtro) {
+    std::string texto;
+    static const TRecursoTexto* const colunas[] = {
+        &sColunaRecibo,        &sColunaDataPagamento, &sColunaNota,       &sColunaEmitente,
+        &sColunaCpfCnpj,       &sColunaValorPago,     &sColunaObservacao, &sColunaEstornado,
+        &sColunaMotivoEstorno, &sColunaEstornadoEm,
+    };
+    Cabecalho(texto, colunas);
+    registro.ParaCadaPagamento(filtro, [&](const TPagamento& pagamento,
+                                           const TNotaRegistrada& nota) {
+        CampoLivre(texto, std::to_string(pagamento.Id));
+        texto += ';';
+        CampoLivre(texto, DataCsv(pagamento.Data));
+        texto += ';';
+        CampoTexto(texto, nota.Dados.Numero);
+        texto += ';';
+        CampoTexto(texto, nota.Dados.EmitenteNome);
+        texto += ';';
+        CampoTexto(texto, nota.Dados.EmitenteCpfCnpj);
+        texto += ';';
+        CampoLivre(texto, ValorCsv(pagamento.Centavos));
+        texto += ';';
+        CampoTexto(texto, pagamento.Observacao);
+        texto += ';';
+        CampoTexto(texto, pagamento.Estorno ? sSim.Texto() : sNao.Texto());
+        texto += ';';
+        CampoTexto(texto, pagamento.Estorno ? pagamento.Estorno->Motivo : std::string());
+        texto += ';';
+        CampoLivre(texto,
+                   pagamento.Estorno
+                       ? pagamento.Estorno->EstornadoEm.toString(u"dd/MM/yyyy HH:mm").toStdString()
+                       : std::string());
+        texto += kFimLinha;
+    });
+    return texto;
+}
+
+void ExportarPagamentosCsv(TRegistro& registro, const TFiltroPagamentos& filtro,
+                           const std::string& caminho) {
+    GravarCsv(TextoCsvPagamentos(registro, filtro), caminho);
 }
 
 std::string TextoNaoRegistrado(const ERegistro& erro, int notas) {

@@ -205,6 +205,14 @@ struct TPagamento {
     bool operator==(const TPagamento&) const = default;
 };
 
+// The payments an export writes: those of the notes a list's filter finds
+// (its order aside), paid within the days given.
+struct TFiltroPagamentos {
+    TFiltroNotas Notas;
+    std::optional<QDate> De;  // none: from the first
+    std::optional<QDate> Ate; // none: to the last
+};
+
 // What of a payment or reversal the user has to change.
 enum class TCampoPagamento {
     Nota,      // the note (not in the register)
@@ -302,6 +310,12 @@ public:
     // A note's payments in the order recorded, each with its reversal if any.
     virtual std::vector<TPagamento> Pagamentos(int64_t nota) = 0;
 
+    // The payments the filter finds, by the day paid and then in the order
+    // recorded, each with its note, read at one moment.
+    virtual void ParaCadaPagamento(
+        const TFiltroPagamentos& filtro,
+        const std::function<void(const TPagamento&, const TNotaRegistrada&)>& acao) = 0;
+
     // What is overdue today (Hoje()), by how late and by customer. The notes
     // themselves are the list FiltroVencidas() makes.
     virtual TResumoVencidas ResumoVencidas() = 0;
@@ -331,6 +345,13 @@ std::string CaminhoRegistro(const std::string& caminhoIni);
 std::string TextoCsv(const std::vector<TNotaRegistrada>& notas, const QDate& hoje);
 // Writes TextoCsv of the list to the file (replaced only once written whole).
 void ExportarCsv(TRegistro& registro, const TFiltroNotas& filtro, const std::string& caminho);
+// The payments the filter finds in the same form: the receipt's number, the
+// day paid, the note's number, its issuer and CPF/CNPJ, the amount, the
+// remark, whether it was reversed and, when it was, why and when.
+std::string TextoCsvPagamentos(TRegistro& registro, const TFiltroPagamentos& filtro);
+// Writes TextoCsvPagamentos to the file (replaced only once written whole).
+void ExportarPagamentosCsv(TRegistro& registro, const TFiltroPagamentos& filtro,
+                           const std::string& caminho);
 
 // What the window says when a printed job could not be recorded: what
 // failed and why, then that the note (or the `notas` notes) was printed but
@@ -388,6 +409,8 @@ inline constexpr TRecursoTexto sColunaEmissao{RecursosRegistro, "scolunaemissao"
 inline constexpr TRecursoTexto sColunaVencimento{RecursosRegistro, "scolunavencimento"};
 inline constexpr TRecursoTexto sColunaValor{RecursosRegistro, "scolunavalor"};
 inline constexpr TRecursoTexto sColunaExtenso{RecursosRegistro, "scolunaextenso"};
+inline constexpr TRecursoTexto sColunaPago{RecursosRegistro, "scolunapago"};
+inline constexpr TRecursoTexto sColunaSaldo{RecursosRegistro, "scolunasaldo"};
 inline constexpr TRecursoTexto sColunaSituacao{RecursosRegistro, "scolunasituacao"};
 inline constexpr TRecursoTexto sColunaCredor{RecursosRegistro, "scolunacredor"};
 inline constexpr TRecursoTexto sColunaCredorCpfCnpj{RecursosRegistro, "scolunacredorcpfcnpj"};
@@ -395,6 +418,17 @@ inline constexpr TRecursoTexto sColunaPraca{RecursosRegistro, "scolunapraca"};
 inline constexpr TRecursoTexto sColunaImpressaEm{RecursosRegistro, "scolunaimpressaem"};
 inline constexpr TRecursoTexto sColunaImpressora{RecursosRegistro, "scolunaimpressora"};
 inline constexpr TRecursoTexto sColunaSegundasVias{RecursosRegistro, "scolunasegundasvias"};
+// The payments CSV's header row, besides the columns above, and its yes and no.
+inline constexpr TRecursoTexto sColunaRecibo{RecursosRegistro, "scolunarecibo"};
+inline constexpr TRecursoTexto sColunaDataPagamento{RecursosRegistro, "scolunadatapagamento"};
+inline constexpr TRecursoTexto sColunaNota{RecursosRegistro, "scolunanota"};
+inline constexpr TRecursoTexto sColunaValorPago{RecursosRegistro, "scolunavalorpago"};
+inline constexpr TRecursoTexto sColunaObservacao{RecursosRegistro, "scolunaobservacao"};
+inline constexpr TRecursoTexto sColunaEstornado{RecursosRegistro, "scolunaestornado"};
+inline constexpr TRecursoTexto sColunaMotivoEstorno{RecursosRegistro, "scolunamotivoestorno"};
+inline constexpr TRecursoTexto sColunaEstornadoEm{RecursosRegistro, "scolunaestornadoem"};
+inline constexpr TRecursoTexto sSim{RecursosRegistro, "ssim"};
+inline constexpr TRecursoTexto sNao{RecursosRegistro, "snao"};
 
 // The message of a failed step on a file, with a reason when there is one
 // (one of the reasons above or of uArquivoIni's).

@@ -1347,6 +1347,7 @@ namespace {
 const QString kColunasPagamento =
     QStringLiteral("p.id, p.nota_id, p.data, p.centavos, p.observacao, p.registrado_em, "
                    "p.saldo_apos, x.motivo, x.estornado_em");
+constexpr int kColunasDePagamento = 9;
 const QString kPagamentosEEstornos =
     QStringLiteral("pagamentos p LEFT JOIN estornos x ON x.pagamento_id = p.id");
 
@@ -1493,6 +1494,40 @@ std::vector<TPagamento> TRegistroSqlite::Pagamentos(int64_t nota) {
         pagamentos.push_back(LerPagamento(comando));
     }
     return pagamentos;
+}
+
+void TRegistroSqlite::ParaCadaPagamento(
+    const TFiltroPagamentos& filtro,
+    const std::function<void(const TPagamento&, const TNotaRegistrada&)>& acao) {
+    TConexaoSqlite* conexao = Conectar(false);
+    if (conexao == nullptr) {
+        return;
+    }
+    const TFiltroSql sql = FiltroSql(filtro.Notas, Hoje());
+    QString periodo;
+    if (filtro.De) {
+        periodo += QStringLiteral(" AND p.data >= :de");
+    }
+    if (filtro.Ate) {
+        periodo += QStringLiteral(" AND p.data <= :ate");
+    }
+    TComando comando(*conexao, sErroLerRegistro,
+                     QStringLiteral("SELECT ") + kColunasPagamento + QStringLiteral(", ") +
+                         kColunasNota + QStringLiteral(" FROM ") + kPagamentosEEstornos +
+                         QStringLiteral(" JOIN notas n ON n.id = p.nota_id"
+                                        " JOIN trabalhos t ON t.id = n.trabalho_id WHERE ") +
+                         sql.Onde() + periodo + QStringLiteral(" ORDER BY p.data, p.id"));
+    sql.Ligar(comando);
+    if (filtro.De) {
+        comando.ComData(QStringLiteral(":de"), filtro.De);
+    }
+    if (filtro.Ate) {
+        comando.ComData(QStringLiteral(":ate"), filtro.Ate);
+    }
+    comando.Executar();
+    while (comando.Proxima()) {
+        acao(LerPagamento(comando), LerNota(comando, kColunasDePagamento));
+    }
 }
 
 // What is overdue, from the sums the issuers and customers keep and the

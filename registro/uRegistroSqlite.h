@@ -67,6 +67,9 @@ public:
     void EstornarPagamento(int64_t pagamento, const std::string& motivo) override;
     std::optional<TPagamento> Pagamento(int64_t id) override;
     std::vector<TPagamento> Pagamentos(int64_t nota) override;
+    void ParaCadaPagamento(
+        const TFiltroPagamentos& filtro,
+        const std::function<void(const TPagamento&, const TNotaRegistrada&)>& acao) override;
     TResumoVencidas ResumoVencidas() override;
     void CopiarPara(const std::string& caminho) override;
     TResumoCopia ExaminarCopia(const std::string& caminho) override;

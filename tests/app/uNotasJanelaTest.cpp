@@ -566,6 +566,11 @@ public:
     }
     std::optional<TPagamento> Pagamento(int64_t id) override { return real_.Pagamento(id); }
     std::vector<TPagamento> Pagamentos(int64_t n) override { return real_.Pagamentos(n); }
+    void ParaCadaPagamento(
+        const TFiltroPagamentos& f,
+        const std::function<void(const TPagamento&, const TNotaRegistrada&)>& a) override {
+        real_.ParaCadaPagamento(f, a);
+    }
     TResumoVencidas ResumoVencidas() override { return real_.ResumoVencidas(); }
 
 private:

@@ -24,7 +24,8 @@ namespace {
 const QDateTime kMomento(QDate(2026, 3, 2), QTime(14, 5, 9));
 
 // A register of three notes with what a CSV must carry through: quotes and
-// a ";" in a name, blank dates, a carnê without a number, a second copy.
+// a ";" in a name, blank dates, a carnê without a number, a second copy, a
+// note paid in part.
 void RegistroDoCsv(TRegistro& registro) {
     const TRelogioFixo relogio(kMomento);
     TDadosNota avulsa = NotaDe("0012", "Bar \"Zé\"; Filhos", "11.222.333/0001-81", 123456);
@@ -33,6 +34,7 @@ void RegistroDoCsv(TRegistro& registro) {
     avulsa.EmitenteEndereco = "Rua A, 1";
     const int64_t id = registro.Registrar(Avulsa(avulsa, "Quiravel-PDF")).at(0);
     registro.RegistrarSegundaVia(id, "Quiravel-PDF");
+    registro.RegistrarPagamento(id, 100000, kMomento.date(), "");
     TOpcoesCarne opcoes;
     opcoes.Parcelas = 2;
     TDadosNota carne = NotaDe("", "Ana Lima", "529.982.247-25", 1001, QDate(2026, 3, 1));
@@ -42,7 +44,8 @@ void RegistroDoCsv(TRegistro& registro) {
 
 const std::string kCabecalho =
     "\"Número\";\"Parcela\";\"Emitente\";\"CPF/CNPJ\";\"Endereço\";\"Emissão\";\"Vencimento\";"
-    "\"Valor\";\"Valor por extenso\";\"Situação\";\"Credor\";\"CPF/CNPJ do credor\";"
+    "\"Valor\";\"Valor por extenso\";\"Pago\";\"Saldo\";\"Situação\";\"Credor\";\"CPF/CNPJ do "
+    "credor\";"
     "\"Praça de pagamento\";\"Impressa em\";\"Impressora ou arquivo\";\"Segundas vias\"\r\n";
 
 TEST(Csv, BytesComoUmaPlanilhaNoBrasilLe) {
@@ -55,16 +58,17 @@ TEST(Csv, BytesComoUmaPlanilhaNoBrasilLe) {
     EXPECT_EQ(LerBytes(arquivo),
               "\xEF\xBB\xBF" + kCabecalho +
                   "\"1/2\";\"1 de 2\";\"Ana Lima\";\"529.982.247-25\";\"Rua B, 2\";01/12/2026;"
-                  "01/03/2026;5,01;\"CINCO REAIS E UM CENTAVO***\";\"Vencida\";"
+                  "01/03/2026;5,01;\"CINCO REAIS E UM CENTAVO***\";0,00;5,01;\"Vencida\";"
                   "\"José da Conceição\";\"52998224725\";\"São Paulo - SP\";02/03/2026 14:05;"
                   "\"/home/loja/carne.pdf\";0\r\n"
                   "\"2/2\";\"2 de 2\";\"Ana Lima\";\"529.982.247-25\";\"Rua B, 2\";01/12/2026;"
-                  "01/04/2026;5,00;\"CINCO REAIS***\";\"Em aberto\";"
+                  "01/04/2026;5,00;\"CINCO REAIS***\";0,00;5,00;\"Em aberto\";"
                   "\"José da Conceição\";\"52998224725\";\"São Paulo - SP\";02/03/2026 14:05;"
                   "\"/home/loja/carne.pdf\";0\r\n"
                   "\"0012\";\"\";\"Bar \"\"Zé\"\"; Filhos\";\"11.222.333/0001-81\";\"Rua A, 1\";;;"
                   "1234,56;\"UM MIL, DUZENTOS E TRINTA E QUATRO REAIS E CINQUENTA E SEIS "
-                  "CENTAVOS***\";\"Em aberto\";\"José da Conceição\";\"52998224725\";"
+                  "CENTAVOS***\";1000,00;234,56;\"Paga em parte\";\"José da Conceição\";"
+                  "\"52998224725\";"
                   "\"São Paulo - SP\";02/03/2026 14:05;\"Quiravel-PDF\";1\r\n");
 }
 
@@ -75,16 +79,25 @@ TEST(Csv, SoOQueOFiltroMostraNaOrdemDaLista) {
     const TRelogioFixo hoje(QDate(2026, 3, 10));
     TFiltroNotas filtro;
     filtro.Situacao = TFiltroSituacao::EmAberto;
-    filtro.Ordem = TColunaNotas::Valor;
-    filtro.Decrescente = false;
     const std::string arquivo = pasta.Pasta.Caminho("abertas.csv");
     ExportarCsv(registro, filtro, arquivo);
-    const std::string texto = LerBytes(arquivo);
+    std::string texto = LerBytes(arquivo);
+    EXPECT_NE(texto.find("\"2/2\""), std::string::npos);
+    EXPECT_EQ(texto.find("\"1/2\""), std::string::npos) << "overdue";
+    EXPECT_EQ(texto.find("\"0012\""), std::string::npos) << "paid in part";
+    // Everything with a balance, by amount.
+    filtro.Situacao = TFiltroSituacao::AReceber;
+    filtro.Ordem = TColunaNotas::Valor;
+    filtro.Decrescente = false;
+    ExportarCsv(registro, filtro, arquivo);
+    texto = LerBytes(arquivo);
     const std::size_t segunda = texto.find("\"2/2\"");
+    const std::size_t primeira = texto.find("\"1/2\"");
     const std::size_t avulsa = texto.find("\"0012\"");
     EXPECT_NE(segunda, std::string::npos);
-    EXPECT_LT(segunda, avulsa);
-    EXPECT_EQ(texto.find("\"1/2\""), std::string::npos);
+    EXPECT_LT(segunda, primeira);
+    EXPECT_LT(primeira, avulsa);
+    EXPECT_NE(avulsa, std::string::npos);
     // An empty list is the header alone.
     ExportarCsv(registro, {"nada assim"}, arquivo);
     EXPECT_EQ(LerBytes(arquivo), "\xEF\xBB\xBF" + kCabecalho);
@@ -157,10 +170,39 @@ std::vector<std::vector<TCelula>> LerPlanilha(const std::string& caminho) {
     return linhas;
 }
 
-// The export opened by LibreOffice as a Brazilian user opens it (";",
-// UTF-8, Portuguese of Brazil, quoted fields as text), saved again as a
-// spreadsheet and read back: names and numbers as text, dates as dates,
-// amounts as numbers.
+// A CSV opened by LibreOffice as a Brazilian user opens it (";", UTF-8,
+// Portuguese of Brazil, quoted fields as text), saved again as a spreadsheet
+// and read back; empty when it could not (the test fails).
+std::vector<std::vector<TCelula>>
+AbrirNoLibreOffice(const QString& soffice, const TPastaTemporaria& pasta, const std::string& csv) {
+    QProcess libreOffice;
+    libreOffice.setProcessChannelMode(QProcess::MergedChannels);
+    libreOffice.start(soffice,
+                      {QStringLiteral("-env:UserInstallation=file://") +
+                           QString::fromStdString(pasta.Caminho("perfil")),
+                       QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                       QStringLiteral("--infilter=CSV:59,34,76,1,,1046,true,true"),
+                       QStringLiteral("--convert-to"), QStringLiteral("fods"),
+                       QStringLiteral("--outdir"), QString::fromStdString(pasta.Caminho("saida")),
+                       QString::fromStdString(csv)});
+    if (!libreOffice.waitForFinished(180000)) {
+        ADD_FAILURE() << "o LibreOffice não terminou";
+        return {};
+    }
+    if (libreOffice.exitCode() != 0) {
+        ADD_FAILURE() << libreOffice.readAll().toStdString();
+        return {};
+    }
+    return LerPlanilha(
+        pasta.Caminho("saida/" + std::filesystem::path(csv).stem().string() + ".fods"));
+}
+
+TCelula Texto(const std::string& texto) {
+    return {"string", texto};
+}
+
+// The notes' export: names and numbers as text, dates as dates, amounts as
+// numbers.
 TEST(Csv, LibreOfficeLeNomesDatasEValores) {
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     if (soffice.isEmpty()) {
@@ -173,46 +215,82 @@ TEST(Csv, LibreOfficeLeNomesDatasEValores) {
     const std::string csv = pasta.Pasta.Caminho("notas.csv");
     ExportarCsv(registro, {}, csv);
 
-    QProcess libreOffice;
-    libreOffice.setProcessChannelMode(QProcess::MergedChannels);
-    libreOffice.start(soffice, {QStringLiteral("-env:UserInstallation=file://") +
-                                    QString::fromStdString(pasta.Pasta.Caminho("perfil")),
-                                QStringLiteral("--headless"), QStringLiteral("--norestore"),
-                                QStringLiteral("--infilter=CSV:59,34,76,1,,1046,true,true"),
-                                QStringLiteral("--convert-to"), QStringLiteral("fods"),
-                                QStringLiteral("--outdir"),
-                                QString::fromStdString(pasta.Pasta.Caminho("saida")),
-                                QString::fromStdString(csv)});
-    ASSERT_TRUE(libreOffice.waitForFinished(180000)) << "o LibreOffice não terminou";
-    ASSERT_EQ(libreOffice.exitCode(), 0) << libreOffice.readAll().toStdString();
-
-    const auto linhas = LerPlanilha(pasta.Pasta.Caminho("saida/notas.fods"));
+    const auto linhas = AbrirNoLibreOffice(soffice, pasta.Pasta, csv);
     ASSERT_GE(linhas.size(), 4U);
-    const auto texto = [](const std::string& t) {
-        return TCelula{"string", t};
-    };
-    EXPECT_EQ(std::vector<TCelula>(linhas[0].begin(), linhas[0].begin() + 8),
-              (std::vector<TCelula>{texto("Número"), texto("Parcela"), texto("Emitente"),
-                                    texto("CPF/CNPJ"), texto("Endereço"), texto("Emissão"),
-                                    texto("Vencimento"), texto("Valor")}));
+    EXPECT_EQ(std::vector<TCelula>(linhas[0].begin(), linhas[0].begin() + 12),
+              (std::vector<TCelula>{Texto("Número"), Texto("Parcela"), Texto("Emitente"),
+                                    Texto("CPF/CNPJ"), Texto("Endereço"), Texto("Emissão"),
+                                    Texto("Vencimento"), Texto("Valor"), Texto("Valor por extenso"),
+                                    Texto("Pago"), Texto("Saldo"), Texto("Situação")}));
     const std::vector<TCelula>& parcela = linhas[1];
-    ASSERT_GE(parcela.size(), 16U);
-    EXPECT_EQ(parcela[0], texto("1/2"));
-    EXPECT_EQ(parcela[1], texto("1 de 2"));
-    EXPECT_EQ(parcela[2], texto("Ana Lima"));
+    ASSERT_GE(parcela.size(), 18U);
+    EXPECT_EQ(parcela[0], Texto("1/2"));
+    EXPECT_EQ(parcela[1], Texto("1 de 2"));
+    EXPECT_EQ(parcela[2], Texto("Ana Lima"));
     EXPECT_EQ(parcela[5], (TCelula{"date", "2026-12-01"}));
     EXPECT_EQ(parcela[6], (TCelula{"date", "2026-03-01"}));
     EXPECT_EQ(parcela[7], (TCelula{"float", "5.01"}));
-    EXPECT_EQ(parcela[9], texto("Vencida"));
-    EXPECT_EQ(parcela[13], (TCelula{"date", "2026-03-02T14:05:00"}));
+    EXPECT_EQ(parcela[9], (TCelula{"float", "0"}));
+    EXPECT_EQ(parcela[10], (TCelula{"float", "5.01"}));
+    EXPECT_EQ(parcela[11], Texto("Vencida"));
+    EXPECT_EQ(parcela[15], (TCelula{"date", "2026-03-02T14:05:00"}));
     const std::vector<TCelula>& avulsa = linhas[3];
-    ASSERT_GE(avulsa.size(), 8U);
-    EXPECT_EQ(avulsa[0], texto("0012"));
-    EXPECT_EQ(avulsa[2], texto("Bar \"Zé\"; Filhos"));
-    EXPECT_EQ(avulsa[3], texto("11.222.333/0001-81"));
+    ASSERT_GE(avulsa.size(), 12U);
+    EXPECT_EQ(avulsa[0], Texto("0012"));
+    EXPECT_EQ(avulsa[2], Texto("Bar \"Zé\"; Filhos"));
+    EXPECT_EQ(avulsa[3], Texto("11.222.333/0001-81"));
     EXPECT_EQ(avulsa[5].Tipo, "");
     EXPECT_EQ(avulsa[6].Tipo, "");
     EXPECT_EQ(avulsa[7], (TCelula{"float", "1234.56"}));
+    EXPECT_EQ(avulsa[9], (TCelula{"float", "1000"}));
+    EXPECT_EQ(avulsa[10], (TCelula{"float", "234.56"}));
+    EXPECT_EQ(avulsa[11], Texto("Paga em parte"));
+}
+
+// The payments' export: the receipt's number and the amount as numbers, the
+// days as dates, a remark with quotes and ";" as typed, a reversal with its
+// reason and moment.
+TEST(Csv, LibreOfficeLePagamentos) {
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty()) {
+        GTEST_SKIP() << "sem o LibreOffice (soffice)";
+    }
+    TPastaRegistro pasta;
+    TRegistroSqlite registro(pasta.Caminho);
+    RegistroDoCsv(registro);
+    const TRelogioFixo hoje(QDateTime(QDate(2026, 3, 10), QTime(17, 45)));
+    TFiltroNotas daAvulsa;
+    daAvulsa.Texto = "0012";
+    const int64_t avulsa = registro.Listar(daAvulsa, 0, 1).at(0).Id;
+    const int64_t segundo =
+        registro.RegistrarPagamento(avulsa, 3456, QDate(2026, 3, 9), "Pix \"João\"; troco");
+    registro.EstornarPagamento(segundo, "Pix devolvido");
+    const std::string csv = pasta.Pasta.Caminho("pagamentos.csv");
+    ExportarPagamentosCsv(registro, {}, csv);
+
+    const auto linhas = AbrirNoLibreOffice(soffice, pasta.Pasta, csv);
+    ASSERT_GE(linhas.size(), 3U);
+    EXPECT_EQ(linhas[0], (std::vector<TCelula>{Texto("Recibo"), Texto("Data"), Texto("Nota"),
+                                               Texto("Emitente"), Texto("CPF/CNPJ"), Texto("Valor"),
+                                               Texto("Observação"), Texto("Estornado"),
+                                               Texto("Motivo do estorno"), Texto("Estornado em")}));
+    ASSERT_GE(linhas[1].size(), 8U);
+    EXPECT_EQ(linhas[1][0], (TCelula{"float", "1"}));
+    EXPECT_EQ(linhas[1][1], (TCelula{"date", "2026-03-02"}));
+    EXPECT_EQ(linhas[1][5], (TCelula{"float", "1000"}));
+    EXPECT_EQ(linhas[1][7], Texto("Não"));
+    EXPECT_EQ(linhas[2], (std::vector<TCelula>{
+                             {"float", std::to_string(segundo)},
+                             {"date", "2026-03-09"},
+                             Texto("0012"),
+                             Texto("Bar \"Zé\"; Filhos"),
+                             Texto("11.222.333/0001-81"),
+                             {"float", "34.56"},
+                             Texto("Pix \"João\"; troco"),
+                             Texto("Sim"),
+                             Texto("Pix devolvido"),
+                             {"date", "2026-03-10T17:45:00"},
+                         }));
 }
 
 // --- Backup and restore -----------------------------------------------------------

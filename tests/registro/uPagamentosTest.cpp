@@ -466,6 +466,9 @@ TEST(RecusasSemRegistro, NadaCriam) {
     EXPECT_FALSE(registro.Pagamento(1));
     EXPECT_TRUE(registro.Pagamentos(1).empty());
     EXPECT_EQ(registro.ResumoVencidas().Total, TTotal{});
+    registro.ParaCadaPagamento({}, [](const TPagamento&, const TNotaRegistrada&) {
+        ADD_FAILURE() << "um pagamento sem registro";
+    });
     EXPECT_TRUE(pasta.Pasta.Nomes().empty());
 }
 
@@ -777,6 +780,48 @@ TEST_F(Vencidas, UmDiaDepois) {
     EXPECT_EQ(resumo.Faixas[1], (TTotal{2, 80000, 60000}));   // A2, B1
     EXPECT_EQ(resumo.Faixas[2], (TTotal{1, 20000, 20000}));   // B2
     EXPECT_EQ(resumo.Faixas[3], (TTotal{3, 135000, 135000})); // C1, C2, N1
+}
+
+// --- The payments' export ------------------------------------------------------------
+
+TEST_F(Vencidas, PagamentosPorPeriodoEPelasNotasDaLista) {
+    const TRelogioFixo hoje(kHoje);
+    const auto recibos = [&](const TFiltroPagamentos& filtro) {
+        std::vector<std::string> lidos;
+        registro.ParaCadaPagamento(filtro, [&](const TPagamento& p, const TNotaRegistrada& n) {
+            EXPECT_EQ(p.Nota, n.Id);
+            lidos.push_back(n.Dados.Numero + (p.Estorno ? " estornado" : ""));
+        });
+        return lidos;
+    };
+    const int64_t novo =
+        Pagar(registro, registro.Listar(Situacao(TFiltroSituacao::Todas, "A1"), 0, 1).at(0).Id, 100,
+              kHoje.addDays(-3));
+    EXPECT_EQ(recibos({}), (std::vector<std::string>{"A2", "B3", "C2 estornado", "D1", "A1"}));
+    TFiltroPagamentos filtro;
+    filtro.De = kHoje.addDays(-3);
+    EXPECT_EQ(recibos(filtro), (std::vector<std::string>{"A1"}));
+    filtro.De.reset();
+    filtro.Ate = QDate(2026, 6, 1);
+    filtro.Notas = Situacao(TFiltroSituacao::Todas, "bruno");
+    EXPECT_EQ(recibos(filtro), (std::vector<std::string>{"B3"}));
+    filtro.Notas = Situacao(TFiltroSituacao::Vencidas);
+    EXPECT_EQ(recibos(filtro), (std::vector<std::string>{"A2", "C2 estornado"}));
+
+    // The bytes of the CSV, as a spreadsheet in Brazil reads them.
+    TFiltroPagamentos daAna;
+    daAna.Notas = Situacao(TFiltroSituacao::Todas, "ana lima");
+    Estornar(registro, novo, kHoje, "Valor \"errado\"; refeito");
+    const std::string arquivo = pasta.Pasta.Caminho("pagamentos.csv");
+    ExportarPagamentosCsv(registro, daAna, arquivo);
+    EXPECT_EQ(LerBytes(arquivo),
+              "\xEF\xBB\xBF\"Recibo\";\"Data\";\"Nota\";\"Emitente\";\"CPF/CNPJ\";\"Valor\";"
+              "\"Observação\";\"Estornado\";\"Motivo do estorno\";\"Estornado em\"\r\n"
+              "1;01/06/2026;\"A2\";\"Ana Lima\";\"529.982.247-25\";200,00;\"\";\"Não\";\"\";\r\n" +
+                  std::to_string(novo) +
+                  ";27/06/2026;\"A1\";\"Ana Lima\";\"529.982.247-25\";1,00;\"\";\"Sim\";"
+                  "\"Valor \"\"errado\"\"; refeito\";30/06/2026 16:00\r\n");
+    EXPECT_EQ(LerBytes(arquivo), TextoCsvPagamentos(registro, daAna));
 }
 
 } // namespace
