@@ -5,7 +5,15 @@
 // keystroke in the search field (the page and the totals again); the
 // issuer field's suggestions; and recording a 120-note carnê.
 //
-// The register is made once, in memory's file system, and kept in the
+// The same register with 200,000 payments (most notes past their due date
+// paid off in one to four payments, some in part, some reversals, the
+// newest left unpaid), for what payments add: the overdue view with its
+// totals by age and by customer, the lists by situation, and recording a
+// payment. The overdue view is measured on the register without payments
+// too, where every note past its due date is overdue (a shop that has just
+// started recording payments).
+//
+// The registers are made once, in memory's file system, and kept in the
 // temporary folder for the next runs (it takes a while); the measures run
 // on a copy in QUIRAVEL_BENCH_PASTA when given (another disk), else in the
 // temporary folder. The resident memory after the reads is reported as the
@@ -24,8 +32,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -98,32 +108,102 @@ void Gerar(const std::string& caminho) {
     }
 }
 
+constexpr int kPagamentos = 200'000;
+
+// Pays the register's notes as a shop's customers do, through the register
+// itself, up to kPagamentos payments.
+void Pagar(const std::string& caminho) {
+    QRandomGenerator sorte(20);
+    TRegistroSqlite registro(caminho);
+    std::vector<TNotaRegistrada> notas;
+    registro.ParaCada({}, [&](const TNotaRegistrada& nota) { notas.push_back(nota); });
+    std::sort(notas.begin(), notas.end(), [](const auto& a, const auto& b) { return a.Id < b.Id; });
+    int pagamentos = 0;
+    const auto pagar = [&](const TNotaRegistrada& nota, int64_t centavos, QDate dia) {
+        dia = std::min(dia, kHoje);
+        const TRelogioFixo relogio(QDateTime(dia, QTime(15, 0)));
+        const int64_t id = registro.RegistrarPagamento(nota.Id, centavos, dia, "");
+        ++pagamentos;
+        // Now and then a cheque comes back, and is paid again.
+        if (sorte.bounded(100) == 0) {
+            registro.EstornarPagamento(id, "Cheque devolvido");
+            const TRelogioFixo depois(QDateTime(dia, QTime(16, 0)));
+            registro.RegistrarPagamento(nota.Id, centavos, dia, "Pago de novo");
+            ++pagamentos;
+        }
+    };
+    for (const TNotaRegistrada& nota : notas) {
+        if (pagamentos >= kPagamentos) {
+            break;
+        }
+        const QDate emissao = *nota.Dados.DataEmissao;
+        const QDate vencimento = *nota.Dados.DataVencimento;
+        const int destino = static_cast<int>(sorte.bounded(100));
+        const int vezes = 1 + static_cast<int>(sorte.bounded(4));
+        if (vencimento < kHoje && destino < 80) {
+            // Paid off: in equal parts up to a month after its due date.
+            int64_t resto = nota.Dados.Centavos;
+            for (int k = 0; k < vezes && pagamentos < kPagamentos; ++k) {
+                const int64_t parte = k + 1 == vezes ? resto : nota.Dados.Centavos / vezes;
+                pagar(nota, parte,
+                      emissao.addDays(static_cast<qint64>(emissao.daysTo(vencimento) + 30) *
+                                      (k + 1) / vezes));
+                resto -= parte;
+            }
+        } else if (destino < 88 || (vencimento >= kHoje && destino < 95)) {
+            // Paid in part.
+            pagar(nota, nota.Dados.Centavos / 3,
+                  emissao.addDays(sorte.bounded(std::max<qint64>(1, emissao.daysTo(kHoje)))));
+        }
+    }
+}
+
 // The folder of the measures.
 QString Pasta() {
     const QByteArray pasta = qgetenv("QUIRAVEL_BENCH_PASTA");
     return pasta.isEmpty() ? QDir::tempPath() : QString::fromLocal8Bit(pasta);
 }
 
-// A fresh copy of the generated register in its own folder, for one benchmark.
+// A generated register, made once and kept in the temporary folder under
+// `nome`: `gerar` makes it in memory's file system from a copy of `base`
+// (none: from nothing).
+std::string Modelo(const QString& nome, const std::string& base,
+                   const std::function<void(const std::string&)>& gerar) {
+    const std::string guardado = QDir::temp()
+                                     .filePath(QStringLiteral("quiravel-bench-%1-v%2-%3.db")
+                                                   .arg(nome)
+                                                   .arg(VersaoRegistro)
+                                                   .arg(kNotas))
+                                     .toStdString();
+    if (!QFileInfo::exists(QString::fromStdString(guardado))) {
+        const std::string rapido = "/dev/shm/quiravel-bench-registro.db";
+        QFile::remove(QString::fromStdString(rapido));
+        if (!base.empty()) {
+            QFile::copy(QString::fromStdString(base), QString::fromStdString(rapido));
+        }
+        gerar(rapido);
+        QFile::copy(QString::fromStdString(rapido), QString::fromStdString(guardado));
+        QFile::remove(QString::fromStdString(rapido));
+    }
+    return guardado;
+}
+
+const std::string& ModeloNotas() {
+    static const std::string modelo = Modelo(QStringLiteral("registro"), {}, Gerar);
+    return modelo;
+}
+
+const std::string& ModeloPagamentos() {
+    static const std::string modelo = Modelo(QStringLiteral("pagamentos"), ModeloNotas(), Pagar);
+    return modelo;
+}
+
+// A fresh copy of a generated register in its own folder, for one benchmark.
 class TRegistroGrande {
 public:
-    TRegistroGrande() : pasta_(Pasta() + QStringLiteral("/quiravel-bench-XXXXXX")) {
-        static const std::string modelo = [] {
-            const std::string guardado =
-                QDir::temp()
-                    .filePath(QStringLiteral("quiravel-bench-registro-v%1-%2.db")
-                                  .arg(VersaoRegistro)
-                                  .arg(kNotas))
-                    .toStdString();
-            if (!QFileInfo::exists(QString::fromStdString(guardado))) {
-                const std::string rapido = "/dev/shm/quiravel-bench-registro.db";
-                QFile::remove(QString::fromStdString(rapido));
-                Gerar(rapido);
-                QFile::copy(QString::fromStdString(rapido), QString::fromStdString(guardado));
-                QFile::remove(QString::fromStdString(rapido));
-            }
-            return guardado;
-        }();
+    explicit TRegistroGrande(bool comPagamentos = false)
+        : pasta_(Pasta() + QStringLiteral("/quiravel-bench-XXXXXX")) {
+        const std::string& modelo = comPagamentos ? ModeloPagamentos() : ModeloNotas();
         caminho_ = pasta_.filePath(QStringLiteral("quiravel.db")).toStdString();
         QFile::copy(QString::fromStdString(modelo), QString::fromStdString(caminho_));
     }
@@ -236,6 +316,81 @@ void BM_GravarCarne120(benchmark::State& estado) {
     }
 }
 BENCHMARK(BM_GravarCarne120)->Unit(benchmark::kMillisecond);
+
+// The overdue view as the window shows it, the register open: what is
+// overdue by age and by customer, the first page of the overdue notes (the
+// longest overdue first) and their totals.
+void BM_Vencidas(benchmark::State& estado, bool comPagamentos) {
+    const TRegistroGrande grande(comPagamentos);
+    const TRelogioFixo hoje(kHoje);
+    TRegistroSqlite registro(grande.Caminho());
+    registro.Totais({}); // the register open
+    TResumoVencidas resumo;
+    for (auto _ : estado) {
+        resumo = registro.ResumoVencidas();
+        benchmark::DoNotOptimize(registro.Listar(FiltroVencidas(), 0, kPagina));
+        benchmark::DoNotOptimize(registro.Totais(FiltroVencidas()));
+    }
+    estado.counters["vencidas"] = static_cast<double>(resumo.Total.Quantidade);
+    estado.counters["devedores"] = static_cast<double>(resumo.Devedores.size());
+    estado.counters["memoria_MiB"] = MemoriaMiB();
+}
+BENCHMARK_CAPTURE(BM_Vencidas, com_pagamentos, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Vencidas, sem_pagamentos, false)->Unit(benchmark::kMillisecond);
+
+// The same, from opening the register.
+void BM_AbrirVencidas(benchmark::State& estado) {
+    const TRegistroGrande grande(true);
+    const TRelogioFixo hoje(kHoje);
+    for (auto _ : estado) {
+        TRegistroSqlite registro(grande.Caminho());
+        benchmark::DoNotOptimize(registro.ResumoVencidas());
+        benchmark::DoNotOptimize(registro.Listar(FiltroVencidas(), 0, kPagina));
+        benchmark::DoNotOptimize(registro.Totais(FiltroVencidas()));
+    }
+}
+BENCHMARK(BM_AbrirVencidas)->Unit(benchmark::kMillisecond);
+
+// The list by situation, in its own order, with its totals, on the register
+// with payments.
+void BM_ListaPorSituacao(benchmark::State& estado, TFiltroSituacao situacao) {
+    const TRegistroGrande grande(true);
+    const TRelogioFixo hoje(kHoje);
+    TRegistroSqlite registro(grande.Caminho());
+    TFiltroNotas filtro;
+    filtro.Situacao = situacao;
+    int64_t mostradas = 0;
+    for (auto _ : estado) {
+        benchmark::DoNotOptimize(registro.Listar(filtro, 0, kPagina));
+        mostradas = registro.Totais(filtro).Mostradas.Quantidade;
+    }
+    estado.counters["mostradas"] = static_cast<double>(mostradas);
+}
+BENCHMARK_CAPTURE(BM_ListaPorSituacao, todas, TFiltroSituacao::Todas)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ListaPorSituacao, vencidas, TFiltroSituacao::Vencidas)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ListaPorSituacao, pagas_em_parte, TFiltroSituacao::PagasEmParte)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ListaPorSituacao, a_receber, TFiltroSituacao::AReceber)
+    ->Unit(benchmark::kMillisecond);
+
+// Recording a payment, in its transaction flushed to the disk: a centavo of
+// another open note each time.
+void BM_RegistrarPagamento(benchmark::State& estado) {
+    const TRegistroGrande grande(true);
+    const TRelogioFixo hoje(kHoje);
+    TRegistroSqlite registro(grande.Caminho());
+    TFiltroNotas filtro;
+    filtro.Situacao = TFiltroSituacao::AReceber;
+    const std::vector<TNotaRegistrada> abertas = registro.Listar(filtro, 0, 1000);
+    std::size_t vez = 0;
+    for (auto _ : estado) {
+        benchmark::DoNotOptimize(
+            registro.RegistrarPagamento(abertas[vez++ % abertas.size()].Id, 1, kHoje, "Dinheiro"));
+    }
+}
+BENCHMARK(BM_RegistrarPagamento)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
