@@ -3,6 +3,7 @@
 
 #include "app/uConfig.h"
 #include "app/uDialogoCarne.h"
+#include "app/uDialogoPagamento.h"
 #include "app/uFormNotas.h"
 #include "app/uModeloNotas.h"
 #include "app/uSeletorData.h"
@@ -77,10 +78,10 @@ TCatalogoPo CatalogosDoExecutavel() {
 // Every module of the program that owns resource strings. Naming them links
 // their tables in, as the program itself does.
 const TAcessoTabela ModulosDoPrograma[] = {
-    RecursosErros,        RecursosArquivoIni,  RecursosImpressao,   RecursosPaginas,
-    RecursosConfig,       RecursosCarne,       RecursosConferencia, RecursosServidorImpressao,
-    RecursosDialogoCarne, RecursosSeletorData, RecursosRegistro,    RecursosFormNotas,
-    RecursosModeloNotas,  RecursosRecibo};
+    RecursosErros,        RecursosArquivoIni,  RecursosImpressao,       RecursosPaginas,
+    RecursosConfig,       RecursosCarne,       RecursosConferencia,     RecursosServidorImpressao,
+    RecursosDialogoCarne, RecursosSeletorData, RecursosRegistro,        RecursosFormNotas,
+    RecursosModeloNotas,  RecursosRecibo,      RecursosDialogoPagamento};
 
 class Inicio : public ::testing::Test {
 protected:
