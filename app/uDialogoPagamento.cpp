@@ -5,6 +5,7 @@
 #include "platform/core/uRelogio.h"
 #include "platform/gui/uMensagem.h"
 #include "platform/gui/uTratadorErros.h"
+#include "registro/uRegistro.h"
 #include "textutil/uValor.h"
 
 #include <QCheckBox>
@@ -122,6 +123,11 @@ void TDialogoPagamento::btnRegistrarClick() {
     }
     try {
         registrar_(valores);
+    } catch (const ERecusaPagamento& recusa) {
+        voltar(recusa.Campo() == TCampoPagamento::Data ? static_cast<QLineEdit*>(dtpData_)
+                                                       : edtValor_,
+               recusa.what());
+        return;
     } catch (const EErro& erro) {
         voltar(edtValor_, erro.what());
         return;

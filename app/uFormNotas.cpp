@@ -1,8 +1,10 @@
 #include "app/uFormNotas.h"
 
+#include "app/uDialogoPagamento.h"
 #include "app/uEscolhaArquivo.h"
 #include "app/uFormPrincipal.h"
 #include "app/uModeloNotas.h"
+#include "app/uPagamentosJanela.h"
 #include "app/uRelatoJanela.h"
 #include "platform/core/uRegional.h"
 #include "platform/core/uRelogio.h"
@@ -39,13 +41,20 @@ TTabelaRecursos& RecursosFormNotas() {
             {"stodas", "All"},
             {"semaberto", "Outstanding"},
             {"svencidas", "Overdue"},
-            {"smostradas", "Shown: %1, total R$ %2"},
-            {"stotalvencidas", "Overdue: %1, total R$ %2"},
+            {"spagasemparte", "Partly paid"},
+            {"spagas", "Paid"},
+            {"sareceber", "Not paid off"},
+            {"smostradas", "Shown: %1, total R$ %2, open R$ %3"},
+            {"stotalvencidas", "Overdue: %1, R$ %2 open"},
             {"snenhumanota", "no notes"},
             {"sumanota", "1 note"},
             {"svariasnotas", "%1 notes"},
             {"snovanota", "&New note for this issuer"},
             {"ssegundavia", "Print &2nd copy"},
+            {"spagamento", "&Record payment…"},
+            {"shistorico", "&Payments…"},
+            {"svervencidas", "O&verdue…"},
+            {"sexportarpagamentos", "Export pa&yments…"},
             {"sexportar", "&Export…"},
             {"scopia", "&Backup…"},
             {"srestaurar", "&Restore backup…"},
@@ -53,6 +62,9 @@ TTabelaRecursos& RecursosFormNotas() {
             {"stituloexportar", "Export the issued notes"},
             {"sfiltrocsv", "Spreadsheets (*.csv);;All files (*)"},
             {"snomeexportacao", "issued-notes-%1.csv"},
+            {"stituloexportarpagamentos", "Export the payments"},
+            {"snomeexportacaopagamentos", "payments-%1.csv"},
+            {"spagamentosexportados", "The payments of the notes shown were exported to \"%1\"."},
             {"stitulocopia", "Back up the register of notes"},
             {"stitulorestaurar", "Restore a backup of the register of notes"},
             {"sfiltrocopia", "Backups of the register (*.db);;All files (*)"},
@@ -130,7 +142,8 @@ TformNotas::TformNotas(TRegistro& registro, TNovaNota novaNota, QWidget* pai)
     cbxSituacao_ = new QComboBox(this);
     cbxSituacao_->setObjectName(QStringLiteral("cbxSituacao"));
     // In the order of TFiltroSituacao.
-    cbxSituacao_->addItems({sTodas.TextoQt(), sSoEmAberto.TextoQt(), sSoVencidas.TextoQt()});
+    cbxSituacao_->addItems({sTodas.TextoQt(), sSoEmAberto.TextoQt(), sSoVencidas.TextoQt(),
+                            sSoPagasEmParte.TextoQt(), sSoPagas.TextoQt(), sSoAReceber.TextoQt()});
     auto* lblSituacao = new QLabel(sRotuloSituacao.TextoQt(), this);
     lblSituacao->setBuddy(cbxSituacao_);
 
@@ -161,7 +174,8 @@ TformNotas::TformNotas(TRegistro& registro, TNovaNota novaNota, QWidget* pai)
         QStringLiteral("00/00/0000"),
         QStringLiteral("00/00/0000"),
         QStringLiteral("000.000,00"),
-        QString::fromStdString(TextoSituacao(TSituacao::EmAberto)),
+        QStringLiteral("000.000,00"),
+        QString::fromStdString(TextoSituacao(TSituacao::PagaEmParte)),
     };
     for (int c = 0; c < TModeloNotas::Colunas; ++c) {
         const QString titulo = modelo_->headerData(c, Qt::Horizontal).toString();
@@ -184,6 +198,10 @@ TformNotas::TformNotas(TRegistro& registro, TNovaNota novaNota, QWidget* pai)
     };
     btnNovaNota_ = botao(sNovaNota, "btnNovaNota");
     btnSegundaVia_ = botao(sSegundaVia, "btnSegundaVia");
+    btnPagamento_ = botao(sRegistrarPagamento, "btnPagamento");
+    btnHistorico_ = botao(sHistorico, "btnHistorico");
+    btnVencidas_ = botao(sVerVencidas, "btnVencidas");
+    btnExportarPagamentos_ = botao(sExportarPagamentos, "btnExportarPagamentos");
     btnExportar_ = botao(sExportar, "btnExportar");
     btnCopia_ = botao(sCopia, "btnCopia");
     btnRestaurar_ = botao(sRestaurar, "btnRestaurar");
@@ -199,11 +217,18 @@ TformNotas::TformNotas(TRegistro& registro, TNovaNota novaNota, QWidget* pai)
     totais->addWidget(lblMostradas_);
     totais->addStretch();
     totais->addWidget(lblVencidas_);
+    // The chosen note's commands, then the list's and the register's.
+    auto* botoesNota = new QHBoxLayout;
+    botoesNota->addWidget(btnNovaNota_);
+    botoesNota->addWidget(btnSegundaVia_);
+    botoesNota->addWidget(btnPagamento_);
+    botoesNota->addWidget(btnHistorico_);
+    botoesNota->addStretch();
+    botoesNota->addWidget(btnVencidas_);
     auto* botoes = new QHBoxLayout;
-    botoes->addWidget(btnNovaNota_);
-    botoes->addWidget(btnSegundaVia_);
-    botoes->addSpacing(12);
     botoes->addWidget(btnExportar_);
+    botoes->addWidget(btnExportarPagamentos_);
+    botoes->addSpacing(12);
     botoes->addWidget(btnCopia_);
     botoes->addWidget(btnRestaurar_);
     botoes->addStretch();
@@ -212,6 +237,7 @@ TformNotas::TformNotas(TRegistro& registro, TNovaNota novaNota, QWidget* pai)
     leiaute->addLayout(busca);
     leiaute->addWidget(tblNotas_, 1);
     leiaute->addLayout(totais);
+    leiaute->addLayout(botoesNota);
     leiaute->addLayout(botoes);
     resize(920, 540);
 
@@ -219,8 +245,12 @@ TformNotas::TformNotas(TRegistro& registro, TNovaNota novaNota, QWidget* pai)
     setTabOrder(cbxSituacao_, tblNotas_);
     setTabOrder(tblNotas_, btnNovaNota_);
     setTabOrder(btnNovaNota_, btnSegundaVia_);
-    setTabOrder(btnSegundaVia_, btnExportar_);
-    setTabOrder(btnExportar_, btnCopia_);
+    setTabOrder(btnSegundaVia_, btnPagamento_);
+    setTabOrder(btnPagamento_, btnHistorico_);
+    setTabOrder(btnHistorico_, btnVencidas_);
+    setTabOrder(btnVencidas_, btnExportar_);
+    setTabOrder(btnExportar_, btnExportarPagamentos_);
+    setTabOrder(btnExportarPagamentos_, btnCopia_);
     setTabOrder(btnCopia_, btnRestaurar_);
     setTabOrder(btnRestaurar_, btnFechar_);
 
@@ -258,7 +288,11 @@ TformNotas::TformNotas(TRegistro& registro, TNovaNota novaNota, QWidget* pai)
     };
     ligar(btnNovaNota_, &TformNotas::btnNovaNotaClick);
     ligar(btnSegundaVia_, &TformNotas::btnSegundaViaClick);
+    ligar(btnPagamento_, &TformNotas::btnPagamentoClick);
+    ligar(btnHistorico_, &TformNotas::btnHistoricoClick);
+    ligar(btnVencidas_, &TformNotas::btnVencidasClick);
     ligar(btnExportar_, &TformNotas::btnExportarClick);
+    ligar(btnExportarPagamentos_, &TformNotas::btnExportarPagamentosClick);
     ligar(btnCopia_, &TformNotas::btnCopiaClick);
     ligar(btnRestaurar_, &TformNotas::btnRestaurarClick);
     connect(btnFechar_, &QPushButton::clicked, this, &QWidget::close);
@@ -339,18 +373,26 @@ void TformNotas::Escolher(int linha) {
 
 void TformNotas::AtualizarTotais() {
     const TTotaisNotas& totais = modelo_->Totais();
-    auto texto = [](const TRecursoTexto& modelo, const TTotal& total) {
-        return modelo.TextoQt().arg(QString::fromStdString(TextoQuantidadeNotas(total.Quantidade)),
-                                    QString::fromStdString(TextoCentavos(total.Centavos)));
+    auto quantidade = [](const TTotal& total) {
+        return QString::fromStdString(TextoQuantidadeNotas(total.Quantidade));
     };
-    lblMostradas_->setText(texto(sTotalMostradas, totais.Mostradas));
-    lblVencidas_->setText(texto(sTotalVencidas, totais.Vencidas));
+    auto valor = [](int64_t centavos) {
+        return QString::fromStdString(TextoCentavos(centavos));
+    };
+    lblMostradas_->setText(sTotalMostradas.TextoQt().arg(quantidade(totais.Mostradas),
+                                                         valor(totais.Mostradas.Centavos),
+                                                         valor(totais.Mostradas.Saldo)));
+    lblVencidas_->setText(
+        sTotalVencidas.TextoQt().arg(quantidade(totais.Vencidas), valor(totais.Vencidas.Saldo)));
 }
 
 void TformNotas::AtualizarBotoes() {
-    const bool escolhida = NotaEscolhida() != nullptr;
+    const TNotaRegistrada* nota = NotaEscolhida();
+    const bool escolhida = nota != nullptr;
     btnNovaNota_->setEnabled(escolhida);
     btnSegundaVia_->setEnabled(escolhida);
+    btnPagamento_->setEnabled(escolhida && nota->Saldo() > 0);
+    btnHistorico_->setEnabled(escolhida);
 }
 
 void TformNotas::edtBuscaChange() {
@@ -388,6 +430,66 @@ void TformNotas::btnSegundaViaClick() {
         MostrarMensagem(TextoNaoRegistrado(erro, 1));
     }
     Recarregar();
+}
+
+void TformNotas::btnPagamentoClick() {
+    const TNotaRegistrada* escolhida = NotaEscolhida();
+    if (escolhida == nullptr || escolhida->Saldo() <= 0) {
+        return;
+    }
+    const TNotaRegistrada nota = *escolhida; // the list is read again below
+    std::optional<int64_t> pagamento;
+    bool recibo = false;
+    TDialogoPagamento dialogo(
+        DescricaoNota(nota), nota.Saldo(),
+        [&](const TValoresPagamento& valores) {
+            pagamento = registro_.RegistrarPagamento(nota.Id, valores.Centavos, valores.Data,
+                                                     valores.Observacao);
+            recibo = valores.ImprimirRecibo;
+        },
+        this);
+    if (dialogo.exec() != QDialog::Accepted || !pagamento) {
+        return;
+    }
+    // The payment shows in the list before the receipt is asked for: a
+    // receipt that does not print (said by the print command) leaves it so.
+    Recarregar();
+    if (recibo) {
+        ImprimirReciboDoPagamento(registro_, *pagamento);
+    }
+}
+
+void TformNotas::btnHistoricoClick() {
+    const TNotaRegistrada* escolhida = NotaEscolhida();
+    if (escolhida == nullptr) {
+        return;
+    }
+    TDialogoHistorico historico(registro_, escolhida->Id, this);
+    historico.exec();
+    Recarregar();
+}
+
+void TformNotas::btnVencidasClick() {
+    TDialogoVencidas vencidas(registro_, this);
+    vencidas.exec();
+}
+
+void TformNotas::btnExportarPagamentosClick() {
+    TPedidoArquivo pedido;
+    pedido.Modo = TPedidoArquivo::TModo::Salvar;
+    pedido.Titulo = sTituloExportarPagamentos.TextoQt();
+    pedido.Sugestao = sNomeExportacaoPagamentos.TextoQt().arg(HojeArquivo());
+    pedido.Filtros = sFiltroCsv.TextoQt();
+    pedido.Sufixo = QStringLiteral("csv");
+    const std::optional<std::string> caminho = EscolherArquivo(this, pedido);
+    if (!caminho) {
+        return;
+    }
+    // The payments of the notes the list shows.
+    TFiltroPagamentos filtro;
+    filtro.Notas = modelo_->Filtro();
+    ExportarPagamentosCsv(registro_, filtro, *caminho);
+    MostrarMensagem(sPagamentosExportados.TextoQt().arg(Nativo(*caminho)).toStdString());
 }
 
 void TformNotas::btnExportarClick() {

@@ -35,14 +35,23 @@ inline constexpr TRecursoTexto sRotuloSituacao{RecursosFormNotas, "ssituacao"};
 inline constexpr TRecursoTexto sTodas{RecursosFormNotas, "stodas"};
 inline constexpr TRecursoTexto sSoEmAberto{RecursosFormNotas, "semaberto"};
 inline constexpr TRecursoTexto sSoVencidas{RecursosFormNotas, "svencidas"};
-// "%1" the count (TextoQuantidadeNotas), "%2" the amount.
+inline constexpr TRecursoTexto sSoPagasEmParte{RecursosFormNotas, "spagasemparte"};
+inline constexpr TRecursoTexto sSoPagas{RecursosFormNotas, "spagas"};
+inline constexpr TRecursoTexto sSoAReceber{RecursosFormNotas, "sareceber"};
+// "%1" the count (TextoQuantidadeNotas), "%2" the amount, "%3" what is still
+// owed of it.
 inline constexpr TRecursoTexto sTotalMostradas{RecursosFormNotas, "smostradas"};
+// "%1" the count, "%2" what is owed of them.
 inline constexpr TRecursoTexto sTotalVencidas{RecursosFormNotas, "stotalvencidas"};
 inline constexpr TRecursoTexto sNenhumaNota{RecursosFormNotas, "snenhumanota"};
 inline constexpr TRecursoTexto sUmaNota{RecursosFormNotas, "sumanota"};
 inline constexpr TRecursoTexto sVariasNotas{RecursosFormNotas, "svariasnotas"};
 inline constexpr TRecursoTexto sNovaNota{RecursosFormNotas, "snovanota"};
 inline constexpr TRecursoTexto sSegundaVia{RecursosFormNotas, "ssegundavia"};
+inline constexpr TRecursoTexto sRegistrarPagamento{RecursosFormNotas, "spagamento"};
+inline constexpr TRecursoTexto sHistorico{RecursosFormNotas, "shistorico"};
+inline constexpr TRecursoTexto sVerVencidas{RecursosFormNotas, "svervencidas"};
+inline constexpr TRecursoTexto sExportarPagamentos{RecursosFormNotas, "sexportarpagamentos"};
 inline constexpr TRecursoTexto sExportar{RecursosFormNotas, "sexportar"};
 inline constexpr TRecursoTexto sCopia{RecursosFormNotas, "scopia"};
 inline constexpr TRecursoTexto sRestaurar{RecursosFormNotas, "srestaurar"};
@@ -52,6 +61,11 @@ inline constexpr TRecursoTexto sFechar{RecursosFormNotas, "sfechar"};
 inline constexpr TRecursoTexto sTituloExportar{RecursosFormNotas, "stituloexportar"};
 inline constexpr TRecursoTexto sFiltroCsv{RecursosFormNotas, "sfiltrocsv"};
 inline constexpr TRecursoTexto sNomeExportacao{RecursosFormNotas, "snomeexportacao"};
+inline constexpr TRecursoTexto sTituloExportarPagamentos{RecursosFormNotas,
+                                                         "stituloexportarpagamentos"};
+inline constexpr TRecursoTexto sNomeExportacaoPagamentos{RecursosFormNotas,
+                                                         "snomeexportacaopagamentos"};
+inline constexpr TRecursoTexto sPagamentosExportados{RecursosFormNotas, "spagamentosexportados"};
 inline constexpr TRecursoTexto sTituloCopia{RecursosFormNotas, "stitulocopia"};
 inline constexpr TRecursoTexto sTituloRestaurar{RecursosFormNotas, "stitulorestaurar"};
 inline constexpr TRecursoTexto sFiltroCopia{RecursosFormNotas, "sfiltrocopia"};
@@ -94,6 +108,14 @@ public:
     // Handlers, public so that the commands can be driven as the user does.
     void btnNovaNotaClick();
     void btnSegundaViaClick();
+    // Records a payment on the chosen note (TDialogoPagamento), then, when
+    // asked, prints its receipt; a receipt that does not print leaves the
+    // payment recorded and says so.
+    void btnPagamentoClick();
+    // The chosen note's payments, to print a receipt again or reverse one.
+    void btnHistoricoClick();
+    void btnVencidasClick();
+    void btnExportarPagamentosClick();
     void btnExportarClick();
     void btnCopiaClick();
     void btnRestaurarClick();
@@ -127,6 +149,10 @@ private:
     QLabel* lblVencidas_;
     QPushButton* btnNovaNota_;
     QPushButton* btnSegundaVia_;
+    QPushButton* btnPagamento_;
+    QPushButton* btnHistorico_;
+    QPushButton* btnVencidas_;
+    QPushButton* btnExportarPagamentos_;
     QPushButton* btnExportar_;
     QPushButton* btnCopia_;
     QPushButton* btnRestaurar_;

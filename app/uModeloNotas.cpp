@@ -19,6 +19,7 @@ TTabelaRecursos& RecursosModeloNotas() {
                                                       {"semissao", "Issued"},
                                                       {"svencimento", "Due"},
                                                       {"svalor", "Amount"},
+                                                      {"ssaldo", "Balance"},
                                                       {"ssituacao", "Status"},
                                                   });
     return tabela;
@@ -38,8 +39,8 @@ QString Data(const std::optional<QDate>& data) {
 
 // The register's column for each of the list's.
 constexpr TColunaNotas ColunasRegistro[TModeloNotas::Colunas] = {
-    TColunaNotas::Numero,     TColunaNotas::Emitente, TColunaNotas::CpfCnpj,  TColunaNotas::Emissao,
-    TColunaNotas::Vencimento, TColunaNotas::Valor,    TColunaNotas::Situacao,
+    TColunaNotas::Numero,     TColunaNotas::Emitente, TColunaNotas::CpfCnpj, TColunaNotas::Emissao,
+    TColunaNotas::Vencimento, TColunaNotas::Valor,    TColunaNotas::Saldo,   TColunaNotas::Situacao,
 };
 
 } // namespace
@@ -122,6 +123,8 @@ QVariant TModeloNotas::data(const QModelIndex& indice, int papel) const {
             return Data(d.DataVencimento);
         case Valor:
             return Qt8(TextoCentavos(d.Centavos));
+        case Saldo:
+            return Qt8(TextoCentavos(nota->Saldo()));
         case Situacao:
             return Qt8(TextoSituacao(SituacaoNota(*nota, Hoje())));
         case Colunas:
@@ -129,7 +132,7 @@ QVariant TModeloNotas::data(const QModelIndex& indice, int papel) const {
         }
         return {};
     case Qt::TextAlignmentRole:
-        if (coluna == Valor) {
+        if (coluna == Valor || coluna == Saldo) {
             return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
         }
         if (coluna == Emissao || coluna == Vencimento) {
@@ -152,15 +155,15 @@ QVariant TModeloNotas::headerData(int secao, Qt::Orientation orientacao, int pap
         return QAbstractTableModel::headerData(secao, orientacao, papel);
     }
     static constexpr const TRecursoTexto* titulos[Colunas] = {
-        &sColunaNotaNumero,     &sColunaNotaEmitente, &sColunaNotaCpfCnpj,  &sColunaNotaEmissao,
-        &sColunaNotaVencimento, &sColunaNotaValor,    &sColunaNotaSituacao,
+        &sColunaNotaNumero,     &sColunaNotaEmitente, &sColunaNotaCpfCnpj, &sColunaNotaEmissao,
+        &sColunaNotaVencimento, &sColunaNotaValor,    &sColunaNotaSaldo,   &sColunaNotaSituacao,
     };
     switch (papel) {
     case Qt::DisplayRole:
         return titulos[secao]->TextoQt();
     case Qt::InitialSortOrderRole:
         // Dates and amounts: the newest and the largest first.
-        return secao == Emissao || secao == Vencimento || secao == Valor
+        return secao == Emissao || secao == Vencimento || secao == Valor || secao == Saldo
                    ? QVariant::fromValue(Qt::DescendingOrder)
                    : QVariant::fromValue(Qt::AscendingOrder);
     default:

@@ -1,10 +1,9 @@
 #pragma once
 // The list of the window "Notas emitidas" as a Qt table model over the
-// register: the columns Nº, Emitente, CPF/CNPJ, Emissão, Vencimento, Valor and
-// Situação, read a page at a time as the view scrolls (canFetchMore and
-// fetchMore over TRegistro::Listar), so a register of years opens at once.
-// The filter decides what is listed and in which order; sort() is the
-// header's click.
+// register: the columns Nº, Emitente, CPF/CNPJ, Emissão, Vencimento, Valor,
+// Saldo (what is still owed) and Situação, read a page at a time as the view scrolls (canFetchMore
+// and fetchMore over TRegistro::Listar), so a register of years opens at once. The filter decides
+// what is listed and in which order; sort() is the header's click.
 //
 // A read that fails never empties the list: it keeps what it showed, and
 // `falhou` carries the register's message (queued: the model may be asked
@@ -26,13 +25,24 @@ inline constexpr TRecursoTexto sColunaNotaCpfCnpj{RecursosModeloNotas, "scpfcnpj
 inline constexpr TRecursoTexto sColunaNotaEmissao{RecursosModeloNotas, "semissao"};
 inline constexpr TRecursoTexto sColunaNotaVencimento{RecursosModeloNotas, "svencimento"};
 inline constexpr TRecursoTexto sColunaNotaValor{RecursosModeloNotas, "svalor"};
+inline constexpr TRecursoTexto sColunaNotaSaldo{RecursosModeloNotas, "ssaldo"};
 inline constexpr TRecursoTexto sColunaNotaSituacao{RecursosModeloNotas, "ssituacao"};
 
 class TModeloNotas : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    enum TColuna { Numero, Emitente, CpfCnpj, Emissao, Vencimento, Valor, Situacao, Colunas };
+    enum TColuna {
+        Numero,
+        Emitente,
+        CpfCnpj,
+        Emissao,
+        Vencimento,
+        Valor,
+        Saldo,
+        Situacao,
+        Colunas
+    };
 
     // Notes read from the register at a time.
     static constexpr int TamanhoPagina = 200;

@@ -2,9 +2,11 @@
 // temporary folder with a known set of notes and today fixed: the list and its
 // order, the filters and the totals, the keys, and each command of its
 // buttons with its files and its failures.
+#include "app/uDialogoPagamento.h"
 #include "app/uEscolhaArquivo.h"
 #include "app/uFormNotas.h"
 #include "app/uModeloNotas.h"
+#include "app/uPagamentosJanela.h"
 #include "platform/core/uRelogio.h"
 #include "printing/exemplo/uNotaExemplo.h"
 #include "printing/uImpressao.h"
@@ -13,14 +15,18 @@
 #include "tests/comum/uNomeCaso.h"
 #include "tests/printing/uLeituraPdf.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <utility>
 
@@ -223,23 +229,25 @@ TEST_F(NotasJanelaTeste, NotaImpressaComAJanelaAbertaApareceAoVoltarAEla) {
     EXPECT_EQ(Numeros().front(), "104");
     EXPECT_EQ(Numeros().size(), 7u);
     EXPECT_EQ(Escolhida(), "102");
-    EXPECT_EQ(Rotulo("lblMostradas"), "Mostradas: 7 notas, total R$ 2.064,55");
+    EXPECT_EQ(Rotulo("lblMostradas"),
+              "Mostradas: 7 notas, total R$ 2.064,55, em aberto R$ 2.064,55");
     EXPECT_TRUE(mensagens.empty());
 }
 
 TEST_F(NotasJanelaTeste, ListaAsMaisNovasPrimeiroComOsTotais) {
     AbrirNotas();
     const TLinhas esperadas{
-        {"103", "CARLOS DIAS", "", "01/12/2026", "", "9,99", "Em aberto"},
+        {"103", "CARLOS DIAS", "", "01/12/2026", "", "9,99", "9,99", "Em aberto"},
         {"200-1/3", "ÂNGELA MÜLLER", "111.444.777-35", "15/10/2026", "15/11/2026", "100,00",
-         "Vencida"},
+         "100,00", "Vencida"},
         {"200-2/3", "ÂNGELA MÜLLER", "111.444.777-35", "15/10/2026", "15/12/2026", "100,00",
-         "Em aberto"},
+         "100,00", "Em aberto"},
         {"200-3/3", "ÂNGELA MÜLLER", "111.444.777-35", "15/10/2026", "15/01/2027", "100,00",
-         "Em aberto"},
+         "100,00", "Em aberto"},
         {"102", "BRUNO SOUZA", "11.222.333/0001-81", "20/11/2026", "20/12/2026", "1.234,56",
-         "Em aberto"},
-        {"101", "ANA LIMA", "529.982.247-25", "01/10/2026", "01/11/2026", "500,00", "Vencida"},
+         "1.234,56", "Em aberto"},
+        {"101", "ANA LIMA", "529.982.247-25", "01/10/2026", "01/11/2026", "500,00", "500,00",
+         "Vencida"},
     };
     EXPECT_EQ(Linhas(), esperadas);
     const QAbstractItemModel* m = Tabela()->model();
@@ -248,25 +256,30 @@ TEST_F(NotasJanelaTeste, ListaAsMaisNovasPrimeiroComOsTotais) {
         titulos.push_back(m->headerData(c, Qt::Horizontal).toString().toStdString());
     }
     EXPECT_EQ(titulos, (std::vector<std::string>{"Nº", "Emitente", "CPF/CNPJ", "Emissão",
-                                                 "Vencimento", "Valor", "Situação"}));
+                                                 "Vencimento", "Valor", "Saldo", "Situação"}));
     std::vector<std::string> situacoes;
     for (int i = 0; i < Situacao()->count(); ++i) {
         situacoes.push_back(Situacao()->itemText(i).toStdString());
     }
-    EXPECT_EQ(situacoes, (std::vector<std::string>{"Todas", "Em aberto", "Vencidas"}));
+    EXPECT_EQ(situacoes, (std::vector<std::string>{"Todas", "Em aberto", "Vencidas",
+                                                   "Pagas em parte", "Pagas", "A receber"}));
     std::vector<std::string> botoes;
     for (const char* nome :
-         {"btnNovaNota", "btnSegundaVia", "btnExportar", "btnCopia", "btnRestaurar", "btnFechar"}) {
+         {"btnNovaNota", "btnSegundaVia", "btnPagamento", "btnHistorico", "btnVencidas",
+          "btnExportar", "btnExportarPagamentos", "btnCopia", "btnRestaurar", "btnFechar"}) {
         botoes.push_back(Botao(nome)->text().toStdString());
     }
-    EXPECT_EQ(botoes, (std::vector<std::string>{"&Nova nota para este emitente", "Imprimir &2ª via",
-                                                "&Exportar…", "Cópia de &segurança…",
-                                                "&Restaurar cópia…", "Fechar"}));
+    EXPECT_EQ(botoes,
+              (std::vector<std::string>{"&Nova nota para este emitente", "Imprimir &2ª via",
+                                        "&Registrar pagamento…", "&Pagamentos…", "&Vencidas…",
+                                        "&Exportar…", "Exportar pa&gamentos…",
+                                        "Cópia de &segurança…", "Resta&urar cópia…", "Fechar"}));
     // The newest note chosen, the list in the focus.
     EXPECT_EQ(Escolhida(), "103");
     EXPECT_EQ(Foco(), Tabela());
-    EXPECT_EQ(Rotulo("lblMostradas"), "Mostradas: 6 notas, total R$ 2.044,55");
-    EXPECT_EQ(Rotulo("lblVencidas"), "Vencidas: 2 notas, total R$ 600,00");
+    EXPECT_EQ(Rotulo("lblMostradas"),
+              "Mostradas: 6 notas, total R$ 2.044,55, em aberto R$ 2.044,55");
+    EXPECT_EQ(Rotulo("lblVencidas"), "Vencidas: 2 notas, R$ 600,00 em aberto");
     EXPECT_TRUE(mensagens.empty());
 }
 
@@ -294,7 +307,8 @@ TEST_P(OrdemDasNotas, CabecalhoOrdenaEVoltaAsMaisNovas) {
     ClicarCabecalho(caso.Coluna);
     EXPECT_EQ(Numeros(), maisNovasPrimeiro);
     // The totals are the list's, in any order.
-    EXPECT_EQ(Rotulo("lblMostradas"), "Mostradas: 6 notas, total R$ 2.044,55");
+    EXPECT_EQ(Rotulo("lblMostradas"),
+              "Mostradas: 6 notas, total R$ 2.044,55, em aberto R$ 2.044,55");
     EXPECT_TRUE(mensagens.empty());
 }
 
@@ -366,80 +380,80 @@ const TCasoFiltro casosFiltro[] = {
      2,
      "",
      {"200-1/3", "101"},
-     "Mostradas: 2 notas, total R$ 600,00",
-     "Vencidas: 2 notas, total R$ 600,00"},
+     "Mostradas: 2 notas, total R$ 600,00, em aberto R$ 600,00",
+     "Vencidas: 2 notas, R$ 600,00 em aberto"},
     {"EmAberto",
      1,
      "",
      {"103", "200-2/3", "200-3/3", "102"},
-     "Mostradas: 4 notas, total R$ 1.444,55",
-     "Vencidas: nenhuma nota, total R$ 0,00"},
+     "Mostradas: 4 notas, total R$ 1.444,55, em aberto R$ 1.444,55",
+     "Vencidas: nenhuma nota, R$ 0,00 em aberto"},
     {"NomeSemAcentos",
      0,
      "angela mul",
      {"200-1/3", "200-2/3", "200-3/3"},
-     "Mostradas: 3 notas, total R$ 300,00",
-     "Vencidas: 1 nota, total R$ 100,00"},
+     "Mostradas: 3 notas, total R$ 300,00, em aberto R$ 300,00",
+     "Vencidas: 1 nota, R$ 100,00 em aberto"},
     {"NomeComAcentos",
      0,
      "müller",
      {"200-1/3", "200-2/3", "200-3/3"},
-     "Mostradas: 3 notas, total R$ 300,00",
-     "Vencidas: 1 nota, total R$ 100,00"},
+     "Mostradas: 3 notas, total R$ 300,00, em aberto R$ 300,00",
+     "Vencidas: 1 nota, R$ 100,00 em aberto"},
     {"MeioDoNome",
      0,
      "lima",
      {"101"},
-     "Mostradas: 1 nota, total R$ 500,00",
-     "Vencidas: 1 nota, total R$ 500,00"},
+     "Mostradas: 1 nota, total R$ 500,00, em aberto R$ 500,00",
+     "Vencidas: 1 nota, R$ 500,00 em aberto"},
     {"InicioDoNumero",
      0,
      "20",
      {"200-1/3", "200-2/3", "200-3/3"},
-     "Mostradas: 3 notas, total R$ 300,00",
-     "Vencidas: 1 nota, total R$ 100,00"},
+     "Mostradas: 3 notas, total R$ 300,00, em aberto R$ 300,00",
+     "Vencidas: 1 nota, R$ 100,00 em aberto"},
     {"CpfComPontuacao",
      0,
      "529.982.247-25",
      {"101"},
-     "Mostradas: 1 nota, total R$ 500,00",
-     "Vencidas: 1 nota, total R$ 500,00"},
+     "Mostradas: 1 nota, total R$ 500,00, em aberto R$ 500,00",
+     "Vencidas: 1 nota, R$ 500,00 em aberto"},
     {"CpfSemPontuacao",
      0,
      "52998224725",
      {"101"},
-     "Mostradas: 1 nota, total R$ 500,00",
-     "Vencidas: 1 nota, total R$ 500,00"},
+     "Mostradas: 1 nota, total R$ 500,00, em aberto R$ 500,00",
+     "Vencidas: 1 nota, R$ 500,00 em aberto"},
     {"CpfDigitadoComPontuacaoBuscadoSem",
      0,
      "11144477735",
      {"200-1/3", "200-2/3", "200-3/3"},
-     "Mostradas: 3 notas, total R$ 300,00",
-     "Vencidas: 1 nota, total R$ 100,00"},
+     "Mostradas: 3 notas, total R$ 300,00, em aberto R$ 300,00",
+     "Vencidas: 1 nota, R$ 100,00 em aberto"},
     {"ParteDoCnpjComPontuacao",
      0,
      "222.333/0001",
      {"102"},
-     "Mostradas: 1 nota, total R$ 1.234,56",
-     "Vencidas: nenhuma nota, total R$ 0,00"},
+     "Mostradas: 1 nota, total R$ 1.234,56, em aberto R$ 1.234,56",
+     "Vencidas: nenhuma nota, R$ 0,00 em aberto"},
     {"ParteDoCnpjSemPontuacao",
      0,
      "2223330001",
      {"102"},
-     "Mostradas: 1 nota, total R$ 1.234,56",
-     "Vencidas: nenhuma nota, total R$ 0,00"},
+     "Mostradas: 1 nota, total R$ 1.234,56, em aberto R$ 1.234,56",
+     "Vencidas: nenhuma nota, R$ 0,00 em aberto"},
     {"BuscaESituacao",
      2,
      "ângela",
      {"200-1/3"},
-     "Mostradas: 1 nota, total R$ 100,00",
-     "Vencidas: 1 nota, total R$ 100,00"},
+     "Mostradas: 1 nota, total R$ 100,00, em aberto R$ 100,00",
+     "Vencidas: 1 nota, R$ 100,00 em aberto"},
     {"Nenhuma",
      0,
      "zzz",
      {},
-     "Mostradas: nenhuma nota, total R$ 0,00",
-     "Vencidas: nenhuma nota, total R$ 0,00"},
+     "Mostradas: nenhuma nota, total R$ 0,00, em aberto R$ 0,00",
+     "Vencidas: nenhuma nota, R$ 0,00 em aberto"},
 };
 INSTANTIATE_TEST_SUITE_P(Casos, FiltroDasNotas, testing::ValuesIn(casosFiltro), NomeDoCaso());
 
@@ -455,8 +469,8 @@ TEST_F(NotasJanelaTeste, LeAsNotasAosPoucosAoRolar) {
     AbrirNotas();
     const int total = static_cast<int>(muitas.size()) + 6;
     EXPECT_EQ(Tabela()->model()->rowCount(), TModeloNotas::TamanhoPagina);
-    EXPECT_EQ(Rotulo("lblMostradas"),
-              "Mostradas: " + std::to_string(total) + " notas, total R$ 2.494,55");
+    EXPECT_EQ(Rotulo("lblMostradas"), "Mostradas: " + std::to_string(total) +
+                                          " notas, total R$ 2.494,55, em aberto R$ 2.494,55");
     for (int volta = 0; volta < 10 && Tabela()->model()->rowCount() < total; ++volta) {
         Tabela()->scrollToBottom();
         QApplication::processEvents();
@@ -780,7 +794,8 @@ TEST_F(ArquivosNotasTeste, CopiaERestauracaoPelosBotoes) {
     EXPECT_EQ(perguntas.size(), 2u);
     EXPECT_EQ(Numeros(), maisNovasPrimeiro);
     EXPECT_EQ(Escolhida(), "103");
-    EXPECT_EQ(Rotulo("lblMostradas"), "Mostradas: 6 notas, total R$ 2.044,55");
+    EXPECT_EQ(Rotulo("lblMostradas"),
+              "Mostradas: 6 notas, total R$ 2.044,55, em aberto R$ 2.044,55");
     ASSERT_EQ(mensagens.size(), 1u);
     // The register replaced, kept in the register's folder with the 7 notes.
     std::string guardado;
@@ -846,9 +861,137 @@ TEST_F(JanelaTeste, SemRegistroAJanelaAbreVaziaSemCriarOArquivo) {
     EXPECT_TRUE(QTest::qWaitFor([janela] { return QApplication::activeWindow() == janela; }));
     EXPECT_EQ(janela->findChild<QTableView*>()->model()->rowCount(), 0);
     EXPECT_EQ(janela->findChild<QLabel*>(QStringLiteral("lblMostradas"))->text(),
-              QStringLiteral("Mostradas: nenhuma nota, total R$ 0,00"));
+              QStringLiteral("Mostradas: nenhuma nota, total R$ 0,00, em aberto R$ 0,00"));
     EXPECT_FALSE(Existe(caminhoRegistro));
     EXPECT_TRUE(mensagens.empty());
+}
+
+// Payments as the user records them from the list: the dialog, the
+// receipt that follows, the balance and the situation in the list, the
+// history with a receipt printed again and a payment reversed, and the
+// overdue view. Today is 10/12/2026.
+class PagamentoJanelaTeste : public SegundaViaTeste {
+protected:
+    // Clicks the button and, once the modal dialog of type T is up, runs
+    // passo on it; closes it after if passo left it open.
+    template <typename T> void NoDialogo(QPushButton* botao, const std::function<void(T&)>& passo) {
+        bool feito = false;
+        QTimer espera;
+        QObject::connect(&espera, &QTimer::timeout, [&] {
+            auto* dialogo = qobject_cast<T*>(QApplication::activeModalWidget());
+            if (dialogo == nullptr || feito) {
+                return;
+            }
+            feito = true;
+            espera.stop();
+            passo(*dialogo);
+            if (dialogo->isVisible()) {
+                dialogo->reject();
+            }
+        });
+        espera.start(10);
+        QTest::mouseClick(botao, Qt::LeftButton);
+        EXPECT_TRUE(feito) << botao->objectName().toStdString();
+    }
+
+    // Records a payment of `valor` (typed over the balance; empty: the
+    // balance as offered) on the chosen note with Enter.
+    void Pagar(const QString& valor) {
+        NoDialogo<TDialogoPagamento>(Botao("btnPagamento"), [&](TDialogoPagamento& d) {
+            if (!valor.isEmpty()) {
+                QTest::keyClicks(d.findChild<QLineEdit*>(QStringLiteral("edtValor")), valor);
+            }
+            QTest::keyClick(d.findChild<QLineEdit*>(QStringLiteral("edtValor")), Qt::Key_Return);
+        });
+    }
+
+    std::vector<std::string> Linha(const std::string& numero) const {
+        for (const auto& linha : Linhas()) {
+            if (linha[0] == numero) {
+                return linha;
+            }
+        }
+        return {};
+    }
+};
+
+TEST_F(PagamentoJanelaTeste, PagamentosReciboHistoricoEEstorno) {
+    AbrirNotas();
+    EscolherNumero("101"); // R$ 500,00, overdue since 02/11/2026
+
+    // A receipt cancelled at the choice of printer: the payment stays.
+    cancelar = true;
+    Pagar(QStringLiteral("150"));
+    EXPECT_EQ(escolhas, 1);
+    EXPECT_EQ(Linha("101")[6], "350,00");
+    EXPECT_EQ(Linha("101")[7], "Vencida");
+    cancelar = false;
+
+    // A second partial payment, its receipt printed: partial, with what is left.
+    Pagar(QStringLiteral("200"));
+    ASSERT_TRUE(QFile::exists(Pdf(2)));
+    std::vector<TPalavra> palavras = Palavras(Pdf(2));
+    for (const char* texto : {"RECIBO", "200,00", "ANA LIMA", "parcial", "150,00"}) {
+        EXPECT_TRUE(Procurar(palavras, texto)) << texto;
+    }
+    EXPECT_EQ(Linha("101")[6], "150,00");
+    EXPECT_EQ(Rotulo("lblVencidas"), "Vencidas: 2 notas, R$ 250,00 em aberto");
+
+    // The rest, as offered: paid to the centavo, and nothing more to pay.
+    Pagar(QString());
+    EXPECT_EQ(Linha("101")[6], "0,00");
+    EXPECT_EQ(Linha("101")[7], "Paga");
+    EXPECT_FALSE(Botao("btnPagamento")->isEnabled());
+    EXPECT_EQ(Rotulo("lblVencidas"), "Vencidas: 1 nota, R$ 100,00 em aberto");
+
+    // The history: the three payments, the last chosen; its receipt again,
+    // then the first reversed with a reason, which the list then owes again.
+    const int antes = escolhas;
+    NoDialogo<TDialogoHistorico>(Botao("btnHistorico"), [&](TDialogoHistorico& h) {
+        ASSERT_EQ(h.Pagamentos().size(), 3U);
+        ASSERT_NE(h.Escolhido(), nullptr);
+        EXPECT_EQ(h.Escolhido()->Centavos, 15000);
+        h.findChild<QPushButton*>(QStringLiteral("btnReimprimir"))->click();
+        EXPECT_EQ(escolhas, antes + 1);
+        EXPECT_TRUE(QFile::exists(Pdf(escolhas)));
+
+        h.Escolher(0);
+        QTimer::singleShot(0, &h, [] {
+            auto* pergunta = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(pergunta, nullptr);
+            pergunta->setTextValue(QStringLiteral("cheque devolvido"));
+            pergunta->accept();
+        });
+        h.findChild<QPushButton*>(QStringLiteral("btnEstornar"))->click();
+        ASSERT_TRUE(h.Pagamentos()[0].Estorno);
+        EXPECT_EQ(h.Pagamentos()[0].Estorno->Motivo, "cheque devolvido");
+        auto* tabela = h.findChild<QTableWidget*>(QStringLiteral("tblPagamentos"));
+        EXPECT_EQ(tabela->item(0, 5)->text(),
+                  QStringLiteral("Estornado em 10/12/2026: cheque devolvido"));
+        // A reversed payment is no receipt to print, nor to reverse again.
+        h.Escolher(0);
+        EXPECT_FALSE(h.findChild<QPushButton*>(QStringLiteral("btnEstornar"))->isEnabled());
+    });
+    EXPECT_EQ(Linha("101")[6], "150,00");
+    EXPECT_EQ(Linha("101")[7], "Vencida");
+    EXPECT_TRUE(mensagens.empty()) << mensagens.front();
+
+    // The overdue view: 101 (39 days late, R$ 150,00) and 200-1/3 (25 days).
+    NoDialogo<TDialogoVencidas>(Botao("btnVencidas"), [](TDialogoVencidas& v) {
+        auto* tabela = v.findChild<QTableWidget*>(QStringLiteral("tblVencidas"));
+        ASSERT_EQ(tabela->rowCount(), 2);
+        EXPECT_EQ(tabela->item(0, 0)->text(), QStringLiteral("101"));
+        EXPECT_EQ(tabela->item(0, 4)->text(), QStringLiteral("39"));
+        EXPECT_EQ(tabela->item(0, 5)->text(), QStringLiteral("150,00"));
+        EXPECT_EQ(tabela->item(1, 0)->text(), QStringLiteral("200-1/3"));
+        EXPECT_EQ(v.findChild<QLabel*>(QStringLiteral("lblFaixa1"))->text(),
+                  QStringLiteral("De 1 a 30 dias: 1 nota, R$ 100,00"));
+        EXPECT_EQ(v.findChild<QLabel*>(QStringLiteral("lblFaixa2"))->text(),
+                  QStringLiteral("De 31 a 60 dias: 1 nota, R$ 150,00"));
+        EXPECT_EQ(v.findChild<QLabel*>(QStringLiteral("lblTotalVencidas"))->text(),
+                  QStringLiteral("Total vencido: 2 notas, R$ 250,00"));
+        EXPECT_EQ(v.findChild<QTableWidget*>(QStringLiteral("tblDevedores"))->rowCount(), 2);
+    });
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "app/uDialogoPagamento.h"
 #include "app/uFormNotas.h"
 #include "app/uModeloNotas.h"
+#include "app/uPagamentosJanela.h"
 #include "app/uSeletorData.h"
 #include "nota/uCarne.h"
 #include "nota/uConferencia.h"
@@ -78,10 +79,10 @@ TCatalogoPo CatalogosDoExecutavel() {
 // Every module of the program that owns resource strings. Naming them links
 // their tables in, as the program itself does.
 const TAcessoTabela ModulosDoPrograma[] = {
-    RecursosErros,        RecursosArquivoIni,  RecursosImpressao,       RecursosPaginas,
-    RecursosConfig,       RecursosCarne,       RecursosConferencia,     RecursosServidorImpressao,
-    RecursosDialogoCarne, RecursosSeletorData, RecursosRegistro,        RecursosFormNotas,
-    RecursosModeloNotas,  RecursosRecibo,      RecursosDialogoPagamento};
+    RecursosErros,        RecursosArquivoIni,  RecursosImpressao,        RecursosPaginas,
+    RecursosConfig,       RecursosCarne,       RecursosConferencia,      RecursosServidorImpressao,
+    RecursosDialogoCarne, RecursosSeletorData, RecursosRegistro,         RecursosFormNotas,
+    RecursosModeloNotas,  RecursosRecibo,      RecursosDialogoPagamento, RecursosPagamentosJanela};
 
 class Inicio : public ::testing::Test {
 protected:

@@ -1,0 +1,352 @@
+#include "app/uPagamentosJanela.h"
+
+#include "app/uFormNotas.h"
+#include "app/uFormPrincipal.h"
+#include "app/uModeloNotas.h"
+#include "app/uRelatoJanela.h"
+#include "platform/core/uRegional.h"
+#include "platform/core/uRelogio.h"
+#include "platform/gui/uMensagem.h"
+#include "platform/gui/uTratadorErros.h"
+#include "printing/uReciboImpressao.h"
+#include "textutil/uDocumentos.h"
+#include "textutil/uValor.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+TTabelaRecursos& RecursosPagamentosJanela() {
+    static TTabelaRecursos tabela(
+        "upagamentosjanela",
+        {
+            {"sdescricaonota", "Note No. %1 — %2\nAmount R$ %3, open R$ %4"},
+            {"stitulohistorico", "Payments of the note"},
+            {"scolunasaldo", "Balance after"},
+            {"scolunaestorno", "Reversal"},
+            {"sestornado", "Reversed on %1: %2"},
+            {"ssempagamentos", "No payment recorded for this note."},
+            {"sreimprimir", "Print &receipt again"},
+            {"sestornar", "Re&verse…"},
+            {"sfechar", "Close"},
+            {"stituloestorno", "Reverse payment"},
+            {"smotivoestorno", "Reason for reversing receipt No. %1 (R$ %2, paid on %3):"},
+            {"stitulovencidas", "Overdue notes"},
+            {"scolunadias", "Days late"},
+            {"scolunaemaberto", "Open"},
+            {"scolunavencido", "Overdue"},
+            {"sfaixa1", "1 to 30 days: %1, R$ %2"},
+            {"sfaixa2", "31 to 60 days: %1, R$ %2"},
+            {"sfaixa3", "61 to 90 days: %1, R$ %2"},
+            {"sfaixa4", "Over 90 days: %1, R$ %2"},
+            {"sfaixatotal", "Overdue in all: %1, R$ %2"},
+            {"sdevedores", "By customer:"},
+        });
+    return tabela;
+}
+
+namespace {
+
+const TRegistroRecursos registro(RecursosPagamentosJanela);
+
+QString Qt8(const std::string& texto) {
+    return QString::fromStdString(texto);
+}
+
+QString Valor(int64_t centavos) {
+    return Qt8(TextoCentavos(centavos));
+}
+
+QString Data(const QDate& data) {
+    return Qt8(DataCurta(data));
+}
+
+// A read-only table of whole rows, one chosen at a time.
+QTableWidget* Tabela(QWidget* pai, const char* nome,
+                     const std::vector<const TRecursoTexto*>& titulos) {
+    auto* tabela = new QTableWidget(0, static_cast<int>(titulos.size()), pai);
+    tabela->setObjectName(QString::fromLatin1(nome));
+    QStringList textos;
+    for (const TRecursoTexto* titulo : titulos) {
+        textos << titulo->TextoQt();
+    }
+    tabela->setHorizontalHeaderLabels(textos);
+    tabela->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tabela->setSelectionMode(QAbstractItemView::SingleSelection);
+    tabela->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabela->setAlternatingRowColors(true);
+    tabela->setWordWrap(false);
+    tabela->setTabKeyNavigation(false);
+    tabela->verticalHeader()->hide();
+    tabela->horizontalHeader()->setHighlightSections(false);
+    tabela->horizontalHeader()->setStretchLastSection(true);
+    return tabela;
+}
+
+void Celula(QTableWidget* tabela, int linha, int coluna, const QString& texto,
+            Qt::Alignment alinhamento = Qt::AlignLeft) {
+    auto* item = new QTableWidgetItem(texto);
+    item->setTextAlignment(alinhamento | Qt::AlignVCenter);
+    tabela->setItem(linha, coluna, item);
+}
+
+QPushButton* Botao(QWidget* pai, const TRecursoTexto& texto, const char* nome) {
+    auto* botao = new QPushButton(texto.TextoQt(), pai);
+    botao->setObjectName(QString::fromLatin1(nome));
+    return botao;
+}
+
+} // namespace
+
+QString DescricaoNota(const TNotaRegistrada& nota) {
+    return sDescricaoNota.TextoQt().arg(Qt8(nota.Dados.Numero), Qt8(nota.Dados.EmitenteNome),
+                                        Valor(nota.Dados.Centavos), Valor(nota.Saldo()));
+}
+
+TDadosRecibo ReciboDoPagamento(const TPagamento& pagamento, const TNotaRegistrada& nota) {
+    const TDadosNota& d = nota.Dados;
+    TDadosRecibo recibo;
+    recibo.Numero = std::to_string(pagamento.Id);
+    recibo.Centavos = pagamento.Centavos;
+    recibo.PagadorNome = d.EmitenteNome;
+    recibo.PagadorCpfCnpj = d.EmitenteCpfCnpj;
+    // Part of the note's amount: partial, even when it pays off the rest (its
+    // receipt then shows the balance of zero).
+    recibo.Parcial = pagamento.Centavos < d.Centavos;
+    recibo.SaldoCentavos = pagamento.SaldoApos;
+    recibo.NumeroNota = d.Numero;
+    recibo.VencimentoNota = d.DataVencimento;
+    recibo.Parcela = nota.Parcela;
+    recibo.Parcelas = nota.Parcelas;
+    recibo.PracaPagamento = d.PracaPagamento;
+    recibo.DataPagamento = pagamento.Data;
+    recibo.CredorNome = d.CredorNome;
+    recibo.CredorCpfCnpj = d.CredorCpfCnpj;
+    // The amount in words in the currency the window writes.
+    recibo.MoedaSingular = sMoedaSingular.Texto();
+    recibo.MoedaPlural = sMoedaPlural.Texto();
+    return recibo;
+}
+
+void ImprimirReciboDoPagamento(TRegistro& registro, int64_t pagamento) {
+    const std::optional<TPagamento> recebido = registro.Pagamento(pagamento);
+    const std::optional<TNotaRegistrada> nota =
+        recebido ? registro.Nota(recebido->Nota) : std::nullopt;
+    if (!nota) {
+        throw ERegistro(sEstornoSemPagamento.Texto());
+    }
+    ImprimirRecibos({ReciboDoPagamento(*recebido, *nota)}, OpcoesDaJanela());
+}
+
+// ---------------------------------------------------------------------------
+
+TDialogoHistorico::TDialogoHistorico(TRegistro& registro, int64_t nota, QWidget* pai)
+    : QDialog(pai), registro_(registro), nota_(nota) {
+    setObjectName(QStringLiteral("TDialogoHistorico"));
+    setWindowTitle(sTituloHistorico.TextoQt());
+    lblNota_ = new QLabel(this);
+    lblNota_->setObjectName(QStringLiteral("lblNota"));
+    tblPagamentos_ = Tabela(this, "tblPagamentos",
+                            {&sColunaRecibo, &sColunaDataPagamento, &sColunaValorPago,
+                             &sColunaSaldoApos, &sColunaObservacao, &sColunaEstorno});
+    btnReimprimir_ = Botao(this, sReimprimirRecibo, "btnReimprimir");
+    btnEstornar_ = Botao(this, sEstornar, "btnEstornar");
+    btnFechar_ = Botao(this, sFecharHistorico, "btnFechar");
+    auto* botoes = new QHBoxLayout;
+    botoes->addWidget(btnReimprimir_);
+    botoes->addWidget(btnEstornar_);
+    botoes->addStretch();
+    botoes->addWidget(btnFechar_);
+    auto* leiaute = new QVBoxLayout(this);
+    leiaute->addWidget(lblNota_);
+    leiaute->addWidget(tblPagamentos_, 1);
+    leiaute->addLayout(botoes);
+    resize(760, 320);
+
+    connect(btnReimprimir_, &QPushButton::clicked, this,
+            [this] { Protegido([this] { btnReimprimirClick(); }); });
+    connect(btnEstornar_, &QPushButton::clicked, this,
+            [this] { Protegido([this] { btnEstornarClick(); }); });
+    connect(btnFechar_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(tblPagamentos_, &QTableWidget::itemSelectionChanged, this,
+            [this] { AtualizarBotoes(); });
+    Ler();
+    Escolher(static_cast<int>(pagamentos_.size()) - 1);
+    tblPagamentos_->setFocus(Qt::OtherFocusReason);
+}
+
+void TDialogoHistorico::Ler() {
+    const std::optional<TNotaRegistrada> nota = registro_.Nota(nota_);
+    pagamentos_ = registro_.Pagamentos(nota_);
+    QString texto = nota ? DescricaoNota(*nota) : QString();
+    if (pagamentos_.empty()) {
+        texto += QStringLiteral("\n\n") + sSemPagamentos.TextoQt();
+    }
+    lblNota_->setText(texto);
+    const int escolhida = tblPagamentos_->currentRow();
+    tblPagamentos_->setRowCount(static_cast<int>(pagamentos_.size()));
+    for (int i = 0; i < static_cast<int>(pagamentos_.size()); ++i) {
+        const TPagamento& p = pagamentos_[static_cast<std::size_t>(i)];
+        Celula(tblPagamentos_, i, 0, QString::number(p.Id), Qt::AlignRight);
+        Celula(tblPagamentos_, i, 1, Data(p.Data), Qt::AlignHCenter);
+        Celula(tblPagamentos_, i, 2, Valor(p.Centavos), Qt::AlignRight);
+        Celula(tblPagamentos_, i, 3, Valor(p.SaldoApos), Qt::AlignRight);
+        Celula(tblPagamentos_, i, 4, Qt8(p.Observacao));
+        Celula(tblPagamentos_, i, 5,
+               p.Estorno ? sEstornado.TextoQt().arg(Data(p.Estorno->EstornadoEm.date()),
+                                                    Qt8(p.Estorno->Motivo))
+                         : QString());
+    }
+    tblPagamentos_->resizeColumnsToContents();
+    if (escolhida >= 0) {
+        Escolher(escolhida);
+    }
+    AtualizarBotoes();
+}
+
+const TPagamento* TDialogoHistorico::Escolhido() const {
+    const int linha = tblPagamentos_->currentRow();
+    if (linha < 0 || linha >= static_cast<int>(pagamentos_.size()) ||
+        tblPagamentos_->selectedItems().isEmpty()) {
+        return nullptr;
+    }
+    return &pagamentos_[static_cast<std::size_t>(linha)];
+}
+
+void TDialogoHistorico::Escolher(int linha) {
+    if (linha >= 0 && linha < tblPagamentos_->rowCount()) {
+        tblPagamentos_->selectRow(linha);
+    }
+    AtualizarBotoes();
+}
+
+void TDialogoHistorico::AtualizarBotoes() {
+    const TPagamento* escolhido = Escolhido();
+    // A reversed payment's receipt no longer stands for anything paid.
+    const bool vale = escolhido != nullptr && !escolhido->Estorno;
+    btnReimprimir_->setEnabled(vale);
+    btnEstornar_->setEnabled(vale);
+}
+
+void TDialogoHistorico::btnReimprimirClick() {
+    const TPagamento* escolhido = Escolhido();
+    if (escolhido == nullptr || escolhido->Estorno) {
+        return;
+    }
+    ImprimirReciboDoPagamento(registro_, escolhido->Id);
+}
+
+void TDialogoHistorico::btnEstornarClick() {
+    const TPagamento* escolhido = Escolhido();
+    if (escolhido == nullptr || escolhido->Estorno) {
+        return;
+    }
+    const int64_t id = escolhido->Id;
+    const QString pergunta = sMotivoEstorno.TextoQt().arg(
+        QString::number(id), Valor(escolhido->Centavos), Data(escolhido->Data));
+    QString motivo;
+    for (;;) {
+        bool ok = false;
+        motivo = QInputDialog::getText(this, sTituloEstorno.TextoQt(), pergunta, QLineEdit::Normal,
+                                       motivo, &ok);
+        if (!ok) {
+            return;
+        }
+        try {
+            registro_.EstornarPagamento(id, motivo.toStdString());
+            break;
+        } catch (const ERecusaPagamento& recusa) {
+            // A blank reason: asked again; anything else ends here.
+            if (recusa.Campo() != TCampoPagamento::Motivo) {
+                throw;
+            }
+            MostrarMensagem(recusa.what());
+        }
+    }
+    Ler();
+}
+
+// ---------------------------------------------------------------------------
+
+TDialogoVencidas::TDialogoVencidas(TRegistro& registro, QWidget* pai) : QDialog(pai) {
+    setObjectName(QStringLiteral("TDialogoVencidas"));
+    setWindowTitle(sTituloVencidas.TextoQt());
+    const QDate hoje = Hoje();
+    const TResumoVencidas resumo = registro.ResumoVencidas();
+    std::vector<TNotaRegistrada> notas;
+    registro.ParaCada(FiltroVencidas(), [&](const TNotaRegistrada& n) { notas.push_back(n); });
+
+    auto* tblNotas = Tabela(this, "tblVencidas",
+                            {&sColunaNotaNumero, &sColunaNotaEmitente, &sColunaNotaCpfCnpj,
+                             &sColunaNotaVencimento, &sColunaDiasAtraso, &sColunaNotaSaldo});
+    tblNotas->setRowCount(static_cast<int>(notas.size()));
+    for (int i = 0; i < static_cast<int>(notas.size()); ++i) {
+        const TNotaRegistrada& n = notas[static_cast<std::size_t>(i)];
+        Celula(tblNotas, i, 0, Qt8(n.Dados.Numero));
+        Celula(tblNotas, i, 1, Qt8(n.Dados.EmitenteNome));
+        Celula(tblNotas, i, 2, Qt8(FormatarCpfCnpj(n.Dados.EmitenteCpfCnpj)));
+        Celula(tblNotas, i, 3, n.Dados.DataVencimento ? Data(*n.Dados.DataVencimento) : QString(),
+               Qt::AlignHCenter);
+        Celula(tblNotas, i, 4, QString::number(DiasAtraso(n, hoje)), Qt::AlignRight);
+        Celula(tblNotas, i, 5, Valor(n.Saldo()), Qt::AlignRight);
+    }
+    tblNotas->resizeColumnsToContents();
+
+    // The totals by age, then in all.
+    auto* faixas = new QGridLayout;
+    const TRecursoTexto* titulos[FaixasAtraso] = {&sFaixa1a30, &sFaixa31a60, &sFaixa61a90,
+                                                  &sFaixaMais90};
+    auto rotulo = [this](const TRecursoTexto& texto, const TTotal& total, const char* nome) {
+        auto* r = new QLabel(
+            texto.TextoQt().arg(Qt8(TextoQuantidadeNotas(total.Quantidade)), Valor(total.Saldo)),
+            this);
+        r->setObjectName(QString::fromLatin1(nome));
+        return r;
+    };
+    static const char* const nomes[FaixasAtraso] = {"lblFaixa1", "lblFaixa2", "lblFaixa3",
+                                                    "lblFaixa4"};
+    for (int f = 0; f < FaixasAtraso; ++f) {
+        faixas->addWidget(rotulo(*titulos[f], resumo.Faixas[static_cast<std::size_t>(f)], nomes[f]),
+                          f / 2, f % 2);
+    }
+    QLabel* total = rotulo(sFaixaTotal, resumo.Total, "lblTotalVencidas");
+    QFont negrito = total->font();
+    negrito.setBold(true);
+    total->setFont(negrito);
+
+    auto* tblDevedores =
+        Tabela(this, "tblDevedores",
+               {&sColunaNotaEmitente, &sColunaNotaCpfCnpj, &sColunaEmAberto, &sColunaVencido});
+    tblDevedores->setRowCount(static_cast<int>(resumo.Devedores.size()));
+    for (int i = 0; i < static_cast<int>(resumo.Devedores.size()); ++i) {
+        const TDevedor& d = resumo.Devedores[static_cast<std::size_t>(i)];
+        Celula(tblDevedores, i, 0, Qt8(d.Nome));
+        Celula(tblDevedores, i, 1, Qt8(FormatarCpfCnpj(d.CpfCnpj)));
+        Celula(tblDevedores, i, 2, Valor(d.EmAberto.Saldo), Qt::AlignRight);
+        Celula(tblDevedores, i, 3, Valor(d.Vencido.Saldo), Qt::AlignRight);
+    }
+    tblDevedores->resizeColumnsToContents();
+
+    auto* fechar = Botao(this, sFecharHistorico, "btnFechar");
+    connect(fechar, &QPushButton::clicked, this, &QDialog::accept);
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    botoes->addWidget(fechar);
+
+    auto* leiaute = new QVBoxLayout(this);
+    leiaute->addWidget(tblNotas, 3);
+    leiaute->addLayout(faixas);
+    leiaute->addWidget(total);
+    leiaute->addWidget(new QLabel(sRotuloDevedores.TextoQt(), this));
+    leiaute->addWidget(tblDevedores, 2);
+    leiaute->addLayout(botoes);
+    resize(820, 600);
+    tblNotas->setFocus(Qt::OtherFocusReason);
+}

@@ -1,0 +1,98 @@
+#pragma once
+// What the window "Notas emitidas" shows of payments: the history of one
+// note's payments, from which a receipt is printed again or a payment
+// reversed, and the overdue notes with their totals by age and by customer.
+
+#include "nota/uRecibo.h"
+#include "platform/core/uRecursos.h"
+#include "registro/uRegistro.h"
+
+#include <QDialog>
+
+#include <cstdint>
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+// The texts of both (module "upagamentosjanela").
+TTabelaRecursos& RecursosPagamentosJanela();
+// The note above a payment dialog or a history: "%1" its number, "%2" its
+// issuer, "%3" its amount, "%4" its open balance.
+inline constexpr TRecursoTexto sDescricaoNota{RecursosPagamentosJanela, "sdescricaonota"};
+inline constexpr TRecursoTexto sTituloHistorico{RecursosPagamentosJanela, "stitulohistorico"};
+inline constexpr TRecursoTexto sColunaSaldoApos{RecursosPagamentosJanela, "scolunasaldo"};
+inline constexpr TRecursoTexto sColunaEstorno{RecursosPagamentosJanela, "scolunaestorno"};
+// "%1" the date of the reversal, "%2" its reason.
+inline constexpr TRecursoTexto sEstornado{RecursosPagamentosJanela, "sestornado"};
+inline constexpr TRecursoTexto sSemPagamentos{RecursosPagamentosJanela, "ssempagamentos"};
+inline constexpr TRecursoTexto sReimprimirRecibo{RecursosPagamentosJanela, "sreimprimir"};
+inline constexpr TRecursoTexto sEstornar{RecursosPagamentosJanela, "sestornar"};
+inline constexpr TRecursoTexto sFecharHistorico{RecursosPagamentosJanela, "sfechar"};
+inline constexpr TRecursoTexto sTituloEstorno{RecursosPagamentosJanela, "stituloestorno"};
+// "%1" the receipt's number, "%2" the amount, "%3" the date paid.
+inline constexpr TRecursoTexto sMotivoEstorno{RecursosPagamentosJanela, "smotivoestorno"};
+inline constexpr TRecursoTexto sTituloVencidas{RecursosPagamentosJanela, "stitulovencidas"};
+inline constexpr TRecursoTexto sColunaDiasAtraso{RecursosPagamentosJanela, "scolunadias"};
+inline constexpr TRecursoTexto sColunaEmAberto{RecursosPagamentosJanela, "scolunaemaberto"};
+inline constexpr TRecursoTexto sColunaVencido{RecursosPagamentosJanela, "scolunavencido"};
+// The totals by age: "%1" a count of notes, "%2" the amount overdue.
+inline constexpr TRecursoTexto sFaixa1a30{RecursosPagamentosJanela, "sfaixa1"};
+inline constexpr TRecursoTexto sFaixa31a60{RecursosPagamentosJanela, "sfaixa2"};
+inline constexpr TRecursoTexto sFaixa61a90{RecursosPagamentosJanela, "sfaixa3"};
+inline constexpr TRecursoTexto sFaixaMais90{RecursosPagamentosJanela, "sfaixa4"};
+inline constexpr TRecursoTexto sFaixaTotal{RecursosPagamentosJanela, "sfaixatotal"};
+inline constexpr TRecursoTexto sRotuloDevedores{RecursosPagamentosJanela, "sdevedores"};
+
+// "Nota nº 77 — ANA LIMA\nValor R$ 1.500,00, em aberto R$ 500,00".
+QString DescricaoNota(const TNotaRegistrada& nota);
+
+// The receipt of a payment of the note, as recorded: its number the
+// payment's, the balance as it stood right after it, the note's issuer as
+// who paid and its creditor as who received.
+TDadosRecibo ReciboDoPagamento(const TPagamento& pagamento, const TNotaRegistrada& nota);
+
+// Prints the receipt of the recorded payment through the print command. A
+// cancel ends silently; a job that does not go out ends in the print
+// command's EErro, the payment still recorded.
+void ImprimirReciboDoPagamento(TRegistro& registro, int64_t pagamento);
+
+// The payments of one note, in the order recorded, each with its reversal.
+class TDialogoHistorico : public QDialog {
+    Q_OBJECT
+
+public:
+    TDialogoHistorico(TRegistro& registro, int64_t nota, QWidget* pai);
+
+    // The payments shown, and the one chosen (none when there is none).
+    const std::vector<TPagamento>& Pagamentos() const { return pagamentos_; }
+    const TPagamento* Escolhido() const;
+    void Escolher(int linha);
+
+    // Handlers, public so that the commands can be driven as the user does.
+    void btnReimprimirClick();
+    void btnEstornarClick();
+
+private:
+    // Reads the note and its payments again; keeps the row chosen.
+    void Ler();
+    void AtualizarBotoes();
+
+    TRegistro& registro_;
+    int64_t nota_;
+    std::vector<TPagamento> pagamentos_;
+    QLabel* lblNota_;
+    QTableWidget* tblPagamentos_;
+    QPushButton* btnReimprimir_;
+    QPushButton* btnEstornar_;
+    QPushButton* btnFechar_;
+};
+
+// The overdue notes today, the longest overdue first, with their days late,
+// the totals by age and in all, and each customer's open and overdue totals.
+class TDialogoVencidas : public QDialog {
+    Q_OBJECT
+
+public:
+    TDialogoVencidas(TRegistro& registro, QWidget* pai);
+};
