@@ -42,7 +42,7 @@ constexpr std::array<TChave, 6> kChaves{{
 } // namespace
 
 std::string CaminhoConfig() {
-    return PastaExecutavel() + "/quiravel.ini";
+    return PastaDados() + "/quiravel.ini";
 }
 
 TCamposLembrados CarregarConfig(const std::string& caminhoIni) {

@@ -19,7 +19,8 @@ struct TCamposLembrados {
     bool operator==(const TCamposLembrados&) const = default;
 };
 
-// quiravel.ini in the folder of the running executable.
+// quiravel.ini in the folder the program keeps its files in (PastaDados):
+// beside a portable copy, in the user's own folder for an installed one.
 std::string CaminhoConfig();
 
 // Reads the six keys; a missing file or key is an empty text, and nothing is

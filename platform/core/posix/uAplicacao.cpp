@@ -1,6 +1,11 @@
 #include "platform/core/uAplicacao.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QString>
+
+#include <pwd.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <system_error>
@@ -17,4 +22,22 @@ std::string CaminhoExecutavel() {
         return caminho.string();
     }
     return {};
+}
+
+std::string PastaUsuario() {
+    // The XDG base directory rule: a relative XDG_CONFIG_HOME is ignored.
+    const QString xdg = qEnvironmentVariable("XDG_CONFIG_HOME");
+    QString base;
+    if (!xdg.isEmpty() && QDir::isAbsolutePath(xdg)) {
+        base = xdg;
+    } else {
+        QString casa = qEnvironmentVariable("HOME");
+        if (casa.isEmpty()) {
+            if (const passwd* usuario = ::getpwuid(::getuid())) {
+                casa = QString::fromLocal8Bit(usuario->pw_dir);
+            }
+        }
+        base = casa + QStringLiteral("/.config");
+    }
+    return QDir::cleanPath(base + QStringLiteral("/quiravel")).toStdString();
 }
