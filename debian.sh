@@ -23,11 +23,14 @@ mkdir -p "$fontes"
 tar --exclude=./build --exclude=./dist --exclude=./.git --exclude=./fuzz/out -cf - . | tar -xf - -C "$fontes"
 (cd "$fontes" && dpkg-buildpackage -us -uc -b)
 
+# The desktop entry and the AppStream metadata, as installed in the package.
+desktop-file-validate "$fontes"/debian/quiravel/usr/share/applications/*.desktop
+appstreamcli validate-tree --no-net "$fontes/debian/quiravel"
+
 deb=quiravel_${versao}_amd64.deb
 mkdir -p dist
 cp "$raiz/$deb" "dist/$deb"
 
-# No error and no warning; the overrides (debian/quiravel.lintian-overrides)
-# say why each is there.
+# No error and no warning, with no override.
 lintian --fail-on error,warning --display-info "dist/$deb"
 echo "dist/$deb"

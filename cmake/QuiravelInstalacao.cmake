@@ -18,3 +18,16 @@ install(FILES ${QUIRAVEL_GERADOS}/quiravel.instalado DESTINATION ${QUIRAVEL_PAST
 
 # The manual page of the command.
 install(FILES ${PROJECT_SOURCE_DIR}/resources/linux/quiravel.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# The desktop menu's entry, its icon in the hicolor theme at each size drawn
+# by scripts/desenhar-figuras.sh, and the AppStream metadata of the software
+# centres.
+set(QUIRAVEL_LINUX ${PROJECT_SOURCE_DIR}/resources/linux)
+install(FILES ${QUIRAVEL_LINUX}/br.com.quiravel.Quiravel.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${QUIRAVEL_LINUX}/br.com.quiravel.Quiravel.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+foreach(lado 16 22 24 32 48 64 128 256)
+    install(FILES ${QUIRAVEL_LINUX}/icones/${lado}x${lado}/quiravel.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${lado}x${lado}/apps)
+endforeach()

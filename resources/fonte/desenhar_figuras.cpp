@@ -151,11 +151,14 @@ QImage Faixa() {
     return img.convertToFormat(QImage::Format_Indexed8, Qt::DiffuseDither | Qt::PreferDither);
 }
 
-QImage Icone() {
-    QImage img(32, 32, QImage::Format_ARGB32);
+// Drawn on a 32 x 32 grid and scaled to the side asked for: the window's
+// icon is the 32-pixel one, the desktop's menus take the other sizes.
+QImage Icone(int lado = 32) {
+    QImage img(lado, lado, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(lado / 32.0, lado / 32.0);
     p.setPen(QPen(QColor(0, 80, 30), 1.5));
     p.setBrush(QColor(235, 250, 235));
     p.drawRoundedRect(QRectF(2.5, 5.5, 27, 21), 2, 2);
@@ -196,5 +199,11 @@ int main(int argc, char* argv[]) {
     ok = Salvar(Glifo(Notas()), d.filePath(QStringLiteral("notas.bmp")), "BMP") && ok;
     ok = Salvar(Icone(), d.filePath(QStringLiteral("quiravel.png")), "PNG") && ok;
     ok = Salvar(Icone(), d.filePath(QStringLiteral("quiravel.ico")), "ICO") && ok;
+    // The hicolor theme's sizes, installed on Linux (cmake/QuiravelInstalacao.cmake).
+    for (int lado : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QString pasta = QStringLiteral("linux/icones/%1x%1").arg(lado);
+        ok = d.mkpath(pasta) && ok;
+        ok = Salvar(Icone(lado), d.filePath(pasta + QStringLiteral("/quiravel.png")), "PNG") && ok;
+    }
     return ok ? 0 : 1;
 }
