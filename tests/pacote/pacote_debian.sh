@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Installs the Debian package on this machine, starts `quiravel` from the PATH
+# in a virtual X display and reads its caption, then purges the package and
+# checks that none of its files is left in the system's folders.
+# Needs root (or sudo) and a machine whose quiravel package may be replaced.
+# Usage: pacote_debian.sh <.deb> <version>
+set -euo pipefail
+deb=$(realpath "$1")
+versao=$2
+raiz=$(cd "$(dirname "$0")/../.." && pwd)
+source "$raiz/scripts/xvfb.sh"
+source "$raiz/scripts/como-root.sh"
+
+casa=$(mktemp -d)
+programa=""
+xvfb_pid=""
+remover() {
+    kill $programa $xvfb_pid 2>/dev/null || true
+    como_root env DEBIAN_FRONTEND=noninteractive dpkg --purge quiravel >/dev/null 2>&1 || true
+    rm -rf "$casa"
+}
+trap remover EXIT
+
+como_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$deb" >/dev/null
+arquivos=$(dpkg-query -L quiravel)
+
+# The layout: the executable named Quiravel beside its marker, the command a link to it.
+[ -x /usr/lib/quiravel/Quiravel ] || { echo "falta /usr/lib/quiravel/Quiravel" >&2; exit 1; }
+[ -f /usr/lib/quiravel/quiravel.instalado ] || { echo "falta o marcador quiravel.instalado" >&2; exit 1; }
+[ "$(readlink -f "$(command -v quiravel)")" = /usr/lib/quiravel/Quiravel ] || {
+    echo "quiravel no PATH não leva a /usr/lib/quiravel/Quiravel" >&2
+    exit 1
+}
+
+iniciar_xvfb 1280x800x24
+# A user of its own, with no settings folder named: the program's own default.
+env -u XDG_CONFIG_HOME HOME="$casa" DISPLAY="$tela" QT_QPA_PLATFORM=xcb quiravel >/dev/null 2>&1 &
+programa=$!
+achado=""
+if janela=$(esperar_janela "^Quiravel "); then
+    achado=$(DISPLAY=$tela xdotool getwindowname "$janela")
+fi
+kill "$programa" 2>/dev/null || true
+wait "$programa" 2>/dev/null || true
+programa=""
+if [ "$achado" != "Quiravel $versao" ]; then
+    echo "legenda de quiravel: esperava \"Quiravel $versao\", achei \"${achado:-nada}\"" >&2
+    exit 1
+fi
+echo "legenda de quiravel: \"$achado\""
+
+como_root env DEBIAN_FRONTEND=noninteractive dpkg --purge quiravel >/dev/null
+restos=$(while read -r f; do
+    # Files and links; of the folders, only the package's own (the shared
+    # ones, /usr/bin and the like, stay).
+    if { [ ! -d "$f" ] && { [ -e "$f" ] || [ -L "$f" ]; }; } || { [ -d "$f" ] && [[ $f == /usr/lib/quiravel* ]]; }; then
+        echo "$f"
+    fi
+done <<<"$arquivos")
+if [ -n "$restos" ]; then
+    echo "o pacote removido deixou:" >&2
+    echo "$restos" >&2
+    exit 1
+fi
+echo "pacote removido sem restos"
