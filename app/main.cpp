@@ -1,5 +1,6 @@
 #include "app/uFormPrincipal.h"
 #include "platform/core/uRegional.h"
+#include "platform/gui/uEncerramento.h"
 #include "platform/gui/uFontes.h"
 #include "platform/gui/uTeclado.h"
 #include "platform/gui/uTela.h"
@@ -26,9 +27,15 @@ int main(int argc, char* argv[]) {
     // of Qt's own dialogs, before any window exists.
     IniciarTraducoes();
 
-    TformPrincipal formPrincipal;
-    formPrincipal.show();
-    // Without a window manager nobody else gives the new window the keyboard.
-    formPrincipal.activateWindow();
-    return app.exec();
+    int codigo = 0;
+    {
+        TformPrincipal formPrincipal;
+        formPrincipal.show();
+        // Without a window manager nobody else gives the new window the keyboard.
+        formPrincipal.activateWindow();
+        codigo = QApplication::exec();
+    }
+    // The windows are gone: what their animations left queued runs now.
+    TerminarAnimacoes();
+    return codigo;
 }
