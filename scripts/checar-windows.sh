@@ -23,12 +23,8 @@ set -euo pipefail
 exe=$(realpath "$1")
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 versao=$(sed -n 's/^project(Quiravel VERSION \([0-9.]*\).*/\1/p' "$raiz/CMakeLists.txt")
-source "$raiz/scripts/xvfb.sh"
-
-falha() {
-    echo "FALHOU: $*" >&2
-    exit 1
-}
+pasta=$(mktemp -d)
+source "$raiz/scripts/wine-comum.sh"
 
 # Imports: every DLL named must be one Windows ships.
 estranhas=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p' |
@@ -39,55 +35,15 @@ echo "importações: só DLLs do Windows"
 # The application manifest: Windows versions, DPI awareness, rights.
 "$raiz/scripts/checar-manifesto.py" "$exe" || exit 1
 
-pasta=$(mktemp -d)
-programa=""
-xvfb_pid=""
 cupsd_pid=""
 trap 'kill $programa $xvfb_pid $cupsd_pid 2>/dev/null || true; wineserver -k 2>/dev/null || true; rm -rf "$pasta"' EXIT
-cache=$(cmake -P "$raiz/cmake/QtWindows.cmake" | sed -n 2p)
-export WINEPREFIX=${QUIRAVEL_WINEPREFIX:-$cache/wine}
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-# Wine takes the Windows user locale from the Unix one. The machine need not
-# have pt_BR generated: it is compiled here into the scratch folder.
-mkdir -p "$pasta/locale"
-localedef -i pt_BR -f UTF-8 "$pasta/locale/pt_BR.UTF-8" 2>/dev/null ||
-    [ -f "$pasta/locale/pt_BR.UTF-8/LC_CTYPE" ] || falha "não foi possível compilar o local pt_BR"
-brasil=(env LOCPATH="$pasta/locale" LANG=pt_BR.UTF-8 LC_ALL=pt_BR.UTF-8)
-iniciar_xvfb 1280x800x24
-export DISPLAY=$tela
-[ -d "$WINEPREFIX" ] || "${brasil[@]}" wineboot -i >/dev/null 2>&1
-wineserver -w
+preparar_wine
 
 # Starts <name>.exe from its folder (<name>, or the one given, under the
 # scratch folder); sets janela to its window's id.
 iniciar() {
     local nome=$1 onde=${2:-$1}
-    (cd "$pasta/$onde" && exec "${brasil[@]}" wine "$nome.exe" >/dev/null 2>&1) &
-    programa=$!
-    janela=$(esperar_janela "^$nome $versao\$" 120)
-    xdotool windowfocus --sync "$janela" >/dev/null 2>&1 || true
-}
-
-fechar() {
-    xdotool windowfocus --sync "$janela" key --clearmodifiers alt+F4
-    wait "$programa" 2>/dev/null || true
-    wineserver -w
-}
-
-# Clicks at (x, y) of the window's client area.
-clicar() {
-    xdotool mousemove --window "$janela" "$1" "$2" click 1
-}
-
-# What the control under (x, y) holds, selected and copied as a user does.
-copiar_de() {
-    clicar "$1" "$2"
-    xdotool key --clearmodifiers ctrl+a ctrl+c
-    xclip -o -selection clipboard 2>/dev/null || true
-}
-
-digitar() {
-    xdotool type --delay 30 "$1"
+    iniciar_programa "$nome" "$pasta/$onde" wine "$nome.exe"
 }
 
 # The creditor's CPF, the issuer and the issuer's CNPJ: what printing needs
@@ -101,8 +57,6 @@ preencher_documentos() {
     digitar 11222333000181
 }
 
-# A copy of the program as <name>.exe in a folder of its own: <name>, or the
-# one given, under the scratch folder.
 # The text of the program's message box once it shows <word>: the box copies
 # its text with Ctrl+C once it has the keyboard.
 ler_mensagem() {
@@ -117,6 +71,8 @@ ler_mensagem() {
     echo "$mensagem"
 }
 
+# A copy of the program as <name>.exe in a folder of its own: <name>, or the
+# one given, under the scratch folder.
 novo() {
     local nome=$1 onde=${2:-$1}
     mkdir -p "$pasta/$onde"

@@ -1,0 +1,96 @@
+# What the Wine checks share (scripts/checar-windows.sh, the installer's
+# tests/pacote/instalador_windows.sh). Source it with raiz (the checkout),
+# versao (the program's version) and pasta (a scratch folder, removed by the
+# caller) set, then:
+#   preparar_wine [PREFIXO]
+#       a Wine prefix (QUIRAVEL_WINEPREFIX, PREFIXO, or the cache's own, made
+#       when missing), a Brazilian user locale for the programs (brasil) and a
+#       virtual X display (tela, xvfb_pid); Wine's crash dialog is turned off.
+#   iniciar_programa TITULO PASTA COMANDO...
+#       runs COMANDO in PASTA and waits for the window captioned
+#       "TITULO <version>"; sets programa, janela and saida (what it wrote).
+#   fechar
+#       Alt+F4, then the program must end within a minute, with code 0.
+#   clicar X Y, copiar_de X Y, digitar TEXTO
+#       as a user does, in the window's client area.
+#   esperar_wineserver
+#       a minute at most for every Wine process of the prefix to end.
+# falha TEXTO ends the check with TEXTO.
+source "$raiz/scripts/xvfb.sh"
+
+programa=""
+xvfb_pid=""
+
+falha() {
+    echo "FALHOU: $*" >&2
+    exit 1
+}
+
+esperar_wineserver() {
+    timeout 60 wineserver -w || falha "os processos do Wine não terminaram em 60 s"
+}
+
+preparar_wine() {
+    local cache
+    cache=$(cmake -P "$raiz/cmake/QtWindows.cmake" | sed -n 2p)
+    export WINEPREFIX=${QUIRAVEL_WINEPREFIX:-${1:-$cache/wine}}
+    # QUIRAVEL_WINEDEBUG turns on Wine's own channels (+loaddll,+seh...) when a
+    # fault needs them; their lines go to the programs' output.
+    export WINEDEBUG=${QUIRAVEL_WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml="
+    # Wine takes the Windows user locale from the Unix one. The machine need
+    # not have pt_BR generated: it is compiled here into the scratch folder.
+    mkdir -p "$pasta/locale"
+    localedef -i pt_BR -f UTF-8 "$pasta/locale/pt_BR.UTF-8" 2>/dev/null ||
+        [ -f "$pasta/locale/pt_BR.UTF-8/LC_CTYPE" ] || falha "não foi possível compilar o local pt_BR"
+    brasil=(env LOCPATH="$pasta/locale" LANG=pt_BR.UTF-8 LC_ALL=pt_BR.UTF-8)
+    iniciar_xvfb 1280x800x24
+    export DISPLAY=$tela
+    [ -d "$WINEPREFIX" ] || "${brasil[@]}" wineboot -i >/dev/null 2>&1
+    # A program that crashes gets Wine's debugger, which by default shows a
+    # dialog and holds the process until someone closes it: the check would
+    # wait forever. Without the dialog the debugger writes what it can to the
+    # program's output and ends the process.
+    wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
+        >/dev/null 2>&1
+    esperar_wineserver
+}
+
+iniciar_programa() {
+    local titulo=$1 onde=$2
+    shift 2
+    saida=$pasta/$titulo.saida
+    (cd "$onde" && exec "${brasil[@]}" "$@" >"$saida" 2>&1) &
+    programa=$!
+    janela=$(esperar_janela "^$titulo $versao\$" 120) || falha "a janela \"$titulo $versao\" não apareceu"
+    xdotool windowfocus --sync "$janela" >/dev/null 2>&1 || true
+}
+
+# A crash on the way out fails the check with what the program wrote.
+fechar() {
+    local codigo=0 fim=$((SECONDS + 60))
+    xdotool windowfocus --sync "$janela" key --clearmodifiers alt+F4
+    while kill -0 "$programa" 2>/dev/null && [ "$SECONDS" -lt "$fim" ]; do
+        sleep 0.2
+    done
+    kill -0 "$programa" 2>/dev/null && falha "o programa não terminou em 60 s depois de Alt+F4"
+    wait "$programa" || codigo=$?
+    programa=""
+    [ "$codigo" = 0 ] || falha "o programa terminou com o código $codigo ao fechar:
+$(tail -c 20000 "$saida")"
+    esperar_wineserver
+}
+
+clicar() {
+    xdotool mousemove --window "$janela" "$1" "$2" click 1
+}
+
+# What the control under (x, y) holds, selected and copied.
+copiar_de() {
+    clicar "$1" "$2"
+    xdotool key --clearmodifiers ctrl+a ctrl+c
+    xclip -o -selection clipboard 2>/dev/null || true
+}
+
+digitar() {
+    xdotool type --delay 30 "$1"
+}
