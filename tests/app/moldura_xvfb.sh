@@ -33,9 +33,12 @@ caption_no_topo() {
         echo "o gerente de janelas não começou" >&2
         return 1
     fi
-    mkdir -p "$pasta/Quiravel"
-    cp "$exe" "$pasta/Quiravel/Quiravel"
-    DISPLAY=$tela QT_QPA_PLATFORM=xcb "$pasta/Quiravel/Quiravel" >/dev/null 2>&1 &
+    # A copy of its own for each screen: a child the last one forked (D-Bus's
+    # autolaunch, with no session bus) may still hold the last copy's file.
+    local copia=$pasta/$geometria/Quiravel
+    mkdir -p "$(dirname "$copia")"
+    cp "$exe" "$copia"
+    DISPLAY=$tela QT_QPA_PLATFORM=xcb "$copia" >/dev/null 2>&1 &
     programa=$!
     # Each placement of the frame, as the manager reports it, until its top
     # edge is the work area's.
