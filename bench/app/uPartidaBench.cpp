@@ -2,12 +2,13 @@
 // the X display, for Quiravel and for a bare Qt window of the same size.
 // Needs an X display (scripts/bench-partida.sh starts Xvfb).
 
+#include "bench/app/uJanelaX.h"
+
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <xcb/xcb.h>
 
 #include <chrono>
 #include <csignal>
@@ -18,42 +19,6 @@
 extern char** environ;
 
 namespace {
-
-struct TConexaoX {
-    xcb_connection_t* conexao = nullptr;
-    xcb_window_t raiz = 0;
-
-    TConexaoX() {
-        conexao = xcb_connect(nullptr, nullptr);
-        if (xcb_connection_has_error(conexao) != 0) {
-            return;
-        }
-        raiz = xcb_setup_roots_iterator(xcb_get_setup(conexao)).data->root;
-        const uint32_t mascara = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-        xcb_change_window_attributes(conexao, raiz, XCB_CW_EVENT_MASK, &mascara);
-        xcb_flush(conexao);
-    }
-    ~TConexaoX() { xcb_disconnect(conexao); }
-    bool Ok() const { return conexao != nullptr && xcb_connection_has_error(conexao) == 0; }
-
-    void Descartar() {
-        while (xcb_generic_event_t* e = xcb_poll_for_event(conexao)) {
-            std::free(e);
-        }
-    }
-
-    // Waits for the next top-level window to be mapped.
-    bool EsperarMapeamento() {
-        while (xcb_generic_event_t* e = xcb_wait_for_event(conexao)) {
-            const bool mapeou = (e->response_type & 0x7F) == XCB_MAP_NOTIFY;
-            std::free(e);
-            if (mapeou) {
-                return true;
-            }
-        }
-        return false;
-    }
-};
 
 void Partida(benchmark::State& estado, const char* programa, const char* argumento) {
     TConexaoX x;
