@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Builds Quiravel.exe for 64-bit Windows on this Debian machine, checks it
-# under Wine in a virtual display and packs it into
-# dist/Quiravel-<version>-win64.zip. Installs what is missing; the first run
-# also builds Qt for Windows once (scripts/qt-windows.sh, about an hour on two
-# cores), which later runs reuse.
+# under Wine in a virtual display, and makes the two ways it is handed out:
+# the portable dist/Quiravel-<version>-win64.zip and the installer
+# dist/Quiravel-<version>-setup.exe (NSIS), checked under Wine too. Installs
+# what is missing; the first run also builds
+# Qt for Windows once (scripts/qt-windows.sh, about an hour on two cores),
+# which later runs reuse.
 set -euo pipefail
 cd "$(dirname "$0")"
 # The Wine checks use the tests' tools too (Xvfb, xdotool, the CUPS server).
@@ -14,13 +16,18 @@ QUIRAVEL_PACOTES_PRONTOS=1 scripts/qt-windows.sh >/dev/null
 # The preset finds that Qt itself (cmake/QtWindows.cmake).
 cmake --preset windows >/dev/null
 cmake --build --preset windows --target Quiravel
-exe=build/windows/app/Quiravel.exe
+versao=$(sed -n 's/^project(Quiravel VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 
+exe=build/windows/app/Quiravel.exe
 scripts/checar-windows.sh "$exe"
 
-versao=$(sed -n 's/^project(Quiravel VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
-zip=dist/Quiravel-$versao-win64.zip
 mkdir -p dist
+zip=dist/Quiravel-$versao-win64.zip
 rm -f "$zip"
 zip -q -j -X "$zip" "$exe"
+
+instalador=dist/Quiravel-$versao-setup.exe
+scripts/instalador-windows.sh "$exe" "$instalador" >/dev/null
+tests/pacote/instalador_windows.sh "$instalador" "$exe"
 echo "$zip"
+echo "$instalador"

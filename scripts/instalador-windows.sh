@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Makes the Windows installer of a Quiravel.exe with NSIS
+# (resources/windows/quiravel.nsi).
+# Usage: instalador-windows.sh <Quiravel.exe> <setup.exe>
+set -euo pipefail
+raiz=$(cd "$(dirname "$0")/.." && pwd)
+exe=$(realpath "$1")
+saida=$(realpath -m "$2")
+versao=$(sed -n 's/^project(Quiravel VERSION \([0-9.]*\).*/\1/p' "$raiz/CMakeLists.txt")
+opcoes=(-V2 -DVERSAO="$versao" -DEXE="$exe" -DSAIDA="$saida")
+mkdir -p "$(dirname "$saida")"
+makensis "${opcoes[@]}" "$raiz/resources/windows/quiravel.nsi"
+echo "$saida"
