@@ -2,8 +2,11 @@
 # Builds Quiravel.exe for 64-bit Windows on this Debian machine, checks it
 # under Wine in a virtual display, and makes the two ways it is handed out:
 # the portable dist/Quiravel-<version>-win64.zip and the installer
-# dist/Quiravel-<version>-setup.exe (NSIS), checked under Wine too. Installs
-# what is missing; the first run also builds
+# dist/Quiravel-<version>-setup.exe (NSIS), checked under Wine too. With a
+# certificate (QUIRAVEL_CERTIFICADO and QUIRAVEL_CERTIFICADO_SENHA, see
+# scripts/assinar-windows.sh) the exe, the installer and its uninstaller are
+# signed; without one nothing is. Signing is checked either way, with a
+# throw-away certificate. Installs what is missing; the first run also builds
 # Qt for Windows once (scripts/qt-windows.sh, about an hour on two cores),
 # which later runs reuse.
 set -euo pipefail
@@ -18,7 +21,11 @@ cmake --preset windows >/dev/null
 cmake --build --preset windows --target Quiravel
 versao=$(sed -n 's/^project(Quiravel VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 
-exe=build/windows/app/Quiravel.exe
+# The exe handed out, signed when a certificate is given, is the one checked.
+exe=build/windows/saida/Quiravel.exe
+mkdir -p "$(dirname "$exe")"
+cp build/windows/app/Quiravel.exe "$exe"
+scripts/assinar-windows.sh "$exe"
 scripts/checar-windows.sh "$exe"
 
 mkdir -p dist
@@ -29,5 +36,6 @@ zip -q -j -X "$zip" "$exe"
 instalador=dist/Quiravel-$versao-setup.exe
 scripts/instalador-windows.sh "$exe" "$instalador" >/dev/null
 tests/pacote/instalador_windows.sh "$instalador" "$exe"
+tests/pacote/assinatura_windows.sh build/windows/app/Quiravel.exe
 echo "$zip"
 echo "$instalador"

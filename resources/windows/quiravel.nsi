@@ -7,6 +7,8 @@
 ; It adds a Start-menu shortcut and an entry in the installed programs, and
 ; writes an uninstaller that removes the program and keeps every user's data.
 ; The usual silent flags work: /S, and /D=<folder> (last on the line).
+; With -DASSINAR=<command> the uninstaller is signed by that command as it is
+; written (the installer itself is signed after makensis).
 
 Unicode true
 Target amd64-unicode
@@ -35,6 +37,10 @@ InstallDir "$PROGRAMFILES64\${PROGRAMA}"
 InstallDirRegKey HKLM "${CHAVE_DESINSTALAR}" "InstallLocation"
 RequestExecutionLevel admin
 BrandingText "${EMPRESA}"
+
+!ifdef ASSINAR
+    !uninstfinalize '${ASSINAR} "%1"' = 0
+!endif
 
 VIProductVersion "${VERSAO}"
 VIFileVersion "${VERSAO}"
