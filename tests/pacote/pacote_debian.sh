@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian package on this machine, starts `quiravel` from the PATH
-# in a virtual X display and reads its caption, then purges the package and
-# checks that none of its files is left in the system's folders.
+# in a virtual X display and reads its caption, types an issuer and closes the
+# program, finds the issuer in ~/.config/quiravel/quiravel.ini and nothing new
+# beside the program, then purges the package and checks that none of its
+# files is left in the system's folders.
 # Needs root (or sudo) and a machine whose quiravel package may be replaced.
 # Usage: pacote_debian.sh <.deb> <version>
 set -euo pipefail
@@ -32,22 +34,46 @@ arquivos=$(dpkg-query -L quiravel)
     exit 1
 }
 
+falha() {
+    echo "$*" >&2
+    exit 1
+}
+
 iniciar_xvfb 1280x800x24
 # A user of its own, with no settings folder named: the program's own default.
-env -u XDG_CONFIG_HOME HOME="$casa" DISPLAY="$tela" QT_QPA_PLATFORM=xcb quiravel >/dev/null 2>&1 &
-programa=$!
-achado=""
-if janela=$(esperar_janela "^Quiravel "); then
-    achado=$(DISPLAY=$tela xdotool getwindowname "$janela")
-fi
-kill "$programa" 2>/dev/null || true
-wait "$programa" 2>/dev/null || true
-programa=""
-if [ "$achado" != "Quiravel $versao" ]; then
-    echo "legenda de quiravel: esperava \"Quiravel $versao\", achei \"${achado:-nada}\"" >&2
-    exit 1
-fi
+iniciar() {
+    env -u XDG_CONFIG_HOME HOME="$casa" DISPLAY="$tela" QT_QPA_PLATFORM=xcb quiravel \
+        >/dev/null 2>&1 &
+    programa=$!
+    janela=$(esperar_janela "^Quiravel ") || falha "a janela de quiravel não apareceu"
+}
+clicar() {
+    DISPLAY=$tela xdotool mousemove --window "$janela" "$1" "$2" click 1
+}
+iniciar
+achado=$(DISPLAY=$tela xdotool getwindowname "$janela")
+[ "$achado" = "Quiravel $versao" ] ||
+    falha "legenda de quiravel: esperava \"Quiravel $versao\", achei \"$achado\""
 echo "legenda de quiravel: \"$achado\""
+
+# An issuer typed, and the program closed with its Sair button: the settings
+# go to the user's folder, nothing beside the installed program.
+clicar 200 342
+DISPLAY=$tela xdotool type --delay 30 "Maria Souza"
+clicar 518 466
+fim=$((SECONDS + 30))
+while kill -0 "$programa" 2>/dev/null && [ "$SECONDS" -lt "$fim" ]; do
+    sleep 0.2
+done
+kill -0 "$programa" 2>/dev/null && falha "quiravel não fechou com o botão Sair"
+wait "$programa" || falha "quiravel terminou com o código $?"
+programa=""
+ini=$casa/.config/quiravel/quiravel.ini
+[ -f "$ini" ] || falha "as configurações não estão em ~/.config/quiravel/quiravel.ini"
+grep -qE $'^Emitente_Nome=MARIA SOUZA\r?$' "$ini" || falha "quiravel.ini sem o emitente: $(cat -A "$ini")"
+estranhos=$(find /usr/lib/quiravel -mindepth 1 | grep -vxF -f <(echo "$arquivos") || true)
+[ -z "$estranhos" ] || falha "o programa gravou na pasta do sistema: $estranhos"
+echo "emitente guardado em ~/.config/quiravel/quiravel.ini, nada em /usr/lib/quiravel"
 
 como_root env DEBIAN_FRONTEND=noninteractive dpkg --purge quiravel >/dev/null
 restos=$(while read -r f; do
