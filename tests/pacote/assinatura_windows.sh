@@ -78,7 +78,7 @@ conferir() {
     *) falha "$(basename "$1") não foi assinado pelo certificado dado: $relato" ;;
     esac
     case $relato in
-    *"Carimbo de teste"*) ;;
+    *"Timestamp Server Signature verification: ok"*) ;;
     *) falha "a assinatura de $(basename "$1") não tem o carimbo do tempo: $relato" ;;
     esac
 }
