@@ -1,5 +1,5 @@
-# What the Wine checks share (scripts/checar-windows.sh, the installer's
-# tests/pacote/instalador_windows.sh). Source it with raiz (the checkout),
+# What the Wine checks share (scripts/checar-windows.sh, and the tests of the
+# installer and the signing in tests/pacote/). Source it with raiz (the checkout),
 # versao (the program's version) and pasta (a scratch folder, removed by the
 # caller) set, then:
 #   preparar_wine [PREFIXO]
