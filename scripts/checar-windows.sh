@@ -22,8 +22,6 @@
 set -euo pipefail
 exe=$(realpath "$1")
 raiz=$(cd "$(dirname "$0")/.." && pwd)
-versao=$(sed -n 's/^project(Quiravel VERSION \([0-9.]*\).*/\1/p' "$raiz/CMakeLists.txt")
-pasta=$(mktemp -d)
 source "$raiz/scripts/wine-comum.sh"
 
 # Imports: every DLL named must be one Windows ships.
@@ -36,7 +34,7 @@ echo "importações: só DLLs do Windows"
 "$raiz/scripts/checar-manifesto.py" "$exe" || exit 1
 
 cupsd_pid=""
-trap 'kill $programa $xvfb_pid $cupsd_pid 2>/dev/null || true; wineserver -k 2>/dev/null || true; rm -rf "$pasta"' EXIT
+trap 'kill $cupsd_pid 2>/dev/null || true; encerrar_wine' EXIT
 preparar_wine
 
 # Starts <name>.exe from its folder (<name>, or the one given, under the

@@ -1,11 +1,13 @@
-# What the Wine checks share (scripts/checar-windows.sh, and the tests of the
-# installer and the signing in tests/pacote/). Source it with raiz (the checkout),
-# versao (the program's version) and pasta (a scratch folder, removed by the
-# caller) set, then:
-#   preparar_wine [PREFIXO]
-#       a Wine prefix (QUIRAVEL_WINEPREFIX, PREFIXO, or the cache's own, made
-#       when missing), a Brazilian user locale for the programs (brasil) and a
-#       virtual X display (tela, xvfb_pid); Wine's crash dialog is turned off.
+# What the Wine checks share (scripts/checar-windows.sh, the tests of the
+# installer and the signing in tests/pacote/, the Windows start-up benchmark).
+# Source it with raiz (the checkout) set; it sets versao (the program's
+# version) and pasta (a scratch folder), then:
+#   preparar_wine [--copia]
+#       a Wine prefix (QUIRAVEL_WINEPREFIX, or the cache's own, made when
+#       missing; with --copia a copy of it in the scratch folder, for a check
+#       that installs things), a Brazilian user locale for the programs
+#       (brasil) and a virtual X display (tela, xvfb_pid); Wine's crash dialog
+#       is turned off.
 #   iniciar_programa TITULO PASTA COMANDO...
 #       runs COMANDO in PASTA and waits for the window captioned
 #       "TITULO <version>"; sets programa, janela and saida (what it wrote).
@@ -13,13 +15,27 @@
 #       Alt+F4, then the program must end within a minute, with code 0.
 #   clicar X Y, copiar_de X Y, digitar TEXTO
 #       as a user does, in the window's client area.
+#   executar_linha LINHA
+#       runs a Windows command line as it is typed in a batch file, and
+#       answers its exit code.
 #   esperar_wineserver
 #       a minute at most for every Wine process of the prefix to end.
+#   encerrar_wine
+#       for the caller's EXIT trap: ends the program, the display and the Wine
+#       processes, and removes the scratch folder.
 # falha TEXTO ends the check with TEXTO.
 source "$raiz/scripts/xvfb.sh"
 
+versao=$(sed -n 's/^project(Quiravel VERSION \([0-9.]*\).*/\1/p' "$raiz/CMakeLists.txt")
+pasta=$(mktemp -d)
 programa=""
 xvfb_pid=""
+
+encerrar_wine() {
+    kill $programa $xvfb_pid 2>/dev/null || true
+    wineserver -k 2>/dev/null || true
+    rm -rf "$pasta"
+}
 
 falha() {
     echo "FALHOU: $*" >&2
@@ -33,7 +49,13 @@ esperar_wineserver() {
 preparar_wine() {
     local cache
     cache=$(cmake -P "$raiz/cmake/QtWindows.cmake" | sed -n 2p)
-    export WINEPREFIX=${QUIRAVEL_WINEPREFIX:-${1:-$cache/wine}}
+    export WINEPREFIX=${QUIRAVEL_WINEPREFIX:-$cache/wine}
+    if [ "${1:-}" = --copia ]; then
+        if [ -d "$WINEPREFIX" ]; then
+            cp -a "$WINEPREFIX" "$pasta/wine"
+        fi
+        WINEPREFIX=$pasta/wine
+    fi
     # QUIRAVEL_WINEDEBUG turns on Wine's own channels (+loaddll,+seh...) when a
     # fault needs them; their lines go to the programs' output.
     export WINEDEBUG=${QUIRAVEL_WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml="
@@ -78,6 +100,15 @@ fechar() {
     [ "$codigo" = 0 ] || falha "o programa terminou com o código $codigo ao fechar:
 $(tail -c 20000 "$saida")"
     esperar_wineserver
+}
+
+# The flags of NSIS are read from the raw line: a folder after /D= or _?= goes
+# unquoted, spaces and all, as the last argument, where Wine would quote an
+# argument with spaces.
+executar_linha() {
+    printf '@%s\r\n@exit /b %%errorlevel%%\r\n' "$1" >"$pasta/comando.bat"
+    "${brasil[@]}" timeout 120 wine cmd /c "$(winepath -w "$pasta/comando.bat")" \
+        >>"$pasta/comandos.saida" 2>&1
 }
 
 clicar() {

@@ -15,11 +15,9 @@
 set -euo pipefail
 exe=$(realpath "$1")
 raiz=$(cd "$(dirname "$0")/../.." && pwd)
-versao=$(sed -n 's/^project(Quiravel VERSION \([0-9.]*\).*/\1/p' "$raiz/CMakeLists.txt")
-pasta=$(mktemp -d)
 source "$raiz/scripts/wine-comum.sh"
 carimbo_pid=""
-trap 'kill $programa $xvfb_pid $carimbo_pid 2>/dev/null || true; wineserver -k 2>/dev/null || true; rm -rf "$pasta"' EXIT
+trap 'kill $carimbo_pid 2>/dev/null || true; encerrar_wine' EXIT
 cd "$pasta"
 
 openssl req -x509 -newkey rsa:2048 -nodes -keyout ac.key -out ac.pem -days 2 \
@@ -92,13 +90,8 @@ echo "Quiravel.exe assinado, com carimbo do tempo"
 conferir setup.exe
 echo "instalador assinado, com carimbo do tempo"
 
-cache=$(cmake -P "$raiz/cmake/QtWindows.cmake" | sed -n 2p)
-if [ -d "$cache/wine" ]; then
-    cp -a "$cache/wine" wine
-fi
-preparar_wine "$pasta/wine"
-printf '@"%s" /S /D=C:\\Assinado\r\n@exit /b %%errorlevel%%\r\n' "$(winepath -w setup.exe)" >instalar.bat
-timeout 120 wine cmd /c "$(winepath -w instalar.bat)" >/dev/null 2>&1 ||
+preparar_wine --copia
+executar_linha "\"$(winepath -w setup.exe)\" /S /D=C:\\Assinado" ||
     falha "a instalação silenciosa terminou com o código $?"
 esperar_wineserver
 cmp -s "$WINEPREFIX/drive_c/Assinado/Quiravel.exe" Quiravel.exe ||

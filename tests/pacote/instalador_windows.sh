@@ -16,16 +16,9 @@ set -euo pipefail
 instalador=$(realpath "$1")
 exe=${2:+$(realpath "$2")}
 raiz=$(cd "$(dirname "$0")/../.." && pwd)
-versao=$(sed -n 's/^project(Quiravel VERSION \([0-9.]*\).*/\1/p' "$raiz/CMakeLists.txt")
-pasta=$(mktemp -d)
 source "$raiz/scripts/wine-comum.sh"
-trap 'kill $programa $xvfb_pid 2>/dev/null || true; wineserver -k 2>/dev/null || true; rm -rf "$pasta"' EXIT
-
-cache=$(cmake -P "$raiz/cmake/QtWindows.cmake" | sed -n 2p)
-if [ -d "$cache/wine" ]; then
-    cp -a "$cache/wine" "$pasta/wine"
-fi
-preparar_wine "$pasta/wine"
+trap encerrar_wine EXIT
+preparar_wine --copia
 
 c=$WINEPREFIX/drive_c
 programas=$c/Program\ Files/Quiravel
@@ -33,26 +26,13 @@ atalho=$c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Quiravel.lnk
 chave='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quiravel'
 dados=$(winepath -u "$(wine cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')")/Quiravel
 
-# Runs a Windows command line as an administrator types it in a batch file,
-# and answers its exit code. The flags of NSIS are read from the raw line: a
-# folder after /D= or _?= goes unquoted, spaces and all, as the last argument
-# (Wine would quote an argument with spaces). The uninstaller runs a copy of
-# itself from the temporary folder and ends at once, unless told its folder
-# with _?=: what that copy does is done once the Wine processes have ended
-# (esperar_wineserver).
-silencioso() {
-    printf '@%s\r\n@exit /b %%errorlevel%%\r\n' "$1" >"$pasta/comando.bat"
-    "${brasil[@]}" timeout 120 wine cmd /c "$(winepath -w "$pasta/comando.bat")" \
-        >>"$pasta/instalador.saida" 2>&1
-}
-
 # A value of the installed program's entry.
 valor() {
     wine reg query "$chave" /v "$1" 2>/dev/null | tr -d '\r' |
         sed -n "s/^ *$1 *REG_[A-Z_]* *//p"
 }
 
-silencioso "\"$(winepath -w "$instalador")\" /S" || falha "a instalação silenciosa terminou com o código $?"
+executar_linha "\"$(winepath -w "$instalador")\" /S" || falha "a instalação silenciosa terminou com o código $?"
 for arquivo in Quiravel.exe quiravel.instalado Desinstalar.exe; do
     [ -f "$programas/$arquivo" ] || falha "falta Program Files\\Quiravel\\$arquivo"
 done
@@ -90,13 +70,16 @@ echo "emitente de volta na nova partida: \"$emitente\""
 
 # The uninstaller as the installed programs' list runs it; with the program
 # open it must leave everything in place, and say so with its exit code.
+# Told its folder (_?=) it runs there and its code is its own; otherwise it
+# runs a copy of itself from the temporary folder and ends at once, and what
+# that copy does is done once the Wine processes have ended.
 codigo=0
-silencioso '"C:\Program Files\Quiravel\Desinstalar.exe" /S _?=C:\Program Files\Quiravel' || codigo=$?
+executar_linha '"C:\Program Files\Quiravel\Desinstalar.exe" /S _?=C:\Program Files\Quiravel' || codigo=$?
 [ "$codigo" != 0 ] || falha "a remoção com o programa aberto disse que deu certo"
 [ -f "$programas/Quiravel.exe" ] || falha "a remoção com o programa aberto apagou o programa"
 echo "com o programa aberto a remoção não apaga nada (código $codigo)"
 fechar
-silencioso '"C:\Program Files\Quiravel\Desinstalar.exe" /S' || falha "a remoção terminou com o código $?"
+executar_linha '"C:\Program Files\Quiravel\Desinstalar.exe" /S' || falha "a remoção terminou com o código $?"
 esperar_wineserver
 [ ! -e "$programas" ] || falha "a remoção deixou: $(find "$programas")"
 [ ! -e "$atalho" ] || falha "a remoção deixou o atalho do menu Iniciar"
@@ -106,14 +89,14 @@ echo "removido: programa, atalho e entrada; os dados do usuário ficaram"
 
 # Another folder, chosen with /D= (the last argument, unquoted, spaces and all).
 outra=$c/Programas\ da\ Loja/Notas\ Quiravel
-silencioso "\"$(winepath -w "$instalador")\" /S /D=C:\\Programas da Loja\\Notas Quiravel" ||
+executar_linha "\"$(winepath -w "$instalador")\" /S /D=C:\\Programas da Loja\\Notas Quiravel" ||
     falha "a instalação em outra pasta terminou com o código $?"
 [ -f "$outra/Quiravel.exe" ] && [ -f "$outra/quiravel.instalado" ] ||
     falha "/D= não instalou em C:\\Programas da Loja\\Notas Quiravel"
 [ ! -e "$programas" ] || falha "/D= instalou também em Program Files"
 [ "$(valor InstallLocation)" = 'C:\Programas da Loja\Notas Quiravel' ] ||
     falha "programas instalados: pasta \"$(valor InstallLocation)\""
-silencioso '"C:\Programas da Loja\Notas Quiravel\Desinstalar.exe" /S' || falha "a remoção da outra pasta terminou com o código $?"
+executar_linha '"C:\Programas da Loja\Notas Quiravel\Desinstalar.exe" /S' || falha "a remoção da outra pasta terminou com o código $?"
 esperar_wineserver
 [ ! -e "$outra" ] || falha "a remoção deixou: $(find "$outra")"
 [ -d "$c/Programas da Loja" ] || falha "a remoção apagou a pasta acima da instalação"
