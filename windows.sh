@@ -11,14 +11,7 @@
 # which later runs reuse.
 set -euo pipefail
 cd "$(dirname "$0")"
-# The Wine checks use the tests' tools too (Xvfb, xdotool, the CUPS server).
-scripts/setup.sh scripts/packages.txt scripts/packages-test.txt scripts/packages-windows.txt
-# The packages are there: qt-windows.sh need not look again.
-QUIRAVEL_PACOTES_PRONTOS=1 scripts/qt-windows.sh >/dev/null
-
-# The preset finds that Qt itself (cmake/QtWindows.cmake).
-cmake --preset windows >/dev/null
-cmake --build --preset windows --target Quiravel
+scripts/compilar-windows.sh
 versao=$(sed -n 's/^project(Quiravel VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 
 # The exe handed out, signed when a certificate is given, is the one checked.

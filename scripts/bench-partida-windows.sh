@@ -7,24 +7,17 @@
 # Options after the script's name go to the benchmark (--benchmark_...).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh scripts/packages.txt scripts/packages-test.txt scripts/packages-windows.txt
-QUIRAVEL_PACOTES_PRONTOS=1 scripts/qt-windows.sh >/dev/null
-cmake --preset windows >/dev/null
-cmake --build --preset windows --target Quiravel
+scripts/compilar-windows.sh
 cmake --preset default >/dev/null
 cmake --build --preset default --target bench_partida_wine
 vazia=build/windows/bench/janela_vazia.exe
 mkdir -p "$(dirname "$vazia")"
 x86_64-w64-mingw32-gcc-posix -O2 -s -municode -mwindows bench/windows/janela_vazia.c -o "$vazia"
 
-source scripts/xvfb.sh
-xvfb_pid=""
-trap 'wineserver -k 2>/dev/null || true; kill $xvfb_pid 2>/dev/null || true' EXIT
-iniciar_xvfb 1280x800x24
-export DISPLAY=$tela
-cache=$(cmake -P cmake/QtWindows.cmake | sed -n 2p)
-export WINEPREFIX=${QUIRAVEL_WINEPREFIX:-$cache/wine} WINEDEBUG=-all
-[ -d "$WINEPREFIX" ] || wineboot -i >/dev/null 2>&1
+raiz=$PWD
+source scripts/wine-comum.sh
+trap encerrar_wine EXIT
+preparar_wine
 # The server and the desktop process stay up between the starts.
 wineserver -p
 wine cmd /c exit 0 >/dev/null 2>&1
