@@ -2,10 +2,12 @@
 // The X display as the start-up benchmarks watch it: every top-level window
 // mapped on it, as it happens (SubstructureNotify on the root window).
 
+#include <poll.h>
+#include <sys/wait.h>
 #include <xcb/xcb.h>
 
+#include <chrono>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 class TConexaoX {
@@ -14,9 +16,9 @@ public:
         if (xcb_connection_has_error(conexao_) != 0) {
             return;
         }
-        raiz_ = xcb_setup_roots_iterator(xcb_get_setup(conexao_)).data->root;
+        const xcb_window_t raiz = xcb_setup_roots_iterator(xcb_get_setup(conexao_)).data->root;
         const uint32_t mascara = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-        xcb_change_window_attributes(conexao_, raiz_, XCB_CW_EVENT_MASK, &mascara);
+        xcb_change_window_attributes(conexao_, raiz, XCB_CW_EVENT_MASK, &mascara);
         xcb_flush(conexao_);
     }
     ~TConexaoX() { xcb_disconnect(conexao_); }
@@ -33,17 +35,28 @@ public:
     }
 
     // Waits for the next top-level window to be mapped whose caption begins
-    // with legenda (any window, with an empty one).
-    bool EsperarMapeamento(const std::string& legenda = {}) {
-        while (xcb_generic_event_t* e = xcb_wait_for_event(conexao_)) {
-            xcb_window_t janela = 0;
-            if ((e->response_type & 0x7F) == XCB_MAP_NOTIFY) {
-                janela = reinterpret_cast<xcb_map_notify_event_t*>(e)->window;
+    // with legenda (any window, with an empty one), while the process started
+    // lives, 60 s at most.
+    bool EsperarMapeamento(pid_t processo, const std::string& legenda = {}) {
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        pollfd x{xcb_get_file_descriptor(conexao_), POLLIN, 0};
+        while (std::chrono::steady_clock::now() < limite) {
+            while (xcb_generic_event_t* e = xcb_poll_for_event(conexao_)) {
+                xcb_window_t janela = 0;
+                if ((e->response_type & 0x7F) == XCB_MAP_NOTIFY) {
+                    janela = reinterpret_cast<xcb_map_notify_event_t*>(e)->window;
+                }
+                std::free(e);
+                if (janela != 0 && (legenda.empty() || Legenda(janela).starts_with(legenda))) {
+                    return true;
+                }
             }
-            std::free(e);
-            if (janela != 0 && (legenda.empty() || Legenda(janela).starts_with(legenda))) {
-                return true;
+            if (xcb_connection_has_error(conexao_) != 0 ||
+                waitpid(processo, nullptr, WNOHANG) != 0) {
+                return false;
             }
+            // The process is looked at again every 10 ms; a window wakes the wait at once.
+            poll(&x, 1, 10);
         }
         return false;
     }
@@ -63,5 +76,4 @@ private:
     }
 
     xcb_connection_t* conexao_ = nullptr;
-    xcb_window_t raiz_ = 0;
 };

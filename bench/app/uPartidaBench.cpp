@@ -39,7 +39,7 @@ void Partida(benchmark::State& estado, const char* programa, const char* argumen
             estado.SkipWithError("não foi possível iniciar o programa");
             break;
         }
-        const bool ok = x.EsperarMapeamento();
+        const bool ok = x.EsperarMapeamento(pid);
         const auto fim = std::chrono::steady_clock::now();
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);

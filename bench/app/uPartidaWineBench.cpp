@@ -107,7 +107,7 @@ void Partida(benchmark::State& estado, const std::string& programa, const std::s
             estado.SkipWithError("não foi possível iniciar o wine");
             break;
         }
-        const bool ok = x.EsperarMapeamento(legenda);
+        const bool ok = x.EsperarMapeamento(pid, legenda);
         const auto fim = std::chrono::steady_clock::now();
         // Wine's loader becomes the Windows process itself.
         const std::string nome = Nome(pid);
