@@ -21,9 +21,10 @@ fi
     echo "o certificado $QUIRAVEL_CERTIFICADO não pode ser lido" >&2
     exit 1
 }
+servidor_carimbo=${QUIRAVEL_CARIMBO-http://timestamp.digicert.com}
 carimbo=()
-if [ -n "${QUIRAVEL_CARIMBO-http://timestamp.digicert.com}" ]; then
-    carimbo=(-ts "${QUIRAVEL_CARIMBO-http://timestamp.digicert.com}")
+if [ -n "$servidor_carimbo" ]; then
+    carimbo=(-ts "$servidor_carimbo")
 fi
 temporaria=$(mktemp -d)
 trap 'rm -rf "$temporaria"' EXIT
