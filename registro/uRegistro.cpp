@@ -221,10 +221,26 @@ std::string CaminhoRegistro(const std::string& caminhoIni) {
 
 namespace {
 
+// What a spreadsheet reads as text whatever it is told on opening the file,
+// and never runs: an apostrophe before the text, which Excel takes for the
+// mark of a text cell and LibreOffice keeps as the cell's first letter.
+constexpr char kMarcaTexto = '\'';
+
+// A text a spreadsheet would run as a formula, a link or a command (or as one
+// after a leading tab or carriage return, which some of them skip).
+bool ComecaComoFormula(std::string_view texto) {
+    return !texto.empty() &&
+           std::string_view("=+-@\t\r").find(texto.front()) != std::string_view::npos;
+}
+
 // A text field: always between quotes, a quote doubled, so that a spreadsheet
-// told to read quoted fields as text keeps it as typed ("0012", "2/12").
-void CampoTexto(std::string& linha, const std::string& texto) {
+// told to read quoted fields as text keeps it as typed ("0012", "2/12"); one
+// that would start a formula marked as text, so that none runs it.
+void CampoTexto(std::string& linha, const std::string& texto, bool marcado = false) {
     linha += '"';
+    if (marcado || ComecaComoFormula(texto)) {
+        linha += kMarcaTexto;
+    }
     for (const char c : texto) {
         if (c == '"') {
             linha += '"';
@@ -232,6 +248,13 @@ void CampoTexto(std::string& linha, const std::string& texto) {
         linha += c;
     }
     linha += '"';
+}
+
+// A note's number or a CPF/CNPJ: marked as text whenever it is not empty, so
+// that a spreadsheet told nothing keeps it as typed and never makes a number
+// ("001" read as 1, a CNPJ in powers of ten) or a date ("1/2") of it.
+void CampoIdentificador(std::string& linha, const std::string& texto) {
+    CampoTexto(linha, texto, !texto.empty());
 }
 
 void CampoLivre(std::string& linha, const std::string& texto) {
@@ -300,7 +323,7 @@ std::string TextoCsv(const std::vector<TNotaRegistrada>& notas, const QDate& hoj
         const auto separar = [&] {
             linha += ';';
         };
-        CampoTexto(linha, d.Numero);
+        CampoIdentificador(linha, d.Numero);
         separar();
         CampoTexto(linha,
                    nota.Parcelas > 0
@@ -309,7 +332,7 @@ std::string TextoCsv(const std::vector<TNotaRegistrada>& notas, const QDate& hoj
         separar();
         CampoTexto(linha, d.EmitenteNome);
         separar();
-        CampoTexto(linha, d.EmitenteCpfCnpj);
+        CampoIdentificador(linha, d.EmitenteCpfCnpj);
         separar();
         CampoTexto(linha, d.EmitenteEndereco);
         separar();
@@ -329,7 +352,7 @@ std::string TextoCsv(const std::vector<TNotaRegistrada>& notas, const QDate& hoj
         separar();
         CampoTexto(linha, d.CredorNome);
         separar();
-        CampoTexto(linha, d.CredorCpfCnpj);
+        CampoIdentificador(linha, d.CredorCpfCnpj);
         separar();
         CampoTexto(linha, d.PracaPagamento);
         separar();
@@ -364,11 +387,11 @@ std::string TextoCsvPagamentos(TRegistro& registro, const TFiltroPagamentos& fil
         texto += ';';
         CampoLivre(texto, DataCsv(pagamento.Data));
         texto += ';';
-        CampoTexto(texto, nota.Dados.Numero);
+        CampoIdentificador(texto, nota.Dados.Numero);
         texto += ';';
         CampoTexto(texto, nota.Dados.EmitenteNome);
         texto += ';';
-        CampoTexto(texto, nota.Dados.EmitenteCpfCnpj);
+        CampoIdentificador(texto, nota.Dados.EmitenteCpfCnpj);
         texto += ';';
         CampoLivre(texto, ValorCsv(pagamento.Centavos));
         texto += ';';

@@ -341,7 +341,11 @@ std::string CaminhoRegistro(const std::string& caminhoIni);
 
 // The whole list the filter makes, as a spreadsheet in Brazil reads it: UTF-8
 // with byte-order mark, ";" between fields, CR LF after each line, a header
-// row in the user's language, dates as dd/mm/aaaa, amounts as 1234,56.
+// row in the user's language, dates as dd/mm/aaaa, amounts as 1234,56. Texts
+// are quoted; a text a spreadsheet would run as a formula (one starting with
+// "=", "+", "-", "@", a tab or a carriage return) and every note's number and
+// CPF/CNPJ (whose zeros a spreadsheet would drop) start with an apostrophe,
+// the mark of a text cell, so that no cell runs and each keeps its text.
 std::string TextoCsv(const std::vector<TNotaRegistrada>& notas, const QDate& hoje);
 // Writes TextoCsv of the list to the file (replaced only once written whole).
 void ExportarCsv(TRegistro& registro, const TFiltroNotas& filtro, const std::string& caminho);

@@ -814,13 +814,14 @@ TEST_F(Vencidas, PagamentosPorPeriodoEPelasNotasDaLista) {
     Estornar(registro, novo, kHoje, "Valor \"errado\"; refeito");
     const std::string arquivo = pasta.Pasta.Caminho("pagamentos.csv");
     ExportarPagamentosCsv(registro, daAna, arquivo);
-    EXPECT_EQ(LerBytes(arquivo),
-              "\xEF\xBB\xBF\"Recibo\";\"Data\";\"Nota\";\"Emitente\";\"CPF/CNPJ\";\"Valor\";"
-              "\"Observação\";\"Estornado\";\"Motivo do estorno\";\"Estornado em\"\r\n"
-              "1;01/06/2026;\"A2\";\"Ana Lima\";\"529.982.247-25\";200,00;\"\";\"Não\";\"\";\r\n" +
-                  std::to_string(novo) +
-                  ";27/06/2026;\"A1\";\"Ana Lima\";\"529.982.247-25\";1,00;\"\";\"Sim\";"
-                  "\"Valor \"\"errado\"\"; refeito\";30/06/2026 16:00\r\n");
+    EXPECT_EQ(
+        LerBytes(arquivo),
+        "\xEF\xBB\xBF\"Recibo\";\"Data\";\"Nota\";\"Emitente\";\"CPF/CNPJ\";\"Valor\";"
+        "\"Observação\";\"Estornado\";\"Motivo do estorno\";\"Estornado em\"\r\n"
+        "1;01/06/2026;\"'A2\";\"Ana Lima\";\"'529.982.247-25\";200,00;\"\";\"Não\";\"\";\r\n" +
+            std::to_string(novo) +
+            ";27/06/2026;\"'A1\";\"Ana Lima\";\"'529.982.247-25\";1,00;\"\";\"Sim\";"
+            "\"Valor \"\"errado\"\"; refeito\";30/06/2026 16:00\r\n");
     EXPECT_EQ(LerBytes(arquivo), TextoCsvPagamentos(registro, daAna));
 }
 
