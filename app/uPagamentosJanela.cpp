@@ -117,9 +117,13 @@ TDadosRecibo ReciboDoPagamento(const TPagamento& pagamento, const TNotaRegistrad
     recibo.Centavos = pagamento.Centavos;
     recibo.PagadorNome = d.EmitenteNome;
     recibo.PagadorCpfCnpj = d.EmitenteCpfCnpj;
-    // Part of the note's amount: partial, even when it pays off the rest (its
-    // receipt then shows the balance of zero).
-    recibo.Parcial = pagamento.Centavos < d.Centavos;
+    // Part of the note's amount: partial while it leaves a balance, else the
+    // payment of the balance that settles the note.
+    if (pagamento.SaldoApos > 0) {
+        recibo.Tipo = TTipoPagamento::Parcial;
+    } else if (pagamento.Centavos < d.Centavos) {
+        recibo.Tipo = TTipoPagamento::Quitacao;
+    }
     recibo.SaldoCentavos = pagamento.SaldoApos;
     recibo.NumeroNota = d.Numero;
     recibo.VencimentoNota = d.DataVencimento;

@@ -18,6 +18,8 @@ TTabelaRecursos& RecursosRecibo() {
                        {"squantiade", "the sum of"},
                        {"spagamentototal", "in full payment of the promissory note"},
                        {"spagamentoparcial", "in part payment of the promissory note"},
+                       {"spagamentoquitacao",
+                        "in payment of the balance and settlement of the promissory note"},
                        {"snumerodanota", " no. %1"},
                        {"svencimentodanota", ", due %1"},
                        {"svencimentoavista", ", payable on demand"},
@@ -47,7 +49,18 @@ std::string TextoExtensoRecibo(const TDadosRecibo& dados) {
 }
 
 std::string TextoReferente(const TDadosRecibo& dados) {
-    std::string texto = (dados.Parcial ? sPagamentoParcial : sPagamentoTotal).Texto();
+    const TRecursoTexto* pagamento = &sPagamentoTotal;
+    switch (dados.Tipo) {
+    case TTipoPagamento::Total:
+        break;
+    case TTipoPagamento::Parcial:
+        pagamento = &sPagamentoParcial;
+        break;
+    case TTipoPagamento::Quitacao:
+        pagamento = &sPagamentoQuitacao;
+        break;
+    }
+    std::string texto = pagamento->Texto();
     if (!dados.NumeroNota.empty()) {
         texto += Preencher(sNumeroDaNota, QString::fromStdString(dados.NumeroNota));
     }
@@ -68,4 +81,8 @@ std::string TextoLocalData(const TDadosRecibo& dados) {
     const std::string praca =
         MaiusculasTexto(QString::fromStdString(dados.PracaPagamento).trimmed().toStdString());
     return praca.empty() ? data : praca + ", " + data;
+}
+
+bool MostraSaldo(const TDadosRecibo& dados) {
+    return dados.Tipo != TTipoPagamento::Total;
 }

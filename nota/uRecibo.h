@@ -24,6 +24,7 @@ inline constexpr TRecursoTexto sQuantiaDe{RecursosRecibo, "squantiade"};
 // parts that follow it.
 inline constexpr TRecursoTexto sPagamentoTotal{RecursosRecibo, "spagamentototal"};
 inline constexpr TRecursoTexto sPagamentoParcial{RecursosRecibo, "spagamentoparcial"};
+inline constexpr TRecursoTexto sPagamentoQuitacao{RecursosRecibo, "spagamentoquitacao"};
 inline constexpr TRecursoTexto sNumeroDaNota{RecursosRecibo, "snumerodanota"};
 inline constexpr TRecursoTexto sVencimentoDaNota{RecursosRecibo, "svencimentodanota"};
 inline constexpr TRecursoTexto sVencimentoAVista{RecursosRecibo, "svencimentoavista"};
@@ -32,6 +33,13 @@ inline constexpr TRecursoTexto sSaldoEmAberto{RecursosRecibo, "ssaldoemaberto"};
 // The date of the payment written out, as a FormatarData pattern.
 inline constexpr TRecursoTexto sDataPorExtenso{RecursosRecibo, "sdataporextenso"};
 
+// What a payment did to its note.
+enum class TTipoPagamento : uint8_t {
+    Total,    // paid the note's whole amount at once
+    Parcial,  // paid part of it, leaving a balance open
+    Quitacao, // paid the balance earlier payments left, settling the note
+};
+
 struct TDadosRecibo {
     std::string Numero;   // the receipt's own number, as printed
     int64_t Centavos = 0; // the amount paid, in whole centavos
@@ -39,9 +47,10 @@ struct TDadosRecibo {
     // the name in capitals and formats the CPF/CNPJ.
     std::string PagadorNome;
     std::string PagadorCpfCnpj;
-    // A payment that leaves part of the note open ("pagamento parcial"), with
-    // the balance SaldoCentavos after it; else the note's payment in full.
-    bool Parcial = false;
+    // What the payment did: a payment in part ("pagamento parcial") or the
+    // one that settles the note after others ("quitação") tells the balance
+    // SaldoCentavos it left, 0 for the latter.
+    TTipoPagamento Tipo = TTipoPagamento::Total;
     int64_t SaldoCentavos = 0;
     // The note paid: its number as printed on it ("123" or "123-2/5"), its due
     // date (empty: payable on demand, "à vista") and, for an installment of a
@@ -68,9 +77,12 @@ std::string TextoValorRecibo(int64_t centavos);
 // The amount paid in words, in capitals, closed by "***", as the note writes its own.
 std::string TextoExtensoRecibo(const TDadosRecibo& dados);
 // What was paid: "referente ao pagamento parcial da nota promissória nº 123,
-// vencimento 14/12/2026, parcela 2/5." A note without a number is not given
-// one; a note without a due date says "vencimento à vista".
+// vencimento 14/12/2026, parcela 2/5." (total, parcial, or "do saldo e à
+// quitação"). A note without a number is not given one; a note without a due
+// date says "vencimento à vista".
 std::string TextoReferente(const TDadosRecibo& dados);
+// Whether the receipt states the balance the payment left: in part or settling.
+bool MostraSaldo(const TDadosRecibo& dados);
 // The place in capitals and the date written out: "SÃO PAULO - SP, 14 de
 // dezembro de 2026"; the date alone when there is no place.
 std::string TextoLocalData(const TDadosRecibo& dados);

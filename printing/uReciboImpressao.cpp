@@ -112,7 +112,7 @@ void DesenharRecibo(TCanvas& canvas, const TDadosRecibo& dados) {
     // What was paid, what is left open, where and when.
     canvas.DefinirTamanhoFonte(11);
     d.TextoAjustado(TextoReferente(dados), L, CorpoX, 66, CorpoLargura, 10, Regular);
-    if (dados.Parcial) {
+    if (MostraSaldo(dados)) {
         RotuloEValor(d, sSaldoEmAberto.Texto(), TextoValorRecibo(dados.SaldoCentavos), L, CorpoX,
                      77, CorpoLargura, 6);
     }

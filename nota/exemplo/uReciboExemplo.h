@@ -1,6 +1,6 @@
 #pragma once
 // Receipts of payments on the sample note (uNotaExemplo): paid in full, paid
-// in part, and one installment of it as a carnê. What the receipt's example
+// in part and then settled, and one installment of it as a carnê. What the receipt's example
 // prints and the tests and benchmarks use.
 
 #include "nota/exemplo/uNotaExemplo.h"
@@ -30,9 +30,19 @@ inline TDadosRecibo ReciboParcialExemplo() {
     TDadosRecibo r = ReciboExemplo();
     r.Numero = "2";
     r.Centavos = 50000;
-    r.Parcial = true;
+    r.Tipo = TTipoPagamento::Parcial;
     r.SaldoCentavos = 100000;
     r.DataPagamento = QDate(2026, 12, 10);
+    return r;
+}
+
+// The R$ 1.000,00 that payment left open, paid on the due date: the note settled.
+inline TDadosRecibo ReciboQuitacaoExemplo() {
+    TDadosRecibo r = ReciboExemplo();
+    r.Numero = "4";
+    r.Centavos = 100000;
+    r.Tipo = TTipoPagamento::Quitacao;
+    r.SaldoCentavos = 0;
     return r;
 }
 

@@ -1,6 +1,6 @@
 // Prints receipts of payments on the sample note to a PDF file, through the
 // same print job as the program, two to an A4 page, in Portuguese.
-// Usage: recibo_exemplo <file.pdf> [total|parcial|parcela ...]
+// Usage: recibo_exemplo <file.pdf> [total|parcial|quitacao|parcela ...]
 // With no choice, the receipt of a partial payment and that of an installment.
 #include "nota/exemplo/uReciboExemplo.h"
 #include "printing/exemplo/uProgramaExemplo.h"
@@ -24,6 +24,8 @@ int main(int argc, char** argv) {
             recibos.push_back(ReciboExemplo());
         } else if (escolha == "parcial") {
             recibos.push_back(ReciboParcialExemplo());
+        } else if (escolha == "quitacao") {
+            recibos.push_back(ReciboQuitacaoExemplo());
         } else if (escolha == "parcela") {
             recibos.push_back(ReciboParcelaExemplo());
         } else {

@@ -994,4 +994,25 @@ TEST_F(PagamentoJanelaTeste, PagamentosReciboHistoricoEEstorno) {
     });
 }
 
+// The payment that settles a note after others says so. Today is 10/12/2026.
+TEST_F(PagamentoJanelaTeste, QuitacaoDoRecibo) {
+    AbrirNotas();
+    EscolherNumero("101"); // R$ 500,00
+    Pagar(QStringLiteral("150"));
+    Pagar(QStringLiteral("200"));
+    Pagar(QString()); // the R$ 150,00 left
+    ASSERT_EQ(escolhas, 3);
+    const auto palavras = [&](int n) {
+        EXPECT_TRUE(QFile::exists(Pdf(n))) << n;
+        return Palavras(Pdf(n));
+    };
+    std::vector<TPalavra> quitacao = palavras(3);
+    EXPECT_TRUE(Procurar(quitacao, "referente ao pagamento do saldo e à quitação da nota "
+                                   "promissória nº 101, vencimento 01/11/2026."));
+    EXPECT_TRUE(Procurar(quitacao, "Saldo em aberto após este pagamento: R$ 0,00"));
+    for (const char* nao : {"parcial", "2ª", "Reimpresso"}) {
+        EXPECT_FALSE(Procurar(quitacao, nao)) << nao;
+    }
+}
+
 } // namespace

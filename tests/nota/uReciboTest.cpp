@@ -37,13 +37,25 @@ INSTANTIATE_TEST_SUITE_P(
         TCasoReferente{"Parcial", [](TDadosRecibo& d) { d = ReciboParcialExemplo(); },
                        "referente ao pagamento parcial da nota promissória nº 123, vencimento "
                        "14/12/2026."},
+        // The rest after a payment in part: the balance paid and the note settled.
+        TCasoReferente{"Quitacao", [](TDadosRecibo& d) { d = ReciboQuitacaoExemplo(); },
+                       "referente ao pagamento do saldo e à quitação da nota promissória nº "
+                       "123, vencimento 14/12/2026."},
+        TCasoReferente{"QuitacaoDeParcelaAVista",
+                       [](TDadosRecibo& d) {
+                           d = ReciboParcelaExemplo();
+                           d.Tipo = TTipoPagamento::Quitacao;
+                           d.VencimentoNota.reset();
+                       },
+                       "referente ao pagamento do saldo e à quitação da nota promissória nº "
+                       "123-2/5, vencimento à vista, parcela 2/5."},
         TCasoReferente{"Parcela", [](TDadosRecibo& d) { d = ReciboParcelaExemplo(); },
                        "referente ao pagamento total da nota promissória nº 123-2/5, "
                        "vencimento 14/01/2027, parcela 2/5."},
         TCasoReferente{"ParcelaPagaEmParte",
                        [](TDadosRecibo& d) {
                            d = ReciboParcelaExemplo();
-                           d.Parcial = true;
+                           d.Tipo = TTipoPagamento::Parcial;
                        },
                        "referente ao pagamento parcial da nota promissória nº 123-2/5, "
                        "vencimento 14/01/2027, parcela 2/5."},

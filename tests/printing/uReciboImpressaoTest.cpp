@@ -83,6 +83,17 @@ const TCasoRecibo CasosRecibo[] = {
       {"Saldo em aberto após este pagamento: R$ 1.000,00", TBorda::Esquerda, 13, 80},
       {"SÃO PAULO - SP, 10 de dezembro de 2026", TBorda::Esquerda, 13, 91.5}},
      {"total", "parcela"}},
+    {"Quitacao",
+     ReciboQuitacaoExemplo(),
+     {{"4", TBorda::Direita, 112, 11},
+      {"R$ 1.000,00", TBorda::Direita, 195, 11},
+      {"UM MIL REAIS***", TBorda::Centro, 104.5, 56},
+      {"referente ao pagamento do saldo e à quitação da nota promissória nº 123, vencimento "
+       "14/12/2026.",
+       TBorda::Esquerda, 13, 71},
+      {"Saldo em aberto após este pagamento: R$ 0,00", TBorda::Esquerda, 13, 80},
+      {"SÃO PAULO - SP, 14 de dezembro de 2026", TBorda::Esquerda, 13, 91.5}},
+     {"total", "parcial", "VIA"}},
     {"Parcela",
      ReciboParcelaExemplo(),
      {{"3", TBorda::Direita, 112, 11},
@@ -173,7 +184,10 @@ TEST_F(ReciboImpressaoTeste, DoisPorFolhaComALinhaDeCorteEntreEles) {
     }
     ConferirLugar(primeira, {"R$ 500,00", TBorda::Direita, 195, 11}, 0);
     ConferirLugar(primeira, {"R$ 300,00", TBorda::Direita, 195, 11}, DistanciaMeiaFolhaMm);
-    ConferirLugar(primeira, CasosRecibo[2].Lugares[3], DistanciaMeiaFolhaMm); // what was paid
+    const TCasoRecibo& parcela =
+        *std::find_if(std::begin(CasosRecibo), std::end(CasosRecibo),
+                      [](const TCasoRecibo& c) { return c.Nome == "Parcela"; });
+    ConferirLugar(primeira, parcela.Lugares[3], DistanciaMeiaFolhaMm); // what was paid
     const auto segunda = Palavras(Arquivo(1), 2);
     ConferirLugar(segunda, {"R$ 1.500,00", TBorda::Direita, 195, 11}, 0);
     EXPECT_EQ(Ocorrencias(segunda, "RECIBO").size(), 1u);
@@ -248,7 +262,7 @@ TDadosRecibo ReciboLongo(bool semEspacos) {
     TDadosRecibo r = ReciboParcelaExemplo();
     r.Numero = "RC-2026-000000123456789";
     r.Centavos = 77'777'777'777'777; // the amount in words at its longest
-    r.Parcial = true;
+    r.Tipo = TTipoPagamento::Parcial;
     r.SaldoCentavos = 22'222'222'222'222;
     r.NumeroNota = "WWWWWWWWWW-120/120";
     r.Parcela = 120;
@@ -265,7 +279,7 @@ TDadosRecibo ReciboLongo(bool semEspacos) {
 TDadosRecibo ReciboVazio() {
     TDadosRecibo r;
     r.Centavos = 0; // no words
-    r.Parcial = true;
+    r.Tipo = TTipoPagamento::Parcial;
     r.DataPagamento = QDate(2026, 12, 14);
     return r;
 }
