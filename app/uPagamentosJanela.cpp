@@ -35,6 +35,8 @@ TTabelaRecursos& RecursosPagamentosJanela() {
             {"ssempagamentos", "No payment recorded for this note."},
             {"sreimprimir", "Print &receipt again"},
             {"sestornar", "Re&verse…"},
+            {"sreciboestornado",
+             "Receipt No. %1 is not printed again: its payment was reversed on %2."},
             {"sfechar", "Close"},
             {"stituloestorno", "Reverse payment"},
             {"smotivoestorno", "Reason for reversing receipt No. %1 (R$ %2, paid on %3):"},
@@ -139,14 +141,53 @@ TDadosRecibo ReciboDoPagamento(const TPagamento& pagamento, const TNotaRegistrad
     return recibo;
 }
 
-void ImprimirReciboDoPagamento(TRegistro& registro, int64_t pagamento) {
-    const std::optional<TPagamento> recebido = registro.Pagamento(pagamento);
-    const std::optional<TNotaRegistrada> nota =
-        recebido ? registro.Nota(recebido->Nota) : std::nullopt;
+TDadosRecibo SegundaViaDoRecibo(const TPagamento& pagamento, const TNotaRegistrada& nota,
+                                const std::vector<TPagamento>& pagamentos, const QDate& hoje) {
+    TDadosRecibo recibo = ReciboDoPagamento(pagamento, nota);
+    TReimpressaoRecibo reimpressao{hoje, std::nullopt};
+    // A reversal recorded in the same second as the payment counts as after
+    // it: the copy then says what is open rather than risk a stale balance.
+    const bool estornadoDepois =
+        std::any_of(pagamentos.begin(), pagamentos.end(), [&](const TPagamento& outro) {
+            return outro.Id != pagamento.Id && outro.Estorno &&
+                   outro.Estorno->EstornadoEm >= pagamento.RegistradoEm;
+        });
+    if (estornadoDepois) {
+        reimpressao.SaldoAtual = nota.Saldo();
+    }
+    recibo.Reimpressao = reimpressao;
+    return recibo;
+}
+
+namespace {
+
+// The payment and its note as the register has them now.
+std::pair<TPagamento, TNotaRegistrada> PagamentoENota(TRegistro& registro, int64_t pagamento) {
+    std::optional<TPagamento> recebido = registro.Pagamento(pagamento);
+    std::optional<TNotaRegistrada> nota = recebido ? registro.Nota(recebido->Nota) : std::nullopt;
     if (!nota) {
         throw ERegistro(sEstornoSemPagamento.Texto());
     }
-    ImprimirRecibos({ReciboDoPagamento(*recebido, *nota)}, OpcoesDaJanela());
+    return {std::move(*recebido), std::move(*nota)};
+}
+
+} // namespace
+
+void ImprimirReciboDoPagamento(TRegistro& registro, int64_t pagamento) {
+    const auto [recebido, nota] = PagamentoENota(registro, pagamento);
+    ImprimirRecibos({ReciboDoPagamento(recebido, nota)}, OpcoesDaJanela());
+}
+
+void ImprimirSegundaViaRecibo(TRegistro& registro, int64_t pagamento) {
+    const auto [recebido, nota] = PagamentoENota(registro, pagamento);
+    if (recebido.Estorno) {
+        throw ERegistro(
+            sReciboEstornado.TextoQt()
+                .arg(QString::number(recebido.Id), Data(recebido.Estorno->EstornadoEm.date()))
+                .toStdString());
+    }
+    ImprimirRecibos({SegundaViaDoRecibo(recebido, nota, registro.Pagamentos(nota.Id), Hoje())},
+                    OpcoesDaJanela());
 }
 
 // ---------------------------------------------------------------------------
@@ -244,7 +285,14 @@ void TDialogoHistorico::btnReimprimirClick() {
     if (escolhido == nullptr || escolhido->Estorno) {
         return;
     }
-    ImprimirReciboDoPagamento(registro_, escolhido->Id);
+    // The list may be older than the register: what is printed is read anew.
+    const int64_t id = escolhido->Id;
+    try {
+        ImprimirSegundaViaRecibo(registro_, id);
+    } catch (const ERegistro&) {
+        Ler();
+        throw;
+    }
 }
 
 void TDialogoHistorico::btnEstornarClick() {

@@ -28,6 +28,8 @@ inline constexpr TRecursoTexto sEstornado{RecursosPagamentosJanela, "sestornado"
 inline constexpr TRecursoTexto sSemPagamentos{RecursosPagamentosJanela, "ssempagamentos"};
 inline constexpr TRecursoTexto sReimprimirRecibo{RecursosPagamentosJanela, "sreimprimir"};
 inline constexpr TRecursoTexto sEstornar{RecursosPagamentosJanela, "sestornar"};
+// "%1" the receipt's number, "%2" the day its payment was reversed.
+inline constexpr TRecursoTexto sReciboEstornado{RecursosPagamentosJanela, "sreciboestornado"};
 inline constexpr TRecursoTexto sFecharHistorico{RecursosPagamentosJanela, "sfechar"};
 inline constexpr TRecursoTexto sTituloEstorno{RecursosPagamentosJanela, "stituloestorno"};
 // "%1" the receipt's number, "%2" the amount, "%3" the date paid.
@@ -52,10 +54,20 @@ QString DescricaoNota(const TNotaRegistrada& nota);
 // who paid and its creditor as who received.
 TDadosRecibo ReciboDoPagamento(const TPagamento& pagamento, const TNotaRegistrada& nota);
 
+// The receipt printed again on `hoje`: ReciboDoPagamento marked as a copy
+// with the day and, when another payment among the note's `pagamentos` was
+// reversed after this one was recorded, with the note's open balance now.
+TDadosRecibo SegundaViaDoRecibo(const TPagamento& pagamento, const TNotaRegistrada& nota,
+                                const std::vector<TPagamento>& pagamentos, const QDate& hoje);
+
 // Prints the receipt of the recorded payment through the print command. A
 // cancel ends silently; a job that does not go out ends in the print
 // command's EErro, the payment still recorded.
 void ImprimirReciboDoPagamento(TRegistro& registro, int64_t pagamento);
+// Prints the receipt again, as SegundaViaDoRecibo makes it today from the
+// register as it is now, in the same way; ERegistro, and nothing printed,
+// for a payment reversed meanwhile (by another copy of the program).
+void ImprimirSegundaViaRecibo(TRegistro& registro, int64_t pagamento);
 
 // The payments of one note, in the order recorded, each with its reversal.
 class TDialogoHistorico : public QDialog {

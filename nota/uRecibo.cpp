@@ -9,24 +9,28 @@
 
 TTabelaRecursos& RecursosRecibo() {
     static TTabelaRecursos tabela(
-        "urecibo", {
-                       {"stitulorecibo", "RECEIPT"},
-                       {"snumerorecibo", "No."},
-                       {"svalorrecibo", "Amount"},
-                       {"srecebemosde", "Received from"},
-                       {"scpfcnpjrecibo", "Taxpayer no."},
-                       {"squantiade", "the sum of"},
-                       {"spagamentototal", "in full payment of the promissory note"},
-                       {"spagamentoparcial", "in part payment of the promissory note"},
-                       {"spagamentoquitacao",
-                        "in payment of the balance and settlement of the promissory note"},
-                       {"snumerodanota", " no. %1"},
-                       {"svencimentodanota", ", due %1"},
-                       {"svencimentoavista", ", payable on demand"},
-                       {"sparceladanota", ", installment %1/%2"},
-                       {"ssaldoemaberto", "Balance left open by this payment:"},
-                       {"sdataporextenso", "mmmm d, yyyy"},
-                   });
+        "urecibo",
+        {
+            {"stitulorecibo", "RECEIPT"},
+            {"snumerorecibo", "No."},
+            {"svalorrecibo", "Amount"},
+            {"srecebemosde", "Received from"},
+            {"scpfcnpjrecibo", "Taxpayer no."},
+            {"squantiade", "the sum of"},
+            {"spagamentototal", "in full payment of the promissory note"},
+            {"spagamentoparcial", "in part payment of the promissory note"},
+            {"spagamentoquitacao",
+             "in payment of the balance and settlement of the promissory note"},
+            {"snumerodanota", " no. %1"},
+            {"svencimentodanota", ", due %1"},
+            {"svencimentoavista", ", payable on demand"},
+            {"sparceladanota", ", installment %1/%2"},
+            {"ssaldoemaberto", "Balance left open by this payment:"},
+            {"sdataporextenso", "mmmm d, yyyy"},
+            {"sreimpresso", "Printed again on %1"},
+            {"sestornodepois", "After this payment, another payment of this note was reversed."},
+            {"ssaldoatual", "Open balance on %1:"},
+        });
     return tabela;
 }
 
@@ -85,4 +89,21 @@ std::string TextoLocalData(const TDadosRecibo& dados) {
 
 bool MostraSaldo(const TDadosRecibo& dados) {
     return dados.Tipo != TTipoPagamento::Total;
+}
+
+std::string TextoReimpresso(const TDadosRecibo& dados) {
+    return dados.Reimpressao
+               ? Preencher(sReimpresso, QString::fromStdString(DataCurta(dados.Reimpressao->Data)))
+               : std::string();
+}
+
+std::string TextoEstornoDepois(const TDadosRecibo& dados) {
+    return dados.Reimpressao && dados.Reimpressao->SaldoAtual ? sEstornoDepois.Texto()
+                                                              : std::string();
+}
+
+std::string TextoSaldoAtual(const TDadosRecibo& dados) {
+    return dados.Reimpressao && dados.Reimpressao->SaldoAtual
+               ? Preencher(sSaldoAtual, QString::fromStdString(DataCurta(dados.Reimpressao->Data)))
+               : std::string();
 }

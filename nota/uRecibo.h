@@ -32,12 +32,26 @@ inline constexpr TRecursoTexto sParcelaDaNota{RecursosRecibo, "sparceladanota"};
 inline constexpr TRecursoTexto sSaldoEmAberto{RecursosRecibo, "ssaldoemaberto"};
 // The date of the payment written out, as a FormatarData pattern.
 inline constexpr TRecursoTexto sDataPorExtenso{RecursosRecibo, "sdataporextenso"};
+// A copy printed again: "%1" the day it was; and, when a payment of the note
+// has been reversed since, the notice and the caption of the balance that day.
+inline constexpr TRecursoTexto sReimpresso{RecursosRecibo, "sreimpresso"};
+inline constexpr TRecursoTexto sEstornoDepois{RecursosRecibo, "sestornodepois"};
+inline constexpr TRecursoTexto sSaldoAtual{RecursosRecibo, "ssaldoatual"};
 
 // What a payment did to its note.
 enum class TTipoPagamento : uint8_t {
     Total,    // paid the note's whole amount at once
     Parcial,  // paid part of it, leaving a balance open
     Quitacao, // paid the balance earlier payments left, settling the note
+};
+
+// A receipt printed again from the register, marked as a copy (MarcaSegundaVia).
+struct TReimpressaoRecibo {
+    QDate Data; // the day it was printed again
+    // When another payment of the note has been reversed since this one was
+    // recorded, the balance the receipt states no longer holds: the note's
+    // open balance on Data, which the copy says besides; else none.
+    std::optional<int64_t> SaldoAtual;
 };
 
 struct TDadosRecibo {
@@ -67,6 +81,8 @@ struct TDadosRecibo {
     std::string CredorCpfCnpj;
     std::string MoedaSingular = "Real";
     std::string MoedaPlural = "Reais";
+    // None on the receipt printed with the payment.
+    std::optional<TReimpressaoRecibo> Reimpressao;
 };
 
 // Texts of the receipt, with the process's regional settings and the current
@@ -83,6 +99,13 @@ std::string TextoExtensoRecibo(const TDadosRecibo& dados);
 std::string TextoReferente(const TDadosRecibo& dados);
 // Whether the receipt states the balance the payment left: in part or settling.
 bool MostraSaldo(const TDadosRecibo& dados);
+// On a copy: "Reimpresso em 05/01/2027"; empty on the original.
+std::string TextoReimpresso(const TDadosRecibo& dados);
+// On a copy printed after a payment of the note was reversed, the notice and
+// the caption of the balance that day, "Saldo em aberto em 05/01/2027:";
+// both empty otherwise.
+std::string TextoEstornoDepois(const TDadosRecibo& dados);
+std::string TextoSaldoAtual(const TDadosRecibo& dados);
 // The place in capitals and the date written out: "SÃO PAULO - SP, 14 de
 // dezembro de 2026"; the date alone when there is no place.
 std::string TextoLocalData(const TDadosRecibo& dados);

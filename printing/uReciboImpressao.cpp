@@ -30,6 +30,17 @@ constexpr double CorpoLargura = 183;
 // The signature's rule and what stands under it.
 constexpr double AssinaturaX = 100;
 constexpr double AssinaturaLargura = 96;
+// A copy's marks, left of the signature and under the place and date: the
+// mark in its box and the day printed again beside it, then what has changed
+// since the payment.
+constexpr double CopiaY = 98;
+constexpr double CopiaLargura = 83;
+constexpr double MarcaLargura = 30;
+constexpr double MarcaAltura = 9;
+constexpr double AvisoY = 108;
+constexpr double AvisoAltura = 8;
+constexpr double SaldoAtualY = 117;
+constexpr double SaldoAtualAltura = 5;
 
 // A caption in regular type and, a space after it, its value in bold, on one
 // line aligned across the box and centred down it: at the current size where
@@ -69,6 +80,27 @@ void RotuloEValor(TDesenhoMm& d, const std::string& rotulo, const std::string& v
     canvas.DefinirEstiloFonte(Negrito);
     canvas.TextoNoRetangulo(r, esquerda + a, topo, valor);
     canvas.DefinirTamanhoFonte(tamanho);
+}
+
+// The marks of a copy printed again (none on the original).
+void DesenharReimpressao(TDesenhoMm& d, const TDadosRecibo& dados) {
+    if (!dados.Reimpressao) {
+        return;
+    }
+    TCanvas& canvas = d.Canvas;
+    canvas.DefinirEstiloCaneta(TEstiloCaneta::Solido);
+    canvas.DefinirTamanhoFonte(TamanhoMarca);
+    d.CaixaTextoCentralizado(MarcaSegundaVia, Negrito, CorpoX, CopiaY, MarcaLargura, MarcaAltura);
+    canvas.DefinirTamanhoFonte(10);
+    const double depoisMarca = CorpoX + MarcaLargura + 3;
+    d.TextoAjustado(TextoReimpresso(dados), L, depoisMarca, CopiaY,
+                    CorpoX + CopiaLargura - depoisMarca, MarcaAltura, Regular);
+    if (const std::optional<int64_t>& saldo = dados.Reimpressao->SaldoAtual) {
+        d.TextoAjustado(TextoEstornoDepois(dados), L, CorpoX, AvisoY, CopiaLargura, AvisoAltura,
+                        Negrito);
+        RotuloEValor(d, TextoSaldoAtual(dados), TextoValorRecibo(*saldo), L, CorpoX, SaldoAtualY,
+                     CopiaLargura, SaldoAtualAltura);
+    }
 }
 
 } // namespace
@@ -125,6 +157,8 @@ void DesenharRecibo(TCanvas& canvas, const TDadosRecibo& dados) {
     canvas.DefinirTamanhoFonte(10);
     RotuloEValor(d, sCpfCnpjRecibo.Texto(), FormatarCpfCnpj(dados.CredorCpfCnpj), C, AssinaturaX,
                  117, AssinaturaLargura, 5);
+
+    DesenharReimpressao(d, dados);
 }
 
 void DesenharRecibos(QPainter& pintor, const std::vector<TDadosRecibo>& recibos,

@@ -21,7 +21,11 @@ inline constexpr int RecibosPorPagina = 2;
 // from 8 to 198 mm across and from 3 to 125 mm down, the maker's line under
 // it, all above 129 mm. Long names, places and amounts in words are broken
 // into lines and made smaller to stay whole in their places; nothing is drawn
-// outside them. The canvas keeps the settings the last steps leave.
+// outside them. A copy printed again has, left of the signature, the note's
+// mark of a copy in a box like the note's, the day it was printed again and,
+// when a payment of the note has been reversed since, a notice saying so with
+// the note's open balance that day. The canvas keeps the settings the last
+// steps leave.
 void DesenharRecibo(TCanvas& canvas, const TDadosRecibo& dados);
 
 // The pages of the receipts on the painter's paged device (a printer or a PDF

@@ -1,7 +1,9 @@
 // Prints receipts of payments on the sample note to a PDF file, through the
 // same print job as the program, two to an A4 page, in Portuguese.
-// Usage: recibo_exemplo <file.pdf> [total|parcial|quitacao|parcela ...]
+// Usage: recibo_exemplo <file.pdf> [total|parcial|quitacao|parcela|segundavia ...]
 // With no choice, the receipt of a partial payment and that of an installment.
+// "segundavia" is the settling payment's receipt printed again on 05/01/2027,
+// after the partial payment before it was reversed.
 #include "nota/exemplo/uReciboExemplo.h"
 #include "printing/exemplo/uProgramaExemplo.h"
 #include "printing/uReciboImpressao.h"
@@ -28,6 +30,10 @@ int main(int argc, char** argv) {
             recibos.push_back(ReciboQuitacaoExemplo());
         } else if (escolha == "parcela") {
             recibos.push_back(ReciboParcelaExemplo());
+        } else if (escolha == "segundavia") {
+            TDadosRecibo copia = ReciboQuitacaoExemplo();
+            copia.Reimpressao = TReimpressaoRecibo{QDate(2027, 1, 5), 50000};
+            recibos.push_back(copia);
         } else {
             std::fprintf(stderr, "recibo desconhecido: %s\n", escolha.c_str());
             return 2;

@@ -994,8 +994,12 @@ TEST_F(PagamentoJanelaTeste, PagamentosReciboHistoricoEEstorno) {
     });
 }
 
-// The payment that settles a note after others says so. Today is 10/12/2026.
-TEST_F(PagamentoJanelaTeste, QuitacaoDoRecibo) {
+// The payment that settles a note says so; a receipt printed again from the
+// history is a copy marked "2ª VIA" with the day, and once another payment of
+// the note has been reversed it also says so and what is open that day,
+// beside the balance it stated; a payment another copy of the program
+// reversed meanwhile prints no receipt. Today is 10/12/2026.
+TEST_F(PagamentoJanelaTeste, QuitacaoESegundaViaDoRecibo) {
     AbrirNotas();
     EscolherNumero("101"); // R$ 500,00
     Pagar(QStringLiteral("150"));
@@ -1006,6 +1010,8 @@ TEST_F(PagamentoJanelaTeste, QuitacaoDoRecibo) {
         EXPECT_TRUE(QFile::exists(Pdf(n))) << n;
         return Palavras(Pdf(n));
     };
+    const std::string estornoDepois =
+        "Depois deste pagamento, outro pagamento desta nota foi estornado.";
     std::vector<TPalavra> quitacao = palavras(3);
     EXPECT_TRUE(Procurar(quitacao, "referente ao pagamento do saldo e à quitação da nota "
                                    "promissória nº 101, vencimento 01/11/2026."));
@@ -1013,6 +1019,63 @@ TEST_F(PagamentoJanelaTeste, QuitacaoDoRecibo) {
     for (const char* nao : {"parcial", "2ª", "Reimpresso"}) {
         EXPECT_FALSE(Procurar(quitacao, nao)) << nao;
     }
+
+    NoDialogo<TDialogoHistorico>(Botao("btnHistorico"), [&](TDialogoHistorico& h) {
+        auto* reimprimir = h.findChild<QPushButton*>(QStringLiteral("btnReimprimir"));
+        ASSERT_EQ(h.Pagamentos().size(), 3U);
+        // The settling payment's copy, nothing reversed yet: the same receipt, marked.
+        h.Escolher(2);
+        reimprimir->click();
+        ASSERT_EQ(escolhas, 4);
+        std::vector<TPalavra> copia = palavras(4);
+        for (const std::string& texto :
+             {std::string("2ª VIA"), std::string("Reimpresso em 10/12/2026"),
+              std::string("referente ao pagamento do saldo e à quitação"),
+              std::string("Saldo em aberto após este pagamento: R$ 0,00")}) {
+            EXPECT_TRUE(Procurar(copia, texto)) << texto;
+        }
+        EXPECT_FALSE(Procurar(copia, "estornado."));
+
+        // The first payment reversed: R$ 150,00 is owed again, and the copy says so.
+        h.Escolher(0);
+        QTimer::singleShot(0, &h, [] {
+            auto* pergunta = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(pergunta, nullptr);
+            pergunta->setTextValue(QStringLiteral("cheque devolvido"));
+            pergunta->accept();
+        });
+        h.findChild<QPushButton*>(QStringLiteral("btnEstornar"))->click();
+        h.Escolher(2);
+        reimprimir->click();
+        ASSERT_EQ(escolhas, 5);
+        copia = palavras(5);
+        for (const std::string& texto :
+             {std::string("2ª VIA"), std::string("Reimpresso em 10/12/2026"),
+              std::string("Saldo em aberto após este pagamento: R$ 0,00"), estornoDepois,
+              std::string("Saldo em aberto em 10/12/2026: R$ 150,00")}) {
+            EXPECT_TRUE(Procurar(copia, texto)) << texto;
+        }
+
+        // The second payment reversed by another copy of the program while
+        // the history shows it: no receipt, the reason, the history read again.
+        const int64_t segundo = h.Pagamentos()[1].Id;
+        {
+            const TRelogioFixo depois(QDateTime(QDate(2026, 12, 10), QTime(18, 0)));
+            TRegistroSqlite outraCopia(caminhoRegistro);
+            outraCopia.EstornarPagamento(segundo, "lançado em dobro");
+        }
+        h.Escolher(1);
+        ASSERT_TRUE(reimprimir->isEnabled());
+        reimprimir->click();
+        EXPECT_EQ(escolhas, 5);
+        ASSERT_EQ(mensagens.size(), 1U);
+        EXPECT_EQ(mensagens[0], "O recibo nº " + std::to_string(segundo) +
+                                    " não é impresso de novo: o pagamento dele foi estornado "
+                                    "em 10/12/2026.");
+        EXPECT_TRUE(h.Pagamentos()[1].Estorno);
+        EXPECT_FALSE(reimprimir->isEnabled());
+    });
+    EXPECT_EQ(Linha("101")[6], "350,00");
 }
 
 } // namespace

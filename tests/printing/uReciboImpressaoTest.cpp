@@ -63,6 +63,13 @@ struct TCasoRecibo {
     std::vector<std::string> Nao; // texts it must not print
 };
 
+// The receipt printed again on 05/01/2027, with the note's balance that day
+// when a payment of it has been reversed since.
+TDadosRecibo SegundaVia(TDadosRecibo recibo, std::optional<int64_t> saldoAtual) {
+    recibo.Reimpressao = TReimpressaoRecibo{QDate(2027, 1, 5), saldoAtual};
+    return recibo;
+}
+
 const TCasoRecibo CasosRecibo[] = {
     {"Total",
      ReciboExemplo(),
@@ -94,6 +101,25 @@ const TCasoRecibo CasosRecibo[] = {
       {"Saldo em aberto após este pagamento: R$ 0,00", TBorda::Esquerda, 13, 80},
       {"SÃO PAULO - SP, 14 de dezembro de 2026", TBorda::Esquerda, 13, 91.5}},
      {"total", "parcial", "VIA"}},
+    // Printed again: the mark and the day, the receipt otherwise the same.
+    {"SegundaVia",
+     SegundaVia(ReciboParcialExemplo(), std::nullopt),
+     {{"R$ 500,00", TBorda::Direita, 195, 11},
+      {"referente ao pagamento parcial da nota promissória nº 123, vencimento 14/12/2026.",
+       TBorda::Esquerda, 13, 71},
+      {"Saldo em aberto após este pagamento: R$ 1.000,00", TBorda::Esquerda, 13, 80},
+      {"2ª VIA", TBorda::Centro, 28, 102.5},
+      {"Reimpresso em 05/01/2027", TBorda::Esquerda, 46, 102.5}},
+     {"estornado", "Saldo em aberto em"}},
+    // Printed again after another payment was reversed: the balance it
+    // stated, and what is open that day.
+    {"SegundaViaDepoisDeEstorno",
+     SegundaVia(ReciboQuitacaoExemplo(), 4999),
+     {{"Saldo em aberto após este pagamento: R$ 0,00", TBorda::Esquerda, 13, 80},
+      {"2ª VIA", TBorda::Centro, 28, 102.5},
+      {"Reimpresso em 05/01/2027", TBorda::Esquerda, 46, 102.5},
+      {"Saldo em aberto em 05/01/2027: R$ 49,99", TBorda::Esquerda, 13, 119.5}},
+     {}},
     {"Parcela",
      ReciboParcelaExemplo(),
      {{"3", TBorda::Direita, 112, 11},
@@ -238,11 +264,17 @@ struct TLugarMm {
     double x0, y0, x1, y1;
 };
 constexpr TLugarMm LugaresDosDados[] = {
-    {"numero", 72, 8, 112, 14},     {"valor", 136, 8, 195, 14},
-    {"pagador", 13, 25, 196, 35},   {"cpfpagador", 13, 36.5, 196, 41.5},
-    {"extenso", 14, 50, 195, 62},   {"referente", 13, 66, 196, 76},
-    {"saldo", 13, 77, 196, 83},     {"localdata", 13, 87, 196, 96},
-    {"credor", 100, 107, 196, 116}, {"cpfcredor", 100, 117, 196, 122},
+    {"numero", 72, 8, 112, 14},
+    {"valor", 136, 8, 195, 14},
+    {"pagador", 13, 25, 196, 35},
+    {"cpfpagador", 13, 36.5, 196, 41.5},
+    {"extenso", 14, 50, 195, 62},
+    {"referente", 13, 66, 196, 76},
+    {"saldo", 13, 77, 196, 83},
+    {"localdata", 13, 87, 196, 96},
+    {"credor", 100, 107, 196, 116},
+    {"cpfcredor", 100, 117, 196, 122},
+    {"segundavia", 12.5, 97.5, 96.5, 123.5},
 };
 
 QImage ReciboEmImagem(int dpi, const TDadosRecibo& dados) {
@@ -273,6 +305,7 @@ TDadosRecibo ReciboLongo(bool semEspacos) {
                        "RITA DO PASSA QUATRO E ADJACÊNCIAS DA SERRA DA MANTIQUEIRA";
     r.CredorNome = semEspacos ? std::string(60, 'W') : NomeLongo;
     r.CredorCpfCnpj = r.PagadorCpfCnpj;
+    r.Reimpressao = TReimpressaoRecibo{QDate(2027, 1, 5), 99'999'999'999'999};
     return r;
 }
 
@@ -353,10 +386,12 @@ TEST_F(ReciboImpressaoTeste, TextosLongosInteirosNoPdf) {
         EXPECT_LE(p.x1, 198 + Tolerancia) << p.texto.toStdString();
     }
     const QString texto = todas.join(u' ');
-    for (const char* pedaco : {"SETECENTOS E SETENTA E SETE BILHÕES", "R$ 777.777.777.777,77",
-                               "R$ 222.222.222.222,22", "nº WWWWWWWWWW-120/120", "parcela 120/120.",
-                               "SERRA DA MANTIQUEIRA, 14 de janeiro de 2027",
-                               "RC-2026-000000123456789", "LOJA MATRIZ E FILIAIS"}) {
+    for (const char* pedaco :
+         {"SETECENTOS E SETENTA E SETE BILHÕES", "R$ 777.777.777.777,77", "R$ 222.222.222.222,22",
+          "nº WWWWWWWWWW-120/120", "parcela 120/120.",
+          "SERRA DA MANTIQUEIRA, 14 de janeiro de 2027", "RC-2026-000000123456789",
+          "LOJA MATRIZ E FILIAIS", "2ª VIA Reimpresso em 05/01/2027",
+          "Saldo em aberto em 05/01/2027: R$ 999.999.999.999,99"}) {
         EXPECT_TRUE(texto.contains(QString::fromUtf8(pedaco))) << pedaco;
     }
 }
