@@ -76,8 +76,8 @@ void TDesenhoMm::TextoNaCaixa(const std::string& Texto, TAlinhamento Alinhamento
     Canvas.TextoNoRetangulo(r, x, y, Texto);
 }
 
-void TDesenhoMm::CaixaComTexto(const std::string& Texto, TAlinhamento Alinhamento, double X,
-                               double Y, double Largura, double Altura, TEstiloFonte Estilo) {
+int TDesenhoMm::CaixaComTexto(const std::string& Texto, TAlinhamento Alinhamento, double X,
+                              double Y, double Largura, double Altura, TEstiloFonte Estilo) {
     Caixa(1, X, Y, Largura, Altura);
     const int tamanho = Canvas.TamanhoFonte();
     int cabe = tamanho;
@@ -96,6 +96,7 @@ void TDesenhoMm::CaixaComTexto(const std::string& Texto, TAlinhamento Alinhament
     if (cabe != tamanho) {
         Canvas.DefinirTamanhoFonte(tamanho);
     }
+    return cabe;
 }
 
 void TDesenhoMm::LinhaHorizontal(double X, double Y, double Comprimento) {
@@ -118,8 +119,40 @@ void TDesenhoMm::TextoSobreLinha(const std::string& Texto, TAlinhamento Alinhame
     TextoNaCaixa(Texto, Alinhamento, X, Y - 4, Largura + 20, Altura - 2, Estilo);
 }
 
-void TDesenhoMm::CaixaTextoCentralizado(const std::string& Texto, TEstiloFonte Estilo, double X,
-                                        double Y, double Largura, double Altura) {
+int TDesenhoMm::TextoSobreLinhaAjustado(const std::string& Texto, TAlinhamento Alinhamento,
+                                        double X, double Y, double Largura, double LarguraLugar,
+                                        double Topo, TEstiloFonte Estilo) {
+    Canvas.DefinirTamanhoFonte(8);
+    Canvas.DefinirEstiloFonte(Estilo);
+    // The one line's cell starts 4 mm above the rule and is the text's height.
+    TRetangulo lugar = RetanguloMm(X, Topo, LarguraLugar, 0);
+    lugar.Bottom = PixelMaisProximo(PixelsPorMmY, Y - 4) + Canvas.AlturaTexto(Texto);
+    const int32_t folga = PixelMaisProximo(PixelsPorMmX, FolgaAjusteMm);
+    const TTextoEmLinhas texto =
+        EmLinhas(Texto, lugar.Right - lugar.Left, lugar.Bottom - lugar.Top, 2 * folga);
+    if (texto.Linhas.size() < 2 && texto.Tamanho == 8) {
+        TextoSobreLinha(Texto, Alinhamento, X, Y, Largura, 0, Estilo); // fits as it is
+        return 8;
+    }
+    LinhaHorizontal(X, Y, Largura);
+    Canvas.DefinirTamanhoFonte(texto.Tamanho);
+    // Not even a word fits, at the least size: what the place can show of the whole.
+    const std::vector<std::string> linhas =
+        texto.Linhas.empty() ? std::vector<std::string>{Texto} : texto.Linhas;
+    const int32_t altura = Canvas.AlturaTexto(Texto);
+    int32_t y = lugar.Bottom - static_cast<int32_t>(linhas.size()) * altura;
+    for (const std::string& linha : linhas) {
+        const int32_t x = InicioDaLinha(Alinhamento, lugar.Left + folga, lugar.Right - folga,
+                                        Canvas.LarguraTexto(linha));
+        Canvas.TextoNoRetangulo(lugar, x, y, linha);
+        y += altura;
+    }
+    Canvas.DefinirTamanhoFonte(8);
+    return texto.Linhas.empty() ? 0 : texto.Tamanho;
+}
+
+int TDesenhoMm::CaixaTextoCentralizado(const std::string& Texto, TEstiloFonte Estilo, double X,
+                                       double Y, double Largura, double Altura) {
     Canvas.DefinirEstiloFonte(Estilo);
     TRetangulo r = RetanguloMm(X, Y, Largura, Altura);
     Retangulo(r, 1);
@@ -134,7 +167,7 @@ void TDesenhoMm::CaixaTextoCentralizado(const std::string& Texto, TEstiloFonte E
                                           2 * PixelMaisProximo(PixelsPorMmX, FolgaAjusteMm));
     if (texto.Linhas.size() < 2 && texto.Tamanho == tamanho) {
         Canvas.TextoCentralizado(r, Texto); // the line that fits, drawn as it always was
-        return;
+        return tamanho;
     }
     Canvas.DefinirTamanhoFonte(texto.Tamanho);
     if (texto.Linhas.empty()) {
@@ -149,6 +182,7 @@ void TDesenhoMm::CaixaTextoCentralizado(const std::string& Texto, TEstiloFonte E
         }
     }
     Canvas.DefinirTamanhoFonte(tamanho);
+    return texto.Linhas.empty() ? 0 : texto.Tamanho;
 }
 
 void TDesenhoMm::TextoAjustado(const std::string& Texto, TAlinhamento Alinhamento, double X,

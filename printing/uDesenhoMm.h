@@ -61,9 +61,9 @@ public:
     // Outline of the box (pen width 1) and the text in the box inset by 1 mm:
     // at the current size where it fits across, as always; else at the size
     // TamanhoParaLinha gives for that box less FolgaAjusteMm. The canvas keeps
-    // its size.
-    void CaixaComTexto(const std::string& Texto, TAlinhamento Alinhamento, double X, double Y,
-                       double Largura, double Altura, TEstiloFonte Estilo);
+    // its size. Answers the size the text was drawn at.
+    int CaixaComTexto(const std::string& Texto, TAlinhamento Alinhamento, double X, double Y,
+                      double Largura, double Altura, TEstiloFonte Estilo);
     // Rule from (X, Y) to (X + Comprimento, Y) with the current pen.
     void LinhaHorizontal(double X, double Y, double Comprimento);
     // Dotted rule from (X, Y) to (X, Y + Comprimento); the pen stays dotted.
@@ -72,12 +72,25 @@ public:
     // type; the text's box starts 4 mm above the rule and reaches 20 mm past its end.
     void TextoSobreLinha(const std::string& Texto, TAlinhamento Alinhamento, double X, double Y,
                          double Largura, double Altura, TEstiloFonte Estilo);
+    // The rule and the text of TextoSobreLinha, the text kept whole inside the
+    // place that is its own on the page: LarguraLugar across from X, and down
+    // from Topo to the foot of the line TextoSobreLinha stands on the rule.
+    // Where that one line in 8-point type fits across the place, exactly as
+    // TextoSobreLinha draws it; else the lines and size of EmLinhas for the
+    // place, FolgaAjusteMm from either side, each aligned across it, the last
+    // one's foot where the one line's is. Nothing is drawn outside the place.
+    // Answers the size the text was drawn at, 0 when not even a word of it
+    // fits at 1 point (what the place can show of it is drawn).
+    int TextoSobreLinhaAjustado(const std::string& Texto, TAlinhamento Alinhamento, double X,
+                                double Y, double Largura, double LarguraLugar, double Topo,
+                                TEstiloFonte Estilo);
     // Outline of the box (pen width 1) and the text centred both ways 1 mm inside
     // it: one line where it fits there at the current size, as always; else the
     // lines and size of EmLinhas, the lines as even as their count allows and
-    // FolgaAjusteMm from either side. The canvas keeps its size.
-    void CaixaTextoCentralizado(const std::string& Texto, TEstiloFonte Estilo, double X, double Y,
-                                double Largura, double Altura);
+    // FolgaAjusteMm from either side. The canvas keeps its size. Answers the
+    // size the text was drawn at, 0 when not even a word of it fits at 1 point.
+    int CaixaTextoCentralizado(const std::string& Texto, TEstiloFonte Estilo, double X, double Y,
+                               double Largura, double Altura);
     // Texto whole in the box, in as many lines as it takes: one line at the
     // current size where it fits across, placed as TextoNaCaixa places it;
     // else the lines and size of EmLinhas, the lines FolgaAjusteMm from either

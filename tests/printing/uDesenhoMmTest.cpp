@@ -549,3 +549,53 @@ TEST(DesenhoMmAjuste, TextoAjustadoNemEmUmPontoFicaSoNaCaixa) {
     EXPECT_TRUE(QRect(QPoint(Px(dpi, 10), Px(dpi, 5)), QPoint(Px(dpi, 30) - 1, Px(dpi, 8) - 1))
                     .contains(tinta));
 }
+
+// A text on a rule kept in its place: as TextoSobreLinha draws it where the
+// one line fits across the place; else in lines inside the place, the last
+// one's foot where the one line's is, above the rule; the answer is the size.
+TEST(DesenhoMmAjuste, TextoSobreLinhaAjustadoQueCabeSaiComoSobreLinha) {
+    for (const std::string& texto : {std::string("ÂNGELA MÜLLER & FILHOS"), std::string()}) {
+        SCOPED_TRACE(texto);
+        TQuadroNota agora(600, 10);
+        EXPECT_EQ(agora.desenho.TextoSobreLinhaAjustado(texto, TAlinhamento::Esquerda, 10, 30, 100,
+                                                        105, 20, Negrito),
+                  8);
+        EXPECT_EQ(agora.canvas.TamanhoFonte(), 8);
+        TQuadroNota antes(600, 10);
+        antes.desenho.TextoSobreLinha(texto, TAlinhamento::Esquerda, 10, 30, 100, 0, Negrito);
+        EXPECT_EQ(agora.Fim(), antes.Fim());
+    }
+}
+
+TEST(DesenhoMmAjuste, TextoSobreLinhaAjustadoLongoEmLinhasNoLugar) {
+    const int dpi = 600;
+    const std::string nome = "MARIA APARECIDA DE FÁTIMA CONCEIÇÃO DOS SANTOS OLIVEIRA "
+                             "FERNANDES DE ALBUQUERQUE E CAVALCANTI WANDERLEY BRAGANÇA";
+    // A lower place takes type no larger, the lowest smaller than 8 points.
+    int anterior = 8;
+    for (const double topo : {20.0, 23.0, 25.0, 26.5}) {
+        SCOPED_TRACE(topo);
+        TQuadroNota q(dpi, 10);
+        // Place 10..70 mm across, from topo down to the rule at 30 mm.
+        const int tamanho = q.desenho.TextoSobreLinhaAjustado(nome, TAlinhamento::Esquerda, 10, 30,
+                                                              50, 60, topo, Negrito);
+        EXPECT_LE(tamanho, anterior);
+        EXPECT_GE(tamanho, 1);
+        anterior = tamanho;
+        EXPECT_EQ(q.canvas.TamanhoFonte(), 8);
+        const QImage& img = q.Fim();
+        // The rule, 10..60 mm, as TextoSobreLinha draws it.
+        EXPECT_TRUE(Escuro(img, Px(dpi, 10), Px(dpi, 30)));
+        EXPECT_TRUE(Escuro(img, Px(dpi, 60) - 1, Px(dpi, 30)));
+        EXPECT_FALSE(Escuro(img, Px(dpi, 60), Px(dpi, 30)));
+        const QRect texto =
+            Tinta(img, QRect(QPoint(0, 0), QPoint(img.width() - 1, Px(dpi, 30) - 1)));
+        ASSERT_FALSE(texto.isNull());
+        EXPECT_GT(texto.left(), Px(dpi, 10));
+        EXPECT_LT(texto.right(), Px(dpi, 70) - 1);
+        EXPECT_GT(texto.top(), Px(dpi, topo));
+        EXPECT_LT(texto.bottom(), Px(dpi, 30) - 1);
+        EXPECT_GT(texto.bottom(), Px(dpi, 28.5)); // standing on the rule
+    }
+    EXPECT_LT(anterior, 8);
+}
