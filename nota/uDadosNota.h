@@ -31,11 +31,21 @@ struct TDadosNota {
 // The mark of a note printed again from the register.
 inline constexpr const char* MarcaSegundaVia = "2ª VIA";
 
+// Whether the note is a copy printed again: it bears MarcaSegundaVia.
+bool SegundaVia(const TDadosNota& dados);
+
 // Texts of the note, with the process's regional settings.
 
 // "Em 14 de dezembro de 2026 pagarei por esta única via de NOTA PROMISSÓRIA a",
 // with lines to write the date on by hand when there is none.
 std::string TextoPromessa(const std::optional<QDate>& vencimento);
+// The same sentence on a copy, which is not the note's only one: "Em 14 de
+// dezembro de 2026 pagarei pela NOTA PROMISSÓRIA emitida em 01/12/2026, de que
+// esta é a 2ª via, a", with lines for each date there is none of.
+std::string TextoPromessaSegundaVia(const std::optional<QDate>& vencimento,
+                                    const std::optional<QDate>& emissao);
+// The sentence the note prints: the copy's on a copy (SegundaVia), else the original's.
+std::string TextoPromessa(const TDadosNota& dados);
 // The amount in figures: "1.500,00".
 std::string TextoValor(const TDadosNota& dados);
 // The amount in words, in capitals, closed by "***".

@@ -64,7 +64,9 @@ void DesenharNota(TCanvas& canvas, const TDadosNota& dados) {
 
     // The promise, the creditor and the amount in words; the first text on a
     // rule sets 8-point type, which stays for the rest of the note.
-    d.TextoSobreLinha(TextoPromessa(dados.DataVencimento), L, 37, 18, 100, 0, Negrito);
+    // The promise (a copy's, longer, in two lines) has from the top row's
+    // boxes to its rule, left of the mark's box.
+    d.TextoSobreLinhaAjustado(TextoPromessa(dados), L, 37, 18, 100, 120, 10.5, Negrito);
     d.TextoSobreLinha(MaiusculasTexto(dados.CredorNome), L, 37, 28, 100, 0, Negrito);
     d.TextoNaCaixa("CPF/CNPJ", L, 143, 24, 0, 0, Regular);
     d.TextoSobreLinha(FormatarCpfCnpj(dados.CredorCpfCnpj), L, 157, 28, 40, 0, Negrito);

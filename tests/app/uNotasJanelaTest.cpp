@@ -637,6 +637,10 @@ TEST_F(SegundaViaTeste, ImprimeMarcadaERegistraContraAOriginal) {
           TextoValorExtenso(valor)}) {
         EXPECT_TRUE(Procurar(palavras, texto)) << texto;
     }
+    // It says it is a copy of the note issued on its date, never "única via".
+    EXPECT_TRUE(Procurar(palavras, "Em 20 de dezembro de 2026 pagarei pela NOTA PROMISSÓRIA "
+                                   "emitida em 20/11/2026, de que esta é a 2ª via, a"));
+    EXPECT_FALSE(Procurar(palavras, "única"));
     const std::optional<TPalavra> marca = Procurar(palavras, "2ª VIA");
     ASSERT_TRUE(marca);
     EXPECT_GE(marca->x0, CaixaMarca.X);

@@ -2,10 +2,13 @@
 // checked against the picture the note must make: frame, value boxes, rules,
 // captions, the dotted strip, the sideways texts and the clipping of long texts.
 #include "platform/core/uRegional.h"
+#include "printing/uDesenhoMm.h"
 #include "tests/comum/uTroca.h"
 #include "tests/printing/uAuxiliarDesenho.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -223,10 +226,11 @@ TEST_P(NotaEmImagemTeste, CamposVaziosDeixamSoRegrasELegendas) {
 }
 
 // A marked note is the note as it always is plus its mark, on paper that was
-// blank: outside the mark's box every pixel is the unmarked note's, with every
-// field as full as it gets (the longest number, creditor, amount in words and
-// place); the box and a millimetre around it hold no ink of the note; the
-// mark's text stands whole inside its box.
+// blank: outside the mark's box, and the promise's place where a copy says
+// what it is, every pixel is the unmarked note's, with every field as full
+// as it gets (the longest number, creditor, amount in words and place); the
+// box and a millimetre around it hold no ink of the note; the mark's text
+// stands whole inside its box.
 TEST_P(NotaEmImagemTeste, MarcaSoOndeOPapelEstavaEmBranco) {
     TDadosNota cheia = NotaExemplo();
     cheia.Numero = "WWWWWWWWWW";
@@ -251,12 +255,15 @@ TEST_P(NotaEmImagemTeste, MarcaSoOndeOPapelEstavaEmBranco) {
         const int meio = Px(dpi, 0.5); // to the frame's inner edge at 198 mm
         EXPECT_TRUE(Tinta(sem, caixa.adjusted(-mm, -mm, meio, mm)).isNull());
 
+        // From the top row's boxes down to the promise's rule, left of 157 mm.
+        const QRect promessa(QPoint(Px(dpi, 37), Fim(5, 5)),
+                             QPoint(Px(dpi, 157) - 1, Px(dpi, 18) - 1));
         int diferentes = 0;
         for (int y = 0; y < com.height(); ++y) {
             const uchar* a = sem.constScanLine(y);
             const uchar* b = com.constScanLine(y);
             for (int x = 0; x < com.width(); ++x) {
-                diferentes += a[x] != b[x] && !caixa.contains(x, y);
+                diferentes += a[x] != b[x] && !caixa.contains(x, y) && !promessa.contains(x, y);
             }
         }
         EXPECT_EQ(diferentes, 0);
@@ -282,6 +289,31 @@ TEST(Nota, TextosDerivados) {
     EXPECT_EQ(TextoPromessa(std::nullopt),
               "Em __ de _________ de ____ pagarei por esta única via de NOTA PROMISSÓRIA a");
     EXPECT_EQ(TextoRodape(), "Programa GRÁTIS para controle de estoque - www.velmorant.com.br");
+
+    // A copy names the note it repeats, by its issue date, and is no "única via".
+    const struct {
+        std::optional<QDate> vencimento, emissao;
+        const char* promessa;
+    } copias[] = {
+        {QDate(2026, 12, 14), QDate(2026, 12, 1),
+         "Em 14 de dezembro de 2026 pagarei pela NOTA PROMISSÓRIA emitida em 01/12/2026, de "
+         "que esta é a 2ª via, a"},
+        {std::nullopt, QDate(2027, 3, 5),
+         "Em __ de _________ de ____ pagarei pela NOTA PROMISSÓRIA emitida em 05/03/2027, de "
+         "que esta é a 2ª via, a"},
+        {QDate(2027, 3, 5), std::nullopt,
+         "Em 05 de março de 2027 pagarei pela NOTA PROMISSÓRIA emitida em __/__/____, de que "
+         "esta é a 2ª via, a"},
+    };
+    for (const auto& c : copias) {
+        EXPECT_EQ(TextoPromessaSegundaVia(c.vencimento, c.emissao), c.promessa);
+        TDadosNota dados = NotaExemplo();
+        dados.DataVencimento = c.vencimento;
+        dados.DataEmissao = c.emissao;
+        EXPECT_EQ(TextoPromessa(dados), TextoPromessa(c.vencimento)); // the original's
+        dados.Marca = MarcaSegundaVia;
+        EXPECT_EQ(TextoPromessa(dados), c.promessa);
+    }
 
     // The words of the note's amount, closed by asterisks.
     const struct {
