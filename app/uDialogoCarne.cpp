@@ -9,6 +9,7 @@
 #include "platform/gui/uTratadorErros.h"
 #include "printing/uCarneImpressao.h"
 #include "printing/uImpressao.h"
+#include "printing/uNota.h"
 #include "printing/uServidorImpressao.h"
 
 #include <QAction>
@@ -26,6 +27,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <optional>
 #include <utility>
 
 TTabelaRecursos& RecursosDialogoCarne() {
@@ -237,6 +239,10 @@ void TDialogoCarne::btnVisualizarClick() {
     }
     LembrarOpcoes();
     const std::vector<TDadosNota> notas = Notas();
+    // What Imprimir would refuse is not shown as if it could print.
+    if (const std::optional<TRecusaNota> recusa = ConferirTextosNotas(notas)) {
+        throw EErro(recusa->Mensagem);
+    }
     const int porPagina = Opcoes().NotasPorPagina;
     bool imprimir = false;
     {

@@ -15,6 +15,7 @@
 #include "platform/gui/uTela.h"
 #include "platform/gui/uTratadorErros.h"
 #include "printing/uImpressao.h"
+#include "printing/uNota.h"
 #include "textutil/uDocumentos.h"
 #include "textutil/uValor.h"
 #include "textutil/uVersao.h"
@@ -274,10 +275,15 @@ TCamposNota TformPrincipal::Campos() const {
 
 bool TformPrincipal::ConferirParaImprimir(bool carne) {
     const TCamposNota campos = Campos();
-    const std::optional<TRecusaNota> recusa = carne ? ConferirCarne(campos) : ConferirNota(campos);
+    std::optional<TRecusaNota> recusa = carne ? ConferirCarne(campos) : ConferirNota(campos);
     // Past the documents, the amount takes its money form, as when it is left.
     if (!recusa || !RecusaDeDocumento(*recusa)) {
         edtValorExit();
+    }
+    if (!recusa) {
+        // The texts whole on paper; a carnê's own numbers and amounts are
+        // measured again when it is printed.
+        recusa = ConferirTextosNotas({DadosNota()});
     }
     if (!recusa) {
         return true;
@@ -285,6 +291,21 @@ bool TformPrincipal::ConferirParaImprimir(bool carne) {
     MostrarMensagem(recusa->Mensagem);
     QWidget* campo = nullptr;
     switch (recusa->Campo) {
+    case TCampoNota::Numero:
+        campo = ui_->edtNumero;
+        break;
+    case TCampoNota::CredorNome:
+        campo = ui_->edtCredor_Nome;
+        break;
+    case TCampoNota::PracaPagamento:
+        campo = ui_->edtPraca_Pagto;
+        break;
+    case TCampoNota::EmitenteNome:
+        campo = ui_->edtEmitente_Nome;
+        break;
+    case TCampoNota::EmitenteEndereco:
+        campo = ui_->edtEmitente_Endereco;
+        break;
     case TCampoNota::CredorCpfCnpj:
         campo = ui_->edtCredor_CPF_CNPJ;
         break;

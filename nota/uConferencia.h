@@ -39,7 +39,18 @@ struct TCamposNota {
     std::string EmitenteEndereco;
 };
 
-enum class TCampoNota { CredorCpfCnpj, EmitenteCpfCnpj, Valor, Emissao, Vencimento };
+enum class TCampoNota {
+    Numero,
+    Emissao,
+    Vencimento,
+    Valor,
+    CredorNome,
+    CredorCpfCnpj,
+    PracaPagamento,
+    EmitenteNome,
+    EmitenteCpfCnpj,
+    EmitenteEndereco,
+};
 
 // The field that keeps the note from printing, and what the user is told.
 struct TRecusaNota {

@@ -1,9 +1,12 @@
 #include "printing/uCarneImpressao.h"
 
 #include "nota/uCarne.h"
+#include "platform/core/uErros.h"
 #include "printing/uImpressao.h"
 
 #include <QPainter>
+
+#include <optional>
 
 namespace {
 
@@ -27,6 +30,9 @@ void DesenharCarne(QPainter& pintor, const std::vector<TDadosNota>& notas, int n
 
 TImpressaoFeita ImprimirCarne(const std::vector<TDadosNota>& notas, int notasPorPagina,
                               TOpcoesTrabalho opcoes) {
+    if (const std::optional<TRecusaNota> recusa = ConferirTextosNotas(notas)) {
+        throw EErro(recusa->Mensagem);
+    }
     opcoes.Notas = notas.size();
     const int paginas = PaginasCarne(static_cast<int>(notas.size()), notasPorPagina);
     return ImprimirTrabalho(

@@ -32,6 +32,7 @@ void DesenharCarne(QPainter& pintor, const std::vector<TDadosNota>& notas, int n
 // The run in one print job (ImprimirTrabalho) of PaginasCarne pages: the same
 // chooser, title and clean-up as a single note; only the pages chosen are
 // printed, and a cancel prints nothing. Answers where the run went and the
-// pages chosen.
+// pages chosen. A run with a note whose texts do not fit (ConferirTextosNotas)
+// ends in an EErro naming the field, before the print dialog.
 TImpressaoFeita ImprimirCarne(const std::vector<TDadosNota>& notas, int notasPorPagina,
                               TOpcoesTrabalho opcoes = {});

@@ -14,6 +14,7 @@
 #include <QPrinterInfo>
 
 #include <exception>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -184,5 +185,8 @@ TImpressaoFeita ImprimirTrabalho(int paginas,
 }
 
 TImpressaoFeita ImprimirNota(const TDadosNota& dados, const TOpcoesTrabalho& opcoes) {
+    if (const std::optional<TRecusaNota> recusa = ConferirTextosNotas({dados})) {
+        throw EErro(recusa->Mensagem);
+    }
     return ImprimirTrabalho([&dados](TCanvas& canvas) { DesenharNota(canvas, dados); }, opcoes);
 }

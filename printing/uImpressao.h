@@ -83,5 +83,7 @@ TImpressaoFeita ImprimirTrabalho(int paginas,
                                  const std::function<void(QPainter&, const QPageRanges&)>& desenhar,
                                  const TOpcoesTrabalho& opcoes = {});
 
-// The print command after its checks: one job with one note.
+// The print command after its checks: one job with one note. A note whose
+// texts do not fit (ConferirTextosNotas) ends in an EErro naming the field,
+// before the print dialog.
 TImpressaoFeita ImprimirNota(const TDadosNota& dados, const TOpcoesTrabalho& opcoes = {});

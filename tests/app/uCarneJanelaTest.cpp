@@ -385,6 +385,36 @@ TEST_F(CarneTeste, ParcelaAbaixoDeUmCentavoERecusada) {
     EXPECT_EQ(escolhas, 0);
 }
 
+// The installments' numbers grow by "-k/N": ten of the widest letters fit the
+// number's box for 12 installments but not for 120, which Imprimir and
+// Visualizar refuse, naming the field, with the dialog left open.
+TEST_F(CarneTeste, NumeroDaParcelaQueNaoCabeRecusado) {
+    TControlesJanela& ui = Preencher(QStringLiteral("1.200,00"), QDate(2027, 1, 14));
+    ui.edtNumero->setText(QStringLiteral("WWWWWWWWWW"));
+    const std::string recusa = "O texto do campo \"Número\" não cabe na nota, nem em letra de 5 "
+                               "pontos. Abrevie-o e imprima de novo.";
+    TFechaPrevias previas;
+    EXPECT_TRUE(AbrirDialogo([&](TDialogoCarne& d) {
+        auto* parcelas = Campo<QSpinBox>(d, "spnParcelas");
+        parcelas->selectAll();
+        Digitar(QStringLiteral("120"));
+        for (const char* botao : {"btnImprimir", "btnVisualizar"}) {
+            QTest::mouseClick(Campo<QPushButton>(d, botao), Qt::LeftButton);
+            EXPECT_TRUE(d.isVisible()) << botao;
+            EXPECT_EQ(mensagens, std::vector<std::string>{recusa}) << botao;
+            mensagens.clear();
+        }
+        EXPECT_EQ(escolhas, 0);
+        EXPECT_EQ(previas.abertas, 0);
+        Focar(parcelas);
+        parcelas->selectAll();
+        Digitar(QStringLiteral("12"));
+        QTest::mouseClick(Campo<QPushButton>(d, "btnImprimir"), Qt::LeftButton);
+    }));
+    EXPECT_TRUE(mensagens.empty()) << mensagens.front();
+    EXPECT_EQ(Pdfs(), 1);
+}
+
 TEST_F(CarneTeste, EscolhasLembradasSoDepoisDeUsarODialogo) {
     Preencher(QStringLiteral("100"), QDate(2027, 1, 14));
     // Opened and cancelled: the settings file is not created.

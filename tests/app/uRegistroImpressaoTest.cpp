@@ -141,6 +141,39 @@ TEST_F(RegistroImpressaoTeste, ImprimirRegistraANotaEOCancelarNada) {
         (std::vector<TCliente>{{"ÂNGELA MÜLLER", "11.222.333/0001-81", "RUA DAS ACÁCIAS, 45"}}));
 }
 
+// A text too long for the note even in its least type, typed (pasted) into
+// a field: Imprimir and Carnê stop before the print dialog, name the field
+// and put the focus on it, and nothing is recorded; the field keeps the text.
+TEST_F(RegistroImpressaoTeste, TextoQueNaoCabeNaNotaNaoImprimeENomeiaOCampo) {
+    QString longo;
+    while (longo.size() < 400) {
+        longo += QStringLiteral("ANTÔNIO CARLOS DE ALBUQUERQUE FIGUEIREDO ");
+    }
+    longo = longo.trimmed();
+    const std::string mensagem = "O texto do campo \"Emitente\" não cabe na nota, nem em letra "
+                                 "de 5 pontos. Abrevie-o e imprima de novo.";
+    Focar(controles->edtEmitente_Nome);
+    controles->edtEmitente_Nome->selectAll();
+    Colar(longo);
+    ASSERT_EQ(controles->edtEmitente_Nome->text(), longo);
+    for (QWidget* botao : {static_cast<QWidget*>(controles->edtNumero),
+                           static_cast<QWidget*>(controles->btnCarne)}) {
+        SCOPED_TRACE(botao->objectName().toStdString());
+        mensagens.clear();
+        if (botao == controles->btnCarne) {
+            QTest::mouseClick(controles->btnCarne, Qt::LeftButton);
+        } else {
+            Imprimir();
+        }
+        EXPECT_EQ(mensagens, std::vector<std::string>{mensagem});
+        EXPECT_EQ(Foco(), controles->edtEmitente_Nome);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr); // no carnê dialog either
+    }
+    EXPECT_EQ(escolhas, 0);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(caminhoRegistro)));
+    EXPECT_EQ(controles->edtEmitente_Nome->text(), longo);
+}
+
 // A carnê records the installments on the pages printed, each with its
 // place in the run; a run printed whole records every one.
 TEST_F(RegistroImpressaoTeste, CarneRegistraAsParcelasDasPaginasImpressas) {

@@ -173,15 +173,25 @@ TEST_P(NotaEmImagemTeste, FaixaDoAvalistaDeLado) {
     }
 }
 
-TEST_P(NotaEmImagemTeste, NomeLongoDoCredorCortadoEm157) {
+// A word wider than the creditor's place is made smaller to end, whole, before
+// the "CPF/CNPJ" caption at 143 mm, on its rule (it was cut at 157 mm, over
+// the caption).
+TEST_P(NotaEmImagemTeste, NomeLongoDoCredorInteiroAntesDoCpf) {
     TDadosNota dados = NotaExemplo();
     dados.CredorNome = std::string(80, 'W');
     dados.CredorCpfCnpj.clear();
     const QImage img = NotaEmImagem(dpi, dados);
-    const QRect tinta = TintaMm(img, dpi, 130, 23.5, 197.8, 27.9);
+    const QRect tinta = TintaMm(img, dpi, 36.5, 18.5, 142.9, 27.9);
     ASSERT_FALSE(tinta.isNull());
-    EXPECT_LE(tinta.right(), Px(dpi, 157) - 1);
-    EXPECT_GE(Mm(tinta.right() + 1), 156.5);
+    EXPECT_GE(Mm(tinta.left()), 37.1);
+    EXPECT_LE(tinta.right(), Px(dpi, 142) - 1 - Px(dpi, FolgaAjusteMm) / 2);
+    // Made smaller by whole points: a point more would not fit, so the word
+    // fills at least the share of the place that one point less takes.
+    EXPECT_GE(Mm(tinta.right() + 1), 37 + 105 * 0.75);
+    EXPECT_LE(Mm(tinta.bottom() + 1), 27.5);
+    // The caption stands alone.
+    EXPECT_EQ(TintaMm(img, dpi, 142.5, 23.5, 156.8, 27.9),
+              TintaMm(NotaEmImagem(dpi, NotaExemplo()), dpi, 142.5, 23.5, 156.8, 27.9));
 }
 
 TEST_P(NotaEmImagemTeste, NumeroLongoInteiroNaCaixaEmLetraMenor) {
