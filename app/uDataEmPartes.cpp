@@ -197,11 +197,11 @@ TDataEmPartes::TLeitura TDataEmPartes::LerPartes(QDate& data) const {
     if (vazia) {
         return TLeitura::Vazia;
     }
-    if (!completa || dia < 1 || mes < 1 || mes > 12 || ano < 1) {
+    if (!completa || dia < 1 || mes < 1 || mes > 12 || ano < 1 ||
+        dia > QDate(ano, mes, 1).daysInMonth()) {
         return TLeitura::Invalida;
     }
-    const int ultimoDia = QDate(ano, mes, 1).daysInMonth();
-    data = std::clamp(QDate(ano, mes, std::min(dia, ultimoDia)), DataMinima(), DataMaxima());
+    data = std::clamp(QDate(ano, mes, dia), DataMinima(), DataMaxima());
     return TLeitura::Data;
 }
 

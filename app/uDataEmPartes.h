@@ -5,12 +5,13 @@
 // Digits fill the current part and move on when the part is complete; a
 // separator moves on only after digits (so "25/12/2026" typed in full lands
 // where it reads); letters and other signs are refused. The parts are taken
-// by Confirmar(): two-digit years fall in the hundred years from 1941, a day
-// past the month's end becomes its last day, and dates outside 1 October 1752
-// .. 31 December 9999 are brought into that range. Parts that make no date (a
-// 13th month, a day or year 0, a part left empty) stay as they were typed and
-// the picker holds no date, Invalida(), until they are corrected, a date is
-// set or a step sets one.
+// by Confirmar(): two-digit years fall in the hundred years from 1941, and
+// dates outside 1 October 1752 .. 31 December 9999 are brought into that
+// range. Parts that make no date (a 13th month, a day or year 0, a day past
+// its month's end such as 31/04 or 29/02 of a common year, a part left empty)
+// stay as they were typed and the picker holds no date, Invalida(), until
+// they are corrected, a date is set or a step sets one: a day is never moved
+// to another that was not typed.
 
 #include <QDate>
 #include <QString>

@@ -19,18 +19,19 @@
 #include <utility>
 
 TTabelaRecursos& RecursosDialogoPagamento() {
-    static TTabelaRecursos tabela("udialogopagamento",
-                                  {
-                                      {"stitulo", "Record payment"},
-                                      {"svalor", "&Amount (R$):"},
-                                      {"sdata", "&Date:"},
-                                      {"sobservacao", "Re&mark:"},
-                                      {"srecibo", "&Print receipt"},
-                                      {"sregistrar", "&Record"},
-                                      {"scancelar", "Cancel"},
-                                      {"svalorinvalido", "The amount \"%1\" is not valid."},
-                                      {"sdatavazia", "Enter the date of the payment."},
-                                  });
+    static TTabelaRecursos tabela(
+        "udialogopagamento", {
+                                 {"stitulo", "Record payment"},
+                                 {"svalor", "&Amount (R$):"},
+                                 {"sdata", "&Date:"},
+                                 {"sobservacao", "Re&mark:"},
+                                 {"srecibo", "&Print receipt"},
+                                 {"sregistrar", "&Record"},
+                                 {"scancelar", "Cancel"},
+                                 {"svalorinvalido", "The amount \"%1\" is not valid."},
+                                 {"sdatavazia", "Enter the date of the payment."},
+                                 {"sdatainvalida", "The date of the payment, %1, does not exist."},
+                             });
     return tabela;
 }
 
@@ -117,6 +118,10 @@ void TDialogoPagamento::btnRegistrarClick() {
         return;
     }
     const TValoresPagamento valores = Valores();
+    if (dtpData_->Invalida()) {
+        voltar(dtpData_, sDataPagamentoInvalida.TextoQt().arg(dtpData_->text()).toStdString());
+        return;
+    }
     if (!valores.Data.isValid()) {
         voltar(dtpData_, sDataPagamentoVazia.Texto());
         return;

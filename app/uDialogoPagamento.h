@@ -33,6 +33,8 @@ inline constexpr TRecursoTexto sBotaoCancelarPagamento{RecursosDialogoPagamento,
 // "%1" the amount as typed.
 inline constexpr TRecursoTexto sValorPagoInvalido{RecursosDialogoPagamento, "svalorinvalido"};
 inline constexpr TRecursoTexto sDataPagamentoVazia{RecursosDialogoPagamento, "sdatavazia"};
+// "%1" the date as typed (31/04/2027).
+inline constexpr TRecursoTexto sDataPagamentoInvalida{RecursosDialogoPagamento, "sdatainvalida"};
 
 // What the user confirmed.
 struct TValoresPagamento {

@@ -11,6 +11,7 @@
 #include "tests/comum/uTroca.h"
 #include "tests/printing/uLeituraPdf.h"
 
+#include <QFileInfo>
 #include <QInputMethodEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -528,6 +529,55 @@ TEST_F(ImprimirTeste, DataQueNaoExisteERecusada) {
     ASSERT_EQ(Pdfs(), 1);
     EXPECT_TRUE(Procurar(Palavras(pasta.filePath(QStringLiteral("nota1.pdf"))), "15/01/2026"));
 }
+
+// A day its month does not have, typed in either date, is kept as typed, in
+// red, and refused by Imprimir and by Carnê as day 00 is: nothing printed,
+// nothing recorded.
+struct TCasoDiaImpossivel {
+    const char* Nome;
+    const char* Digitado;
+    const char* Mostrado;
+    bool NaEmissao; // typed in Emissão; otherwise in Vencimento
+};
+
+class DiaImpossivel : public ImprimirTeste,
+                      public testing::WithParamInterface<TCasoDiaImpossivel> {};
+
+TEST_P(DiaImpossivel, FicaComoDigitadoERecusado) {
+    const TCasoDiaImpossivel& c = GetParam();
+    TControlesJanela& ui = Abrir();
+    TSeletorData* seletor = c.NaEmissao ? ui.dtpData_Emissao : ui.dtpData_Vencimento;
+    Focar(ui.edtValor);
+    Digitar(QStringLiteral("1500"));
+    Focar(seletor);
+    Digitar(QString::fromUtf8(c.Digitado));
+    Tecla(Qt::Key_Tab);
+    EXPECT_FALSE(seletor->Data());
+    EXPECT_EQ(seletor->text(), QString::fromUtf8(c.Mostrado));
+    EXPECT_EQ(seletor->palette().color(QPalette::Text), QColor(255, 0, 0));
+
+    const std::vector<std::string> recusa{"Data inválida: " + std::string(c.Mostrado)};
+    Tecla(Qt::Key_Return);
+    EXPECT_EQ(mensagens, recusa);
+    EXPECT_EQ(Foco(), seletor);
+    mensagens.clear();
+    QTest::mouseClick(ui.btnCarne, Qt::LeftButton);
+    EXPECT_EQ(mensagens, recusa);
+    EXPECT_EQ(Foco(), seletor);
+    EXPECT_EQ(seletor->text(), QString::fromUtf8(c.Mostrado)) << "still as typed";
+    EXPECT_EQ(escolhas, 0);
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(caminhoRegistro)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, DiaImpossivel,
+    testing::Values(TCasoDiaImpossivel{"VinteENoveDeFevereiro", "29022027", "29/02/2027", false},
+                    TCasoDiaImpossivel{"TrintaEUmDeAbril", "31042027", "31/04/2027", false},
+                    TCasoDiaImpossivel{"Dia35", "35012027", "35/01/2027", false},
+                    TCasoDiaImpossivel{"Dia39", "39022027", "39/02/2027", false},
+                    TCasoDiaImpossivel{"NaEmissao", "31/06/2027", "31/06/2027", true},
+                    TCasoDiaImpossivel{"AnoCurto", "29/2/27", "29/02/27__", true}),
+    NomeDoCaso());
 
 TEST_F(ImprimirTeste, CancelarNaoImprimeNemMostraNada) {
     TControlesJanela& ui = Abrir();

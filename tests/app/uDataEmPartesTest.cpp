@@ -94,9 +94,10 @@ INSTANTIATE_TEST_SUITE_P(
                     TCasoData{"QuintoDigitoDoAno", "010120261", QDate(2001, 1, 1)},
                     // 31 typed before the month
                     TCasoData{"Dia31AntesDoMes", "31/01/2026", QDate(2026, 1, 31)},
-                    // past the month's end
-                    TCasoData{"DiaAlemDoFimDoMes", "30/02/2024", QDate(2024, 2, 29)},
-                    TCasoData{"Dia39", "39/04/2026", QDate(2026, 4, 30)},
+                    // the last day of each kind of month, and 29/02 of a leap year
+                    TCasoData{"UltimoDiaDeAbril", "30/04/2027", QDate(2027, 4, 30)},
+                    TCasoData{"VinteENoveDeFevereiroBissexto", "29022028", QDate(2028, 2, 29)},
+                    TCasoData{"BissextoDe2000", "29/02/2000", QDate(2000, 2, 29)},
                     // brought into range
                     TCasoData{"AntesDoInicio", "01/01/1700", QDate(1752, 10, 1)},
                     TCasoData{"UltimoDia", "31/12/9999", QDate(9999, 12, 31)},
@@ -105,6 +106,14 @@ INSTANTIATE_TEST_SUITE_P(
                     // typed, but no date: kept as typed, marked
                     TCasoData{"MesTreze", "15/13/2026", QDate(), "15/13/2026"},
                     TCasoData{"SoZeros", "00000000", QDate(), "00/00/0000"},
+                    // a day past its month's end is never moved to the last day
+                    TCasoData{"VinteENoveDeFevereiroComum", "29022027", QDate(), "29/02/2027"},
+                    TCasoData{"TrintaEUmDeAbril", "31042027", QDate(), "31/04/2027"},
+                    TCasoData{"Dia35", "35012027", QDate(), "35/01/2027"},
+                    TCasoData{"Dia39", "39022027", QDate(), "39/02/2027"},
+                    TCasoData{"TrintaDeFevereiroBissexto", "30/02/2024", QDate(), "30/02/2024"},
+                    TCasoData{"SecularNaoBissexto", "29/02/1900", QDate(), "29/02/1900"},
+                    TCasoData{"AnoCurtoComum", "29/02/27", QDate(), "29/02/27__"},
                     TCasoData{"DiaZero", "0/5/2026", QDate(), "00/05/2026"},
                     TCasoData{"AnoZero", "01/01/0000", QDate(), "01/01/0000"},
                     TCasoData{"Incompleta", "12", QDate(), "12/__/____"},
@@ -282,6 +291,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TCasoColado{"SoTracosBaixos", "__/__/____", QDate()},
                     TCasoColado{"Vazio", "", QDate()},
                     TCasoColado{"SemAno", "25/12", QDate(), "25/12/____"},
+                    TCasoColado{"DiaQueOMesNaoTem", "31.04.2027", QDate(), "31/04/2027"},
                     TCasoColado{"PartesLongas", "123456789", QDate(), "12/34/5678"}),
     NomeDoCaso());
 

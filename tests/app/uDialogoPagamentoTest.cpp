@@ -149,4 +149,27 @@ TEST_F(DialogoPagamentoTeste, DataVaziaEValorSemTamanhoNaoChegamAoRegistro) {
                                         "O valor \"99999999999999999999\" não é válido."}));
 }
 
+// A day its month does not have stays as typed, in red, and is said as such;
+// corrected, it is recorded as typed.
+TEST_F(DialogoPagamentoTeste, DiaQueOMesNaoTemNaoChegaAoRegistro) {
+    EXPECT_TRUE(Abrir([this](TDialogoPagamento& d) {
+        auto* data = Campo<TSeletorData>(d, "dtpData");
+        Tecla(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), data);
+        Digitar(QStringLiteral("31112026"));
+        Tecla(Qt::Key_Return);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), data);
+        EXPECT_EQ(data->text(), QStringLiteral("31/11/2026"));
+        EXPECT_EQ(data->palette().color(QPalette::Text), QColor(255, 0, 0));
+        EXPECT_TRUE(registrados.empty());
+        Tecla(Qt::Key_Home);
+        Digitar(QStringLiteral("30"));
+        Tecla(Qt::Key_Return);
+    }));
+    ASSERT_EQ(registrados.size(), 1U);
+    EXPECT_EQ(registrados[0].Data, QDate(2026, 11, 30));
+    EXPECT_EQ(mensagens, std::vector<std::string>{"A data do pagamento, 31/11/2026, não existe."});
+}
+
 } // namespace

@@ -168,11 +168,16 @@ TEST_P(SeletorDigitado, DataDigitadaPorInteiro) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, SeletorDigitado,
-                         testing::Values(TCasoData{"ComBarras", "25/12/2026", QDate(2026, 12, 25)},
-                                         TCasoData{"MesTreze", "15/13/2026", QDate(),
-                                                   "15/13/2026"}),
-                         NomeDoCaso());
+INSTANTIATE_TEST_SUITE_P(
+    Casos, SeletorDigitado,
+    testing::Values(TCasoData{"ComBarras", "25/12/2026", QDate(2026, 12, 25)},
+                    TCasoData{"MesTreze", "15/13/2026", QDate(), "15/13/2026"},
+                    TCasoData{"VinteENoveDeFevereiro", "29022027", QDate(), "29/02/2027"},
+                    TCasoData{"TrintaEUmDeAbril", "31042027", QDate(), "31/04/2027"},
+                    TCasoData{"Dia35", "35012027", QDate(), "35/01/2027"},
+                    TCasoData{"Dia39", "39022027", QDate(), "39/02/2027"},
+                    TCasoData{"VinteENoveDeFevereiroBissexto", "29022028", QDate(2028, 2, 29)}),
+    NomeDoCaso());
 
 // A paste is read for the date it holds, at once.
 TEST_F(JanelaTeste, DataColadaNoSeletor) {
