@@ -13,6 +13,13 @@ TTabelaRecursos& RecursosConferencia() {
             {"svalorgrandedemais", "The amount %1 is above %2, the largest a note can write in "
                                    "words."},
             {"sdatainvalida", "Invalid date: %1"},
+            {"svencimentoantesdaemissao",
+             "The due date, %1, is before the issue date, %2: a note cannot fall due before "
+             "it is issued. Correct the due date or the issue date."},
+            {"sprimeirovencimentoantesdaemissao",
+             "The due date of the first installment, %1, is before the issue date, %2: a "
+             "note cannot fall due before it is issued. Correct the due date or the issue "
+             "date."},
         });
     return tabela;
 }
@@ -25,9 +32,8 @@ std::string Preenchido(const TRecursoTexto& texto, const std::string& valor) {
     return texto.TextoQt().arg(QString::fromStdString(valor)).toStdString();
 }
 
-} // namespace
-
-std::optional<TRecusaNota> ConferirNota(const TCamposNota& campos) {
+std::optional<TRecusaNota> Conferir(const TCamposNota& campos,
+                                    const TRecursoTexto& vencimentoAntesDaEmissao) {
     for (const auto& [campo, texto] :
          {std::pair{TCampoNota::CredorCpfCnpj, &campos.CredorCpfCnpj},
           std::pair{TCampoNota::EmitenteCpfCnpj, &campos.EmitenteCpfCnpj}}) {
@@ -53,11 +59,25 @@ std::optional<TRecusaNota> ConferirNota(const TCamposNota& campos) {
             return TRecusaNota{campo, Preenchido(sDataInvalida, data->Texto)};
         }
     }
+    const std::optional<QDate>& emissao = campos.Emissao.Data;
+    const std::optional<QDate>& vencimento = campos.Vencimento.Data;
+    if (emissao && vencimento && *vencimento < *emissao) {
+        const QString texto =
+            vencimentoAntesDaEmissao.TextoQt().arg(QString::fromStdString(campos.Vencimento.Texto),
+                                                   QString::fromStdString(campos.Emissao.Texto));
+        return TRecusaNota{TCampoNota::Vencimento, texto.toStdString()};
+    }
     return std::nullopt;
 }
 
+} // namespace
+
+std::optional<TRecusaNota> ConferirNota(const TCamposNota& campos) {
+    return Conferir(campos, sVencimentoAntesDaEmissao);
+}
+
 std::optional<TRecusaNota> ConferirCarne(const TCamposNota& campos) {
-    if (std::optional<TRecusaNota> recusa = ConferirNota(campos)) {
+    if (std::optional<TRecusaNota> recusa = Conferir(campos, sPrimeiroVencimentoAntesDaEmissao)) {
         return recusa;
     }
     if (!campos.Vencimento.Data) {

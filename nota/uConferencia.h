@@ -17,6 +17,11 @@ inline constexpr TRecursoTexto sCpfCnpjInvalido{RecursosConferencia, "scpfcnpjin
 inline constexpr TRecursoTexto sValorInvalido{RecursosConferencia, "svalorinvalido"};
 inline constexpr TRecursoTexto sValorGrandeDemais{RecursosConferencia, "svalorgrandedemais"};
 inline constexpr TRecursoTexto sDataInvalida{RecursosConferencia, "sdatainvalida"};
+// "%1" the due date, "%2" the issue date, as the pickers show them.
+inline constexpr TRecursoTexto sVencimentoAntesDaEmissao{RecursosConferencia,
+                                                         "svencimentoantesdaemissao"};
+inline constexpr TRecursoTexto sPrimeiroVencimentoAntesDaEmissao{
+    RecursosConferencia, "sprimeirovencimentoantesdaemissao"};
 
 // A date picker as the window holds it.
 struct TCampoData {
@@ -61,10 +66,14 @@ struct TRecusaNota {
 // The first field that keeps one note from printing: the documents, creditor
 // before issuer (a blank one passes); the amount, in its money form, above
 // 0,00 and at most MaiorValorCentavos (the largest written in words); then
-// each date, issue before due, that shows a text making none.
+// each date, issue before due, that shows a text making none; then a due date
+// before the issue date (refused on the due date: a note cannot fall due
+// before it is issued; the same day is a note due on sight of its date).
 std::optional<TRecusaNota> ConferirNota(const TCamposNota& campos);
 
-// The same for a run of installments, which also needs the first due date.
+// The same for a run of installments, which also needs the first due date;
+// the first due date before the issue date is said as the first
+// installment's (the later ones fall due after it).
 std::optional<TRecusaNota> ConferirCarne(const TCamposNota& campos);
 
 // Whether the recusal is of a document field: those come before the amount

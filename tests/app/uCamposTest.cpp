@@ -522,12 +522,12 @@ TEST_F(ImprimirTeste, DataQueNaoExisteERecusada) {
     Digitar(QStringLiteral("14122026"));
     Focar(ui.dtpData_Vencimento);
     Tecla(Qt::Key_Right);
-    Digitar(QStringLiteral("01"));
+    Digitar(QStringLiteral("12"));
     Tecla(Qt::Key_Return);
     EXPECT_TRUE(mensagens.empty()) << mensagens.front();
-    EXPECT_EQ(ui.dtpData_Vencimento->Data(), QDate(2026, 1, 15));
+    EXPECT_EQ(ui.dtpData_Vencimento->Data(), QDate(2026, 12, 15));
     ASSERT_EQ(Pdfs(), 1);
-    EXPECT_TRUE(Procurar(Palavras(pasta.filePath(QStringLiteral("nota1.pdf"))), "15/01/2026"));
+    EXPECT_TRUE(Procurar(Palavras(pasta.filePath(QStringLiteral("nota1.pdf"))), "15/12/2026"));
 }
 
 // A day its month does not have, typed in either date, is kept as typed, in
@@ -578,6 +578,47 @@ INSTANTIATE_TEST_SUITE_P(
                     TCasoDiaImpossivel{"NaEmissao", "31/06/2027", "31/06/2027", true},
                     TCasoDiaImpossivel{"AnoCurto", "29/2/27", "29/02/27__", true}),
     NomeDoCaso());
+
+// A due date before the issue date is refused by Imprimir and by Carnê, with
+// both dates named and the focus on Vencimento; the same day prints.
+TEST_F(ImprimirTeste, VencimentoAntesDaEmissaoERecusado) {
+    TControlesJanela& ui = Abrir();
+    Focar(ui.edtValor);
+    Digitar(QStringLiteral("1500"));
+    Focar(ui.dtpData_Emissao);
+    Digitar(QStringLiteral("15032027"));
+    Tecla(Qt::Key_Tab);
+    Digitar(QStringLiteral("14032027"));
+    Tecla(Qt::Key_Return);
+    EXPECT_EQ(mensagens,
+              std::vector<std::string>{
+                  "O vencimento, 14/03/2027, é anterior à data de emissão, 15/03/2027: uma nota "
+                  "não pode vencer antes de ser emitida. Corrija o vencimento ou a emissão."});
+    EXPECT_EQ(Foco(), ui.dtpData_Vencimento);
+
+    mensagens.clear();
+    Focar(ui.edtNumero);
+    QTest::mouseClick(ui.btnCarne, Qt::LeftButton);
+    EXPECT_EQ(mensagens, std::vector<std::string>{
+                             "O vencimento da primeira parcela, 14/03/2027, é anterior à data de "
+                             "emissão, 15/03/2027: uma nota não pode vencer antes de ser emitida. "
+                             "Corrija o vencimento ou a emissão."});
+    EXPECT_EQ(Foco(), ui.dtpData_Vencimento);
+    EXPECT_EQ(escolhas, 0);
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(caminhoRegistro)));
+
+    // Due on the day it is issued: printed and recorded.
+    mensagens.clear();
+    Digitar(QStringLiteral("15"));
+    Tecla(Qt::Key_Return);
+    EXPECT_TRUE(mensagens.empty()) << mensagens.front();
+    ASSERT_EQ(Pdfs(), 1);
+    TRegistroSqlite registro(caminhoRegistro);
+    const std::vector<TNotaRegistrada> notas = registro.Listar({}, 0, 10);
+    ASSERT_EQ(notas.size(), 1U);
+    EXPECT_EQ(notas[0].Dados.DataEmissao, QDate(2027, 3, 15));
+    EXPECT_EQ(notas[0].Dados.DataVencimento, QDate(2027, 3, 15));
+}
 
 TEST_F(ImprimirTeste, CancelarNaoImprimeNemMostraNada) {
     TControlesJanela& ui = Abrir();

@@ -148,6 +148,53 @@ const TCasoConferencia casosConferencia[] = {
      [] {
          return Mensagem(sDataInvalida, "31/02/2027");
      }},
+    // A note falls due on its issue date at the earliest; a blank date sets no limit.
+    {"Vencimento_antes_da_emissao",
+     [](TCamposNota& c) {
+         c.Vencimento = {"30/11/2026", QDate(2026, 11, 30), false};
+     },
+     false, TCampoNota::Vencimento,
+     [] {
+         return Mensagem(sVencimentoAntesDaEmissao, "30/11/2026", "01/12/2026");
+     }},
+    {"Vencimento_no_dia_da_emissao",
+     [](TCamposNota& c) {
+         c.Vencimento = {"01/12/2026", QDate(2026, 12, 1), false};
+     },
+     false,
+     std::nullopt,
+     {}},
+    {"Vencimento_sem_emissao",
+     [](TCamposNota& c) {
+         c.Emissao = dataVazia;
+         c.Vencimento = {"01/01/1800", QDate(1800, 1, 1), false};
+     },
+     false,
+     std::nullopt,
+     {}},
+    {"Emissao_sem_vencimento",
+     [](TCamposNota& c) { c.Vencimento = dataVazia; },
+     false,
+     std::nullopt,
+     {}},
+    {"Carne_primeiro_vencimento_antes_da_emissao",
+     [](TCamposNota& c) {
+         c.Vencimento = {"14/12/2025", QDate(2025, 12, 14), false};
+     },
+     true, TCampoNota::Vencimento,
+     [] {
+         return Mensagem(sPrimeiroVencimentoAntesDaEmissao, "14/12/2025", "01/12/2026");
+     }},
+    // Each field's own fault is said before the order of the two dates.
+    {"Valor_antes_da_ordem_das_datas",
+     [](TCamposNota& c) {
+         c.Valor = "0";
+         c.Vencimento = {"30/11/2026", QDate(2026, 11, 30), false};
+     },
+     false, TCampoNota::Valor,
+     [] {
+         return Mensagem(sValorInvalido, "0,00");
+     }},
     // The amount in its money form: rounded to the centavo, above 0,00.
     {"Valor_que_arredonda_a_zero", [](TCamposNota& c) { c.Valor = "0,004"; }, false,
      TCampoNota::Valor,
