@@ -51,6 +51,10 @@ TTabelaRecursos& RecursosRegistro() {
             {"spagamentofuturo",
              "The date of the payment, %1, is after today: a receipt cannot bear a date "
              "to come."},
+            {"spagamentoforadeordem",
+             "The date of the payment, %1, is before that of the note's latest payment, %2: "
+             "the receipts already printed state the balance left after each payment, in the "
+             "order of their dates. Date it %2 or later, or first reverse the later payment."},
             {"sestornosemmotivo", "Enter the reason for the reversal."},
             {"sestornosempagamento", "The payment is not in the register."},
             {"sestornorepetido", "The payment was already reversed on %1."},
@@ -163,7 +167,8 @@ QString Data(const QDate& data) {
 } // namespace
 
 std::optional<TRecusaPagamento> ConferirPagamento(const TNotaRegistrada& nota, int64_t centavos,
-                                                  const QDate& data, const QDate& hoje) {
+                                                  const QDate& data, const QDate& hoje,
+                                                  const std::optional<QDate>& ultimoPagamento) {
     const auto recusa = [](TCampoPagamento campo, const QString& mensagem) {
         return std::optional<TRecusaPagamento>({campo, mensagem.toStdString()});
     };
@@ -187,6 +192,10 @@ std::optional<TRecusaPagamento> ConferirPagamento(const TNotaRegistrada& nota, i
     if (centavos > nota.Saldo()) {
         return recusa(TCampoPagamento::Valor,
                       sPagamentoAcimaDoSaldo.TextoQt().arg(Valor(centavos), Valor(nota.Saldo())));
+    }
+    if (ultimoPagamento && data < *ultimoPagamento) {
+        return recusa(TCampoPagamento::Data,
+                      sPagamentoForaDeOrdem.TextoQt().arg(Data(data), Data(*ultimoPagamento)));
     }
     return std::nullopt;
 }

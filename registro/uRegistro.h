@@ -232,9 +232,17 @@ struct TRecusaPagamento {
 // today: an amount of zero or less, or above the note's open balance (a note
 // paid off takes nothing); no date; a date before the note's issue date (a
 // blank issue date sets no limit) or after today (a receipt cannot bear a
-// date to come). None when it can.
+// date to come); a date before `ultimoPagamento`, the day of the note's
+// latest payment not reversed. None when it can.
+//
+// Payments are taken in the order of their dates (the same day as the latest
+// is in order): each receipt states the balance left after its payment, and
+// a payment dated before one already receipted would make that receipt, and
+// the history's balances, false. One made earlier is recorded by first
+// reversing the later ones, or with the day it is recorded on.
 std::optional<TRecusaPagamento> ConferirPagamento(const TNotaRegistrada& nota, int64_t centavos,
-                                                  const QDate& data, const QDate& hoje);
+                                                  const QDate& data, const QDate& hoje,
+                                                  const std::optional<QDate>& ultimoPagamento);
 // Why a reversal with this reason cannot be recorded (a blank reason).
 std::optional<TRecusaPagamento> ConferirEstorno(const std::string& motivo);
 
@@ -293,8 +301,8 @@ public:
 
     // Records a payment of the note in one transaction, at the moment
     // Agora(), and answers its id. ERecusaPagamento, and nothing recorded,
-    // when ConferirPagamento refuses it against the note as it is at that
-    // moment, or when there is no such note.
+    // when ConferirPagamento refuses it against the note and its payments as
+    // they are at that moment, or when there is no such note.
     virtual int64_t RegistrarPagamento(int64_t nota, int64_t centavos, const QDate& data,
                                        const std::string& observacao) = 0;
 
@@ -400,6 +408,7 @@ inline constexpr TRecursoTexto sPagamentoSemData{RecursosRegistro, "spagamentose
 inline constexpr TRecursoTexto sPagamentoAntesDaEmissao{RecursosRegistro,
                                                         "spagamentoantesdaemissao"};
 inline constexpr TRecursoTexto sPagamentoFuturo{RecursosRegistro, "spagamentofuturo"};
+inline constexpr TRecursoTexto sPagamentoForaDeOrdem{RecursosRegistro, "spagamentoforadeordem"};
 inline constexpr TRecursoTexto sEstornoSemMotivo{RecursosRegistro, "sestornosemmotivo"};
 inline constexpr TRecursoTexto sEstornoSemPagamento{RecursosRegistro, "sestornosempagamento"};
 inline constexpr TRecursoTexto sEstornoRepetido{RecursosRegistro, "sestornorepetido"};

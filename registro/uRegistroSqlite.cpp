@@ -1415,8 +1415,17 @@ int64_t TRegistroSqlite::RegistrarPagamento(int64_t nota, int64_t centavos, cons
     if (!registrada) {
         throw semNota();
     }
+    // The day of its latest payment that counts: a reversed one states no
+    // balance that still holds.
+    const std::optional<QDate> ultimoPagamento = LerData(
+        TComando(conexao, sErroGravarRegistro,
+                 QStringLiteral("SELECT max(p.data) FROM pagamentos p WHERE p.nota_id = :nota "
+                                "AND NOT EXISTS (SELECT 1 FROM estornos e "
+                                "WHERE e.pagamento_id = p.id)"))
+            .ComInteiro(QStringLiteral(":nota"), nota)
+            .Unico());
     if (std::optional<TRecusaPagamento> recusa =
-            ConferirPagamento(*registrada, centavos, data, Hoje())) {
+            ConferirPagamento(*registrada, centavos, data, Hoje(), ultimoPagamento)) {
         throw ERecusaPagamento(std::move(*recusa));
     }
     const int64_t id =

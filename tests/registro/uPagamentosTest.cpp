@@ -366,7 +366,9 @@ TEST_P(RecusasDePagamento, DizemPorqueENadaGravam) {
     EXPECT_EQ(RecusaDe([&] { registro.RegistrarPagamento(nota, caso.Centavos, caso.Data, "x"); }),
               caso.Recusa);
     // The same rule answers the window before it records anything.
-    EXPECT_EQ(ConferirPagamento(*registro.Nota(nota), caso.Centavos, caso.Data, hoje), caso.Recusa);
+    EXPECT_EQ(
+        ConferirPagamento(*registro.Nota(nota), caso.Centavos, caso.Data, hoje, QDate(2024, 2, 1)),
+        caso.Recusa);
     NadaMudou();
 }
 
@@ -400,6 +402,19 @@ const TCasoRecusa casosRecusa[] = {
      QDate(2024, 3, 6),
      {TCampoPagamento::Data, "A data do pagamento, 06/03/2024, é depois de hoje: um recibo "
                              "não pode ter data futura."}},
+    {"Antes_do_ultimo_pagamento",
+     100,
+     QDate(2024, 1, 31),
+     {TCampoPagamento::Data,
+      "A data do pagamento, 31/01/2024, é anterior à do último pagamento da nota, 01/02/2024: "
+      "os recibos já impressos dizem o saldo que ficou depois de cada pagamento, na ordem das "
+      "datas. Use a data 01/02/2024 ou uma posterior, ou estorne antes o pagamento posterior."}},
+    // The amount is said before the order of the dates.
+    {"Acima_do_saldo_e_antes_do_ultimo",
+     70001,
+     QDate(2024, 1, 31),
+     {TCampoPagamento::Valor,
+      "O valor pago, R$ 700,01, é maior que o saldo em aberto da nota, R$ 700,00."}},
 };
 INSTANTIATE_TEST_SUITE_P(Casos, RecusasDePagamento, testing::ValuesIn(casosRecusa), NomeDoCaso());
 
@@ -413,15 +428,18 @@ TEST_F(RecusasPagamento, NotaInexistente) {
 // On the issue date, today and the whole balance are accepted; a note paid
 // off takes nothing more.
 TEST_F(RecusasPagamento, LimitesAceitosENotaQuitada) {
+    const int64_t outra =
+        Gravar(registro, NotaDevida("2", "Ana Lima", "", 70000, k29Fev2024, QDate(2024, 1, 10)));
     const TRelogioFixo relogio(hoje);
-    registro.RegistrarPagamento(nota, 100, QDate(2024, 1, 10), "");
-    registro.RegistrarPagamento(nota, 100, hoje, "");
-    registro.RegistrarPagamento(nota, 69800, hoje, "");
-    EXPECT_EQ(registro.Nota(nota)->Saldo(), 0);
-    EXPECT_EQ(RecusaDe([&] { registro.RegistrarPagamento(nota, 1, hoje, ""); }),
+    registro.RegistrarPagamento(outra, 100, QDate(2024, 1, 10), "");
+    registro.RegistrarPagamento(nota, 100, QDate(2024, 2, 1), "") /* the latest's day */;
+    registro.RegistrarPagamento(outra, 100, hoje, "");
+    registro.RegistrarPagamento(outra, 69800, hoje, "");
+    EXPECT_EQ(registro.Nota(outra)->Saldo(), 0);
+    EXPECT_EQ(RecusaDe([&] { registro.RegistrarPagamento(outra, 1, hoje, ""); }),
               (TRecusaPagamento{TCampoPagamento::Valor,
                                 "A nota já está paga; ela não tem saldo em aberto."}));
-    EXPECT_EQ(Quantos(pasta.Caminho, "pagamentos"), "4");
+    EXPECT_EQ(Quantos(pasta.Caminho, "pagamentos"), "5");
 }
 
 TEST(RecusasSemEmissao, DataDeEmissaoEmBrancoNaoLimita) {
@@ -502,9 +520,9 @@ TEST(Historico, PagamentosNaOrdemComSeusEstornos) {
     const int64_t outra = Gravar(registro, NotaDevida("56", "Bia", "", 500, std::nullopt));
     const int64_t p1 = Pagar(registro, nota, 10000, QDate(2024, 3, 1), "  Dinheiro  ");
     Pagar(registro, outra, 500, QDate(2024, 3, 1));
-    // Recorded later, dated before: the order recorded stands.
-    const int64_t p2 = Pagar(registro, nota, 5000, QDate(2024, 2, 20), "Pix");
     Estornar(registro, p1, QDate(2024, 3, 4), "  Nota falsa  ");
+    // Recorded later, dated before the payment reversed: the order recorded stands.
+    const int64_t p2 = Pagar(registro, nota, 5000, QDate(2024, 2, 20), "Pix");
     const int64_t p3 = Pagar(registro, nota, 25000, QDate(2024, 3, 5));
 
     const std::vector<TPagamento> historico = registro.Pagamentos(nota);
@@ -515,9 +533,10 @@ TEST(Historico, PagamentosNaOrdemComSeusEstornos) {
                           TEstorno{"Nota falsa", QDateTime(QDate(2024, 3, 4), QTime(16, 0))}}));
     EXPECT_EQ(historico[1],
               (TPagamento{p2, nota, QDate(2024, 2, 20), 5000, "Pix",
-                          QDateTime(QDate(2024, 2, 20), QTime(15, 30)), 15000, std::nullopt}));
+                          QDateTime(QDate(2024, 2, 20), QTime(15, 30)), 25000, std::nullopt}))
+        << "the reversed payment no longer counts";
     EXPECT_EQ(historico[2].Id, p3);
-    EXPECT_EQ(historico[2].SaldoApos, 0) << "the reversed payment no longer counts";
+    EXPECT_EQ(historico[2].SaldoApos, 0);
     EXPECT_LT(p1, p2);
     EXPECT_LT(p2, p3);
     // Each payment alone, for a receipt printed again, with its note.
@@ -528,6 +547,64 @@ TEST(Historico, PagamentosNaOrdemComSeusEstornos) {
     EXPECT_EQ(daNota->Dados.Numero, "55-2/3");
     EXPECT_EQ(daNota->Pago, 30000);
     EXPECT_TRUE(registro.Pagamentos(outra + 1).empty());
+}
+
+// Payments go in the order of their dates, so each receipt's balance stays
+// true and the history's balances follow one from another: a payment dated
+// before the latest that counts is refused and nothing is written; the same
+// day is taken; a reversed payment no longer holds the line.
+TEST(Historico, PagamentoAnteriorAoUltimoERecusado) {
+    TPastaRegistro pasta;
+    TRegistroSqlite registro(pasta.Caminho);
+    const int64_t nota =
+        Gravar(registro, NotaDevida("77", "Ana Lima", "", 100000, QDate(2024, 4, 10)));
+    Pagar(registro, nota, 30000, QDate(2024, 2, 1));
+    const int64_t dia20 = Pagar(registro, nota, 20000, QDate(2024, 2, 20));
+    const std::vector<TPagamento> antes = registro.Pagamentos(nota);
+
+    const TRelogioFixo hoje(QDate(2024, 3, 5));
+    const std::optional<TRecusaPagamento> recusa =
+        RecusaDe([&] { registro.RegistrarPagamento(nota, 5000, QDate(2024, 2, 10), "Pix"); });
+    ASSERT_TRUE(recusa);
+    EXPECT_EQ(recusa->Campo, TCampoPagamento::Data);
+    EXPECT_NE(recusa->Mensagem.find("10/02/2024"), std::string::npos) << recusa->Mensagem;
+    EXPECT_NE(recusa->Mensagem.find("20/02/2024"), std::string::npos) << recusa->Mensagem;
+    EXPECT_EQ(registro.Pagamentos(nota), antes);
+    EXPECT_EQ(registro.Nota(nota)->Pago, 50000);
+    EXPECT_EQ(Quantos(pasta.Caminho, "pagamentos"), "2");
+
+    // Another copy of the program opening the same file is held to the same line.
+    TRegistroSqlite outraCopia(pasta.Caminho);
+    EXPECT_TRUE(
+        RecusaDe([&] { outraCopia.RegistrarPagamento(nota, 5000, QDate(2024, 2, 19), ""); }));
+
+    registro.RegistrarPagamento(nota, 5000, QDate(2024, 2, 20), "mesmo dia");
+    // Once the later payment is reversed, the earlier date is in order again.
+    Estornar(registro, dia20, QDate(2024, 3, 5));
+    EXPECT_TRUE(RecusaDe([&] { registro.RegistrarPagamento(nota, 5000, QDate(2024, 2, 19), ""); }))
+        << "the payment of the same day still counts";
+    const std::vector<TPagamento> semEstorno = registro.Pagamentos(nota);
+    Estornar(registro, semEstorno.back().Id, QDate(2024, 3, 5));
+    registro.RegistrarPagamento(nota, 5000, QDate(2024, 2, 10), "Pix");
+
+    // The payments that count, in the order recorded, are in the order of
+    // their dates, and each balance is the one before less the payment.
+    int64_t saldo = 100000;
+    QDate ultimo;
+    int contam = 0;
+    for (const TPagamento& p : registro.Pagamentos(nota)) {
+        if (p.Estorno) {
+            continue;
+        }
+        ++contam;
+        EXPECT_GE(p.Data, ultimo) << p.Id;
+        ultimo = p.Data;
+        saldo -= p.Centavos;
+        EXPECT_EQ(p.SaldoApos, saldo) << p.Id;
+    }
+    EXPECT_EQ(contam, 2);
+    EXPECT_EQ(registro.Nota(nota)->Saldo(), saldo);
+    EXPECT_EQ(saldo, 65000);
 }
 
 // What the file keeps can be neither changed nor deleted, by this program or
@@ -599,7 +676,8 @@ TEST(Totais, ConferemComCadaNotaLidaSozinha) {
     for (int vez = 0; vez < 120; ++vez) {
         const int64_t nota = notas[sorte.bounded(int(notas.size()))];
         const int64_t saldo = registro.Nota(nota)->Saldo();
-        const QDate dia = emissao.addDays(sorte.bounded(200));
+        // Day after day, as a shop records them.
+        const QDate dia = emissao.addDays(vez * 199 / 119);
         if (saldo > 0) {
             const int64_t pagamento = Pagar(
                 registro, nota,
