@@ -365,6 +365,24 @@ void TArquivoIni::EscreverTextos(std::string_view secao, const TValores& valores
     }
 }
 
+void TArquivoIni::ApagarSecao(std::string_view secao) {
+    std::vector<TSecao> anteriores = secoes_;
+    const auto fim = std::remove_if(secoes_.begin(), secoes_.end(),
+                                    [&](const TSecao& s) { return MesmoNome(s.Nome, secao); });
+    if (fim == secoes_.end()) {
+        return;
+    }
+    secoes_.erase(fim, secoes_.end());
+    if (comArquivo_) {
+        try {
+            Gravar();
+        } catch (...) {
+            secoes_ = std::move(anteriores);
+            throw;
+        }
+    }
+}
+
 std::vector<std::string> TArquivoIni::Secoes() const {
     std::vector<std::string> nomes;
     nomes.reserve(secoes_.size());

@@ -101,6 +101,10 @@ public:
     using TValores = std::vector<std::pair<std::string, std::string>>;
     void EscreverTextos(std::string_view secao, const TValores& valores);
 
+    // Removes every section of that name with its lines and rewrites the file
+    // once, as EscreverTexto does; nothing happens when there is none.
+    void ApagarSecao(std::string_view secao);
+
     // Section names in file order, and key names of a section in its order.
     std::vector<std::string> Secoes() const;
     std::vector<std::string> Chaves(std::string_view secao) const;

@@ -208,6 +208,25 @@ TEST(ArquivoIni, CadaEscritaGravaNaHoraECriaAPasta) {
     EXPECT_EQ(LerBytes(caminho), "[S]\r\nk=1\r\nj=2\r\n");
 }
 
+// Every section of the name goes, with its lines, in one write; the rest
+// stays as read, and a file that cannot be written keeps them all.
+TEST(ArquivoIni, ApagarSecaoReescreveSemEla) {
+    TPastaTemporaria pasta;
+    const std::string caminho = pasta.Caminho("a.ini");
+    GravarBytes(caminho, "; topo\n[A]\nk=1\n[B]\n; nota\nk=2\n[a]\nk=3\n[C]\nk=4\n");
+    TArquivoIni ini(caminho);
+    ini.ApagarSecao("a");
+    EXPECT_EQ(LerBytes(caminho), "; topo\r\n[B]\r\n; nota\r\nk=2\r\n\r\n[C]\r\nk=4\r\n");
+    EXPECT_EQ(ini.Secoes(), (std::vector<std::string>{"B", "C"}));
+    ini.ApagarSecao("Z"); // none: nothing written
+    EXPECT_EQ(LerBytes(caminho), "; topo\r\n[B]\r\n; nota\r\nk=2\r\n\r\n[C]\r\nk=4\r\n");
+
+    ASSERT_EQ(::chmod(caminho.c_str(), 0444), 0);
+    EXPECT_EQ(ErroDe([&] { ini.ApagarSecao("B"); }),
+              Mensagem(sErroGravarArquivo, caminho, &sMotivoSomenteLeitura));
+    EXPECT_EQ(ini.LerTexto("B", "k"), "2") << "the content keeps it too";
+}
+
 TEST(ArquivoIni, SemArquivoNadaEGravado) {
     TPastaTemporaria pasta;
     const auto atual = std::filesystem::current_path();
