@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QUuid>
 
 #include <algorithm>
 #include <filesystem>
@@ -205,6 +206,16 @@ std::optional<TRecusaPagamento> ConferirEstorno(const std::string& motivo) {
         return TRecusaPagamento{TCampoPagamento::Motivo, sEstornoSemMotivo.Texto()};
     }
     return std::nullopt;
+}
+
+std::string NovaChaveTrabalho() {
+    return QUuid::createUuid().toString(QUuid::Id128).toStdString();
+}
+
+bool ChaveTrabalhoValida(std::string_view chave) {
+    return chave.size() == 32 && std::all_of(chave.begin(), chave.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+           });
 }
 
 TTrabalhoImpresso TrabalhoAvulso(const TDadosNota& nota, const std::string& impressora) {

@@ -35,6 +35,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Why the register could not be read or written; what() is the whole message.
@@ -56,7 +57,18 @@ struct TTrabalhoImpresso {
     std::vector<TNotaImpressa> Notas;
     // The printer's name, or the file printed to.
     std::string Impressora;
+    // The job's own key, given once when it printed (NovaChaveTrabalho): the
+    // register records a job under its key once, however often it is handed
+    // the job. Empty: a job without a key, recorded each time.
+    std::string Chave{};
+    // When it printed, for a job recorded later; none: the moment it is recorded.
+    std::optional<QDateTime> ImpressoEm{};
 };
+
+// A new job key: 32 hexadecimal digits of a random 128-bit identifier.
+std::string NovaChaveTrabalho();
+// Whether the text has the form NovaChaveTrabalho gives.
+bool ChaveTrabalhoValida(std::string_view chave);
 
 // A job of one single note.
 TTrabalhoImpresso TrabalhoAvulso(const TDadosNota& nota, const std::string& impressora);
@@ -269,8 +281,10 @@ public:
     virtual ~TRegistro() = default;
 
     // Records every note of the job in one transaction, and keeps its issuer
-    // as a customer; the moment of printing is Agora(). Answers the new notes'
-    // ids in print order. A job without notes records nothing.
+    // as a customer; the moment of printing is the job's ImpressoEm, or
+    // Agora(). Answers the new notes' ids in print order. A job without notes
+    // records nothing; a job whose key the register already holds records
+    // nothing again and answers the ids of the notes recorded under it.
     virtual std::vector<int64_t> Registrar(const TTrabalhoImpresso& trabalho) = 0;
 
     // Records that the note was printed again as a second copy ("2ª via") on

@@ -228,7 +228,15 @@ constexpr std::string_view kVersao3[] = {
     "pago, cliente_id)",
 };
 
-constexpr std::span<const std::string_view> kMigracoes[] = {kVersao1, kVersao2, kVersao3};
+// Version 4: a job's own key, given when it printed, so that a job handed
+// over again (one kept aside while the register could not be written, and
+// recorded later) is recorded once. Jobs recorded before have none.
+constexpr std::string_view kVersao4[] = {
+    "ALTER TABLE trabalhos ADD COLUMN chave TEXT",
+    "CREATE UNIQUE INDEX trabalhos_chave ON trabalhos (chave)",
+};
+
+constexpr std::span<const std::string_view> kMigracoes[] = {kVersao1, kVersao2, kVersao3, kVersao4};
 static_assert(std::size(kMigracoes) == VersaoRegistro);
 
 // ---------------------------------------------------------------------------
@@ -628,11 +636,12 @@ TRegistroSqlite::~TRegistroSqlite() = default;
 
 TConexaoSqlite* TRegistroSqlite::Conectar(bool paraGravar) {
     if (conexao_) {
-        if (paraGravar && conexao_->SomenteLeitura != nullptr) {
-            throw ERegistro(
-                MensagemRegistro(sErroGravarRegistro, caminho_, conexao_->SomenteLeitura));
+        if (!paraGravar || conexao_->SomenteLeitura == nullptr) {
+            return conexao_.get();
         }
-        return conexao_.get();
+        // Opened to read a file that could not be written: it is looked at
+        // again, as it may be writable by now.
+        conexao_.reset();
     }
     const TDestinoArquivo destino = DestinoArquivo(caminho_);
     if (destino.Recusado) {
@@ -718,6 +727,9 @@ TConexaoSqlite* TRegistroSqlite::Conectar(bool paraGravar) {
         Migrar(*conexao);
     }
     conexao_ = std::move(conexao);
+    if (paraGravar && conexao_->SomenteLeitura != nullptr) {
+        throw ERegistro(MensagemRegistro(sErroGravarRegistro, caminho_, conexao_->SomenteLeitura));
+    }
     return conexao_.get();
 }
 
@@ -730,15 +742,42 @@ QString Agora_() {
     return Agora().toString(kMomentoIso);
 }
 
+// A job, with its key (NULL when it has none).
 int64_t NovoTrabalho(TConexaoSqlite& conexao, const std::string& impressora,
-                     const QString& momento) {
-    return TComando(conexao, sErroGravarRegistro,
-                    QStringLiteral("INSERT INTO trabalhos (impresso_em, impressora) "
-                                   "VALUES (:momento, :impressora) RETURNING id"))
-        .Com(QStringLiteral(":momento"), momento)
-        .Com(QStringLiteral(":impressora"), Texto(impressora))
-        .Unico()
-        .toLongLong();
+                     const std::string& chave, const QString& momento) {
+    TComando comando(conexao, sErroGravarRegistro,
+                     QStringLiteral("INSERT INTO trabalhos (impresso_em, impressora, chave) "
+                                    "VALUES (:momento, :impressora, :chave) RETURNING id"));
+    comando.Com(QStringLiteral(":momento"), momento)
+        .Com(QStringLiteral(":impressora"), Texto(impressora));
+    if (chave.empty()) {
+        comando.ComNulo(QStringLiteral(":chave"));
+    } else {
+        comando.Com(QStringLiteral(":chave"), Texto(chave));
+    }
+    return comando.Unico().toLongLong();
+}
+
+// The ids of the notes of the job recorded under the key, in print order;
+// none when no job has it.
+std::optional<std::vector<int64_t>> NotasDoTrabalho(TConexaoSqlite& conexao,
+                                                    const std::string& chave) {
+    TComando trabalho(conexao, sErroGravarRegistro,
+                      QStringLiteral("SELECT id FROM trabalhos WHERE chave = :chave"));
+    trabalho.Com(QStringLiteral(":chave"), Texto(chave)).Executar();
+    if (!trabalho.Proxima()) {
+        return std::nullopt;
+    }
+    const int64_t id = trabalho.Inteiro(0);
+    trabalho.Proxima();
+    TComando notas(conexao, sErroGravarRegistro,
+                   QStringLiteral("SELECT id FROM notas WHERE trabalho_id = :id ORDER BY id"));
+    notas.ComInteiro(QStringLiteral(":id"), id).Executar();
+    std::vector<int64_t> ids;
+    while (notas.Proxima()) {
+        ids.push_back(notas.Inteiro(0));
+    }
+    return ids;
 }
 
 // The customer of a note, added or brought up to date: kept once per
@@ -808,9 +847,17 @@ std::vector<int64_t> TRegistroSqlite::Registrar(const TTrabalhoImpresso& trabalh
         return ids;
     }
     TConexaoSqlite& conexao = *Conectar(true);
-    const QString momento = Agora_();
+    const QString momento =
+        trabalho.ImpressoEm ? trabalho.ImpressoEm->toString(kMomentoIso) : Agora_();
     TTransacao transacao(conexao, sErroGravarRegistro);
-    const int64_t idTrabalho = NovoTrabalho(conexao, trabalho.Impressora, momento);
+    // Read once no other copy may write: two copies handed the same job
+    // record it once.
+    if (!trabalho.Chave.empty()) {
+        if (std::optional<std::vector<int64_t>> feitas = NotasDoTrabalho(conexao, trabalho.Chave)) {
+            return *feitas;
+        }
+    }
+    const int64_t idTrabalho = NovoTrabalho(conexao, trabalho.Impressora, trabalho.Chave, momento);
 
     // A carnê's notes share their issuer: each customer and issuer is
     // written once per job.
@@ -881,7 +928,7 @@ void TRegistroSqlite::RegistrarSegundaVia(int64_t nota, const std::string& impre
         throw inexistente();
     }
     existe.Proxima();
-    const int64_t idTrabalho = NovoTrabalho(conexao, impressora, momento);
+    const int64_t idTrabalho = NovoTrabalho(conexao, impressora, {}, momento);
     TComando(conexao, sErroGravarRegistro,
              QStringLiteral(
                  "INSERT INTO segundas_vias (nota_id, trabalho_id) VALUES (:nota, :trabalho)"))

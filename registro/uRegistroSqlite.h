@@ -10,7 +10,9 @@
 // and mode.
 //
 // Nothing is opened when the object is made: the file is opened by the first
-// operation that needs it and stays open while the object lives. Until a job
+// operation that needs it and stays open while the object lives (one opened
+// read-only is opened again by a write, which finds it writable once its
+// mode, disk or owner allows). Until a job
 // is recorded a missing file is an empty register and is not created, so a
 // program that never records a note never makes the file.
 //
@@ -38,7 +40,7 @@
 
 // The schema version this program writes (PRAGMA user_version), and the mark
 // of a Quiravel register (PRAGMA application_id: "QRAV").
-inline constexpr int VersaoRegistro = 3;
+inline constexpr int VersaoRegistro = 4;
 inline constexpr int IdAplicacaoRegistro = 0x51524156;
 
 struct TConexaoSqlite; // the open file (uRegistroSqlite.cpp)

@@ -120,6 +120,63 @@ TEST(Registro, CarneGravaCadaParcelaNumeradaNumTrabalho) {
     EXPECT_EQ(ConsultarValor(pasta.Caminho, QStringLiteral("SELECT count(*) FROM clientes")), "1");
 }
 
+// A job with a key is recorded once under it, however often and by whichever
+// copy of the program it is handed over, with the moment it printed; the
+// same job without a key is recorded each time.
+TEST(Registro, TrabalhoComChaveGravadoUmaVez) {
+    TPastaRegistro pasta;
+    TOpcoesCarne opcoes;
+    opcoes.Parcelas = 3;
+    TTrabalhoImpresso carne = TrabalhoCarne(NotasCarne(NotaExemplo(), opcoes), "Loja");
+    carne.Chave = NovaChaveTrabalho();
+    carne.ImpressoEm = QDateTime(QDate(2026, 12, 1), QTime(18, 45, 10));
+    const TRelogioFixo relogio(kMomento);
+    TRegistroSqlite registro(pasta.Caminho);
+    const std::vector<int64_t> ids = registro.Registrar(carne);
+    ASSERT_EQ(ids.size(), 3U);
+    TRegistroSqlite outraCopia(pasta.Caminho);
+    EXPECT_EQ(outraCopia.Registrar(carne), ids);
+    EXPECT_EQ(registro.Registrar(carne), ids);
+    const std::vector<TNotaRegistrada> lista = registro.Listar({}, 0, 100);
+    ASSERT_EQ(lista.size(), 3U);
+    EXPECT_EQ(lista[0].ImpressaEm, *carne.ImpressoEm) << "when it printed, not when recorded";
+    EXPECT_EQ(ConsultarValor(pasta.Caminho, QStringLiteral("SELECT chave FROM trabalhos")),
+              carne.Chave);
+
+    TTrabalhoImpresso semChave = carne;
+    semChave.Chave.clear();
+    semChave.ImpressoEm.reset();
+    registro.Registrar(semChave);
+    registro.Registrar(semChave);
+    EXPECT_EQ(registro.Listar({}, 0, 100).size(), 9U);
+    EXPECT_EQ(registro.Listar({}, 0, 1).at(0).ImpressaEm, kMomento);
+
+    const std::string chave = NovaChaveTrabalho();
+    EXPECT_TRUE(ChaveTrabalhoValida(chave)) << chave;
+    EXPECT_NE(chave, NovaChaveTrabalho());
+    for (const char* invalida :
+         {"", "0123", "0123456789ABCDEF0123456789abcdef", "0123456789abcdef0123456789abcdeg"}) {
+        EXPECT_FALSE(ChaveTrabalhoValida(invalida)) << invalida;
+    }
+}
+
+// A register read while its file was read-only records through the same
+// object once the file can be written.
+TEST(Registro, SomenteLeituraEDepoisGravavelNoMesmoObjeto) {
+    TPastaRegistro pasta;
+    TRegistroSqlite(pasta.Caminho).Registrar(Avulsa(NotaDe("1", "Ana", "", 1000)));
+    TRegistroSqlite registro(pasta.Caminho);
+    {
+        const TSemPrivilegioArquivos semPrivilegio;
+        const TModoTemporario somenteLeitura(pasta.Caminho, 0444);
+        EXPECT_EQ(registro.Listar({}, 0, 10).size(), 1U);
+        EXPECT_THROW(registro.Registrar(Avulsa(NotaDe("2", "Ana", "", 1000))), ERegistro);
+        EXPECT_EQ(registro.Listar({}, 0, 10).size(), 1U);
+    }
+    registro.Registrar(Avulsa(NotaDe("2", "Ana", "", 1000)));
+    EXPECT_EQ(Numeros(registro.Listar({}, 0, 10)), (std::vector<std::string>{"2", "1"}));
+}
+
 // Only some pages of a carnê printed: the notes on them, each with its own
 // place in the carnê.
 TEST(Registro, CarneEmPartePaginasEscolhidas) {
