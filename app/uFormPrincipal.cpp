@@ -218,6 +218,8 @@ void TformPrincipal::btnCarneClick() {
 }
 
 void TformPrincipal::btnNotasClick() {
+    // Notes printed while the register could not be written are listed too.
+    RegistrarPendentes(Registro());
     if (formNotas_ == nullptr) {
         formNotas_ = new TformNotas(
             Registro(), [this](const TNotaRegistrada& nota) { PreencherNovaNota(nota.Dados); },

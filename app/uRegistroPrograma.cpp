@@ -1,10 +1,15 @@
 #include "app/uRegistroPrograma.h"
 
 #include "app/uConfig.h"
+#include "platform/core/uRelogio.h"
 #include "platform/gui/uMensagem.h"
+#include "registro/uPendentes.h"
 #include "registro/uRegistroSqlite.h"
 
+#include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -27,9 +32,69 @@ TFabricaRegistro DefinirFabricaRegistro(TFabricaRegistro fabrica) {
 }
 
 void RegistrarImpresso(TRegistro& registro, const TTrabalhoImpresso& trabalho) {
-    try {
-        registro.Registrar(trabalho);
-    } catch (const ERegistro& erro) {
-        MostrarMensagem(TextoNaoRegistrado(erro, static_cast<int>(trabalho.Notas.size())));
+    if (trabalho.Notas.empty()) {
+        return;
+    }
+    TTrabalhoImpresso impresso = trabalho;
+    if (impresso.Chave.empty()) {
+        impresso.Chave = NovaChaveTrabalho();
+    }
+    if (!impresso.ImpressoEm) {
+        impresso.ImpressoEm = Agora();
+    }
+    const int notas = static_cast<int>(impresso.Notas.size());
+    TPendentes pendentes(CaminhoPendentes(CaminhoConfig()));
+    std::vector<std::string> avisos;
+    auto avisar = [&](const std::string& texto) {
+        if (!texto.empty()) {
+            avisos.push_back(texto);
+        }
+    };
+    // The jobs kept earlier go first; while some still wait, this one waits
+    // after them.
+    const TEnvioPendentes envio = pendentes.Enviar(registro);
+    std::optional<ERegistro> falha;
+    if (envio.Restantes > 0 && envio.Erro) {
+        falha.emplace(*envio.Erro);
+    } else {
+        avisar(TextoEnvioPendentes(envio, pendentes.Caminho()));
+        try {
+            registro.Registrar(impresso);
+        } catch (const ERegistro& erro) {
+            falha.emplace(erro);
+        }
+    }
+    if (falha) {
+        try {
+            const TEnvioPendentes guardado = pendentes.Guardar(impresso);
+            avisar(TextoEnvioPendentes(guardado, pendentes.Caminho()));
+            avisar(TextoGuardado(*falha, notas, pendentes.Caminho()));
+            if (guardado.Restantes > notas) {
+                avisar(TextoEsperando(guardado.Restantes, pendentes.Caminho()));
+            }
+        } catch (const EErro& erro) {
+            // Not kept: better recorded after its turn than not at all.
+            try {
+                registro.Registrar(impresso);
+                avisar(TextoEnvioPendentes(envio, pendentes.Caminho()));
+            } catch (const ERegistro&) {
+                avisar(TextoNaoGuardado(*falha, notas, erro.what()));
+            }
+        }
+    }
+    std::string mensagem;
+    for (const std::string& aviso : avisos) {
+        mensagem += (mensagem.empty() ? "" : "\n\n") + aviso;
+    }
+    if (!mensagem.empty()) {
+        MostrarMensagem(mensagem);
+    }
+}
+
+void RegistrarPendentes(TRegistro& registro) {
+    TPendentes pendentes(CaminhoPendentes(CaminhoConfig()));
+    const std::string texto = TextoEnvioPendentes(pendentes.Enviar(registro), pendentes.Caminho());
+    if (!texto.empty()) {
+        MostrarMensagem(texto);
     }
 }

@@ -12,13 +12,16 @@
 #include "app/uRotuloClicavel.h"
 #include "app/uSeletorData.h"
 #include "platform/gui/uMensagem.h"
+#include "registro/uPendentes.h"
 #include "registro/uRegistroSqlite.h"
 #include "tests/comum/uArquivosTeste.h"
 #include "tests/comum/uTroca.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -96,14 +99,25 @@ private:
 
 class JanelaTeste : public testing::Test {
 protected:
-    void SetUp() override { QFile::remove(QString::fromStdString(CaminhoConfig())); }
+    void SetUp() override { Limpar(); }
 
     void TearDown() override {
         if (form) {
             form->hide();
             form.reset();
         }
+        Limpar();
+    }
+
+    // No settings file beside the test program, nor jobs kept aside there.
+    static void Limpar() {
         QFile::remove(QString::fromStdString(CaminhoConfig()));
+        const QFileInfo pendentes(QString::fromStdString(CaminhoPendentes(CaminhoConfig())));
+        QDir pasta = pendentes.dir();
+        for (const QString& nome :
+             pasta.entryList({pendentes.fileName() + QStringLiteral("*")}, QDir::Files)) {
+            pasta.remove(nome);
+        }
     }
 
     // Builds and shows the window, as the program does at start.

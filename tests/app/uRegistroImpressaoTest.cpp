@@ -3,6 +3,7 @@
 // installments that went out, where to, and nothing for a cancel; and a
 // register that cannot be written, which is said while the note still prints.
 #include "app/uDialogoCarne.h"
+#include "platform/core/uArquivoIni.h"
 #include "printing/exemplo/uNotaExemplo.h"
 #include "printing/uImpressao.h"
 #include "tests/app/uJanelaTeste.h"
@@ -200,8 +201,9 @@ TEST_F(RegistroImpressaoTeste, CarneRegistraAsParcelasDasPaginasImpressas) {
 }
 
 // A file named quiravel.db that is no register: each job still prints, the
-// message says why it was not recorded (for one note and for a run), the
-// file is left as it was and the fields keep what was typed.
+// message says why it was not recorded (for one note and for a run) and that
+// it was kept to be recorded later, the file is left as it was and the fields
+// keep what was typed.
 TEST_F(RegistroImpressaoTeste, RegistroQueNaoSeGravaNaoImpedeAImpressao) {
     const QByteArray alheio("Notas de 2025:\n1. Ana, R$ 10,00\n");
     {
@@ -212,14 +214,18 @@ TEST_F(RegistroImpressaoTeste, RegistroQueNaoSeGravaNaoImpedeAImpressao) {
     const ERegistro erro(
         MensagemRegistro(sErroAbrirRegistro, caminhoRegistro, &sMotivoNaoRegistro));
 
+    const std::string pendentes = CaminhoPendentes(CaminhoConfig());
+
     Imprimir();
     EXPECT_TRUE(QFile::exists(Pdf(1)));
-    EXPECT_EQ(mensagens, std::vector<std::string>{TextoNaoRegistrado(erro, 1)});
+    EXPECT_EQ(mensagens, std::vector<std::string>{TextoGuardado(erro, 1, pendentes)});
 
     mensagens.clear();
     ImprimirCarne(3);
     EXPECT_EQ(Paginas(Pdf(2)), 3);
-    EXPECT_EQ(mensagens, std::vector<std::string>{TextoNaoRegistrado(erro, 3)});
+    EXPECT_EQ(mensagens, std::vector<std::string>{TextoGuardado(erro, 3, pendentes) + "\n\n" +
+                                                  TextoEsperando(4, pendentes)});
+    EXPECT_EQ(TPendentes(pendentes).Trabalhos().size(), 2U) << "kept, to be recorded later";
 
     QFile arquivo(QString::fromStdString(caminhoRegistro));
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
@@ -229,3 +235,50 @@ TEST_F(RegistroImpressaoTeste, RegistroQueNaoSeGravaNaoImpedeAImpressao) {
 }
 
 } // namespace
+
+// The register's file read-only while the window prints: each job still
+// prints, is kept aside and that is said; once the file can be written, the
+// next command that needs the register (here Notas…) records the kept jobs
+// first, in print order, each once, and says so; the kept file goes, and the
+// next note is recorded after them.
+TEST_F(RegistroImpressaoTeste, NotasGuardadasSaoRegistradasQuandoORegistroVoltaAGravar) {
+    TRegistroSqlite(caminhoRegistro).Registrar(TrabalhoAvulso(NotaExemplo(), "PDF"));
+    const std::string pendentes = CaminhoPendentes(CaminhoConfig());
+    {
+        const TSemPrivilegioArquivos semPrivilegio;
+        const TModoTemporario somenteLeitura(caminhoRegistro, 0444);
+        controles->edtNumero->setText(QStringLiteral("78"));
+        Imprimir();
+        controles->edtNumero->setText(QStringLiteral("79"));
+        ImprimirCarne(2);
+        const ERegistro erro(
+            MensagemRegistro(sErroGravarRegistro, caminhoRegistro, &sMotivoSomenteLeitura));
+        EXPECT_EQ(mensagens, (std::vector<std::string>{TextoGuardado(erro, 1, pendentes),
+                                                       TextoGuardado(erro, 2, pendentes) + "\n\n" +
+                                                           TextoEsperando(3, pendentes)}));
+        EXPECT_EQ(Registradas().size(), 1U);
+        EXPECT_EQ(escolhas, 2);
+    }
+
+    mensagens.clear();
+    QTest::mouseClick(controles->btnNotas, Qt::LeftButton);
+    EXPECT_EQ(mensagens,
+              std::vector<std::string>{
+                  "As 3 notas impressas enquanto o registro não podia ser gravado, guardadas "
+                  "em \"" +
+                  pendentes + "\", agora foram registradas entre as notas emitidas."});
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(pendentes)));
+
+    mensagens.clear();
+    QWidget* notas = QApplication::activeWindow();
+    if (notas != nullptr && notas != form.get()) {
+        notas->close();
+    }
+    form->activateWindow();
+    controles->edtNumero->setText(QStringLiteral("80"));
+    Imprimir();
+    EXPECT_TRUE(mensagens.empty()) << mensagens.front();
+    EXPECT_EQ(Numeros(Registradas()),
+              (std::vector<std::string>{NotaExemplo().Numero, "78", "79-1/2", "79-2/2", "80"}));
+    EXPECT_EQ(escolhas, 3) << "each job printed once";
+}
