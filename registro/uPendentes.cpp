@@ -14,7 +14,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <filesystem>
 #include <set>
 
 TTabelaRecursos& RecursosPendentes() {
@@ -316,7 +315,10 @@ std::string PorDeLado(const std::string& caminho) {
 } // namespace
 
 std::string CaminhoPendentes(const std::string& caminhoIni) {
-    return std::filesystem::path(caminhoIni).replace_filename("quiravel-pendentes.ini").string();
+    // The UTF-8 path as bytes: a separator is never part of another character.
+    const std::size_t barra = caminhoIni.find_last_of("/\\");
+    return (barra == std::string::npos ? std::string() : caminhoIni.substr(0, barra + 1)) +
+           "quiravel-pendentes.ini";
 }
 
 std::vector<TTrabalhoImpresso> LerPendentes(std::string_view bytes) {

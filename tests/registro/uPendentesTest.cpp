@@ -120,6 +120,14 @@ struct TCano {
     }
 };
 
+TEST(Pendentes, CaminhoAoLadoDasConfiguracoes) {
+    EXPECT_EQ(CaminhoPendentes("/home/joão/Área de Trabalho/quiravel.ini"),
+              "/home/joão/Área de Trabalho/quiravel-pendentes.ini");
+    EXPECT_EQ(CaminhoPendentes("C:\\Users\\João\\AppData\\Roaming\\Quiravel\\quiravel.ini"),
+              "C:\\Users\\João\\AppData\\Roaming\\Quiravel\\quiravel-pendentes.ini");
+    EXPECT_EQ(CaminhoPendentes("quiravel.ini"), "quiravel-pendentes.ini");
+}
+
 TEST(Pendentes, GuardadosComoImpressos) {
     const std::vector<TTrabalhoImpresso> trabalhos = {NotaDificil(), Carne3()};
     const std::string texto = TextoPendentes(trabalhos);
