@@ -311,10 +311,9 @@ TformNotas::~TformNotas() = default;
 
 void TformNotas::Abrir() {
     ultimaFalha_.clear();
-    if (!aberta_) {
+    const bool primeira = !aberta_;
+    if (primeira) {
         aberta_ = true;
-        modelo_->DefinirFiltro(FiltroDosCampos());
-        Escolher(0);
         // Over the main window, inside its screen.
         if (QWidget* pai = parentWidget()) {
             QRect lugar(QPoint(), frameGeometry().size());
@@ -328,13 +327,19 @@ void TformNotas::Abrir() {
             }
             move(lugar.topLeft());
         }
-    } else {
-        Recarregar();
     }
+    // Shown before the register is read: a register another copy of the
+    // program holds is waited for over this window, painted.
     show();
     raise();
     activateWindow();
     tblNotas_->setFocus(Qt::OtherFocusReason);
+    if (primeira) {
+        modelo_->DefinirFiltro(FiltroDosCampos());
+        Escolher(0);
+    } else {
+        Recarregar();
+    }
 }
 
 void TformNotas::Recarregar() {

@@ -7,6 +7,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QTimer>
 
 #include <algorithm>
 #include <utility>
@@ -183,6 +184,11 @@ void TModeloNotas::fetchMore(const QModelIndex& pai) {
     std::vector<TNotaRegistrada> pagina;
     try {
         pagina = registro_.Listar(filtro_, static_cast<int64_t>(notas_.size()), TamanhoPagina);
+    } catch (const ERegistroOcupado&) {
+        // Asked while the view paints during a wait for the register: the
+        // page is asked again once the wait has let the window go on.
+        QTimer::singleShot(100, this, [this] { fetchMore({}); });
+        return;
     } catch (const ERegistro& erro) {
         parado_ = true;
         emit falhou(QString::fromUtf8(erro.what()));

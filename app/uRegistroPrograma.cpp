@@ -1,6 +1,7 @@
 #include "app/uRegistroPrograma.h"
 
 #include "app/uConfig.h"
+#include "app/uRelatoJanela.h"
 #include "platform/core/uRelogio.h"
 #include "platform/gui/uMensagem.h"
 #include "registro/uPendentes.h"
@@ -21,6 +22,10 @@ TFabricaRegistro& Fabrica() {
 } // namespace
 
 std::unique_ptr<TRegistro> NovoRegistroPrograma() {
+    // The register's waits for another copy keep the windows painting and
+    // say what the program waits for.
+    static const bool relatoEspera = (DefinirRelatoEsperaRegistro(RelatoEsperaDaJanela()), true);
+    (void)relatoEspera;
     if (Fabrica()) {
         return Fabrica()();
     }

@@ -44,6 +44,14 @@ public:
     using EErro::EErro;
 };
 
+// An operation asked while another operation of the same register waits for
+// the file (the window paints meanwhile, and a view may ask for a page):
+// nothing was done, nothing is to be said; asked again later, it goes through.
+class ERegistroOcupado : public ERegistro {
+public:
+    using ERegistro::ERegistro;
+};
+
 // A note as printed, with its place in its carnê.
 struct TNotaImpressa {
     // The number as printed (a carnê's with "-k/N"), the texts as typed.

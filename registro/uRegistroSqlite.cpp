@@ -24,6 +24,7 @@
 #include <mutex>
 #include <span>
 #include <string_view>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -243,12 +244,94 @@ static_assert(std::size(kMigracoes) == VersaoRegistro);
 
 std::mutex guardaGanchos;
 std::chrono::milliseconds esperaRegistro{5000};
+TRelatoEsperaRegistro relatoEspera;
 TEntreLinhas entreLinhas;
 
 std::chrono::milliseconds Espera() {
     const std::lock_guard trava(guardaGanchos);
     return esperaRegistro;
 }
+
+TRelatoEsperaRegistro RelatoEspera() {
+    const std::lock_guard trava(guardaGanchos);
+    return relatoEspera;
+}
+
+// A step of a wait for the file: short, so that a window painting between
+// steps stays smooth.
+constexpr std::chrono::milliseconds kPassoEspera{20};
+
+// A connection's waits for the file while another copy of the program holds
+// it: SQLite's busy handler, each wait bounded by Espera() and told to the
+// relato step by step, so the window's thread paints meanwhile.
+class TAguardo {
+public:
+    // `aguardando` (may be null) is true during each step.
+    explicit TAguardo(bool* aguardando) : aguardando_(aguardando) {}
+    ~TAguardo() { Terminar(); }
+    TAguardo(const TAguardo&) = delete;
+    TAguardo& operator=(const TAguardo&) = delete;
+
+    void Instalar(sqlite3* db) { sqlite3_busy_handler(db, &TAguardo::Passo, this); }
+
+    // The wait going on, if any, is over: the file was free at last.
+    void Terminar() {
+        if (!ativo_) {
+            return;
+        }
+        ativo_ = false;
+        if (relato_.Fim) {
+            try {
+                relato_.Fim();
+            } catch (...) { // nothing passes through SQLite
+            }
+        }
+    }
+
+private:
+    // SQLite's busy handler: `vezes` 0 at the first call for a lock. Nonzero
+    // to try again, 0 to give up (the statement then fails with SQLITE_BUSY).
+    static int Passo(void* dados, int vezes) {
+        auto& aguardo = *static_cast<TAguardo*>(dados);
+        const auto agora = std::chrono::steady_clock::now();
+        if (vezes == 0 || !aguardo.ativo_) {
+            if (!aguardo.ativo_) {
+                aguardo.relato_ = RelatoEspera();
+            }
+            aguardo.ativo_ = true;
+            aguardo.inicio_ = agora;
+            aguardo.limite_ = Espera();
+        }
+        const auto passado =
+            std::chrono::duration_cast<std::chrono::milliseconds>(agora - aguardo.inicio_);
+        if (passado >= aguardo.limite_) {
+            aguardo.Terminar();
+            return 0;
+        }
+        const std::chrono::milliseconds passo = std::min(kPassoEspera, aguardo.limite_ - passado);
+        if (aguardo.aguardando_ != nullptr) {
+            *aguardo.aguardando_ = true;
+        }
+        try {
+            if (aguardo.relato_.Aguardar) {
+                aguardo.relato_.Aguardar(passado, aguardo.limite_, passo);
+            } else {
+                std::this_thread::sleep_for(passo);
+            }
+        } catch (...) { // nothing passes through SQLite
+        }
+        if (aguardo.aguardando_ != nullptr) {
+            *aguardo.aguardando_ = false;
+        }
+        return 1;
+    }
+
+    bool* aguardando_;
+    bool ativo_ = false;
+    std::chrono::steady_clock::time_point inicio_;
+    std::chrono::milliseconds limite_{0};
+    TRelatoEsperaRegistro relato_;
+};
 
 void EntreLinhas(int linhas) {
     TEntreLinhas gancho;
@@ -426,6 +509,11 @@ std::chrono::milliseconds DefinirEsperaRegistro(std::chrono::milliseconds espera
     return std::exchange(esperaRegistro, espera);
 }
 
+TRelatoEsperaRegistro DefinirRelatoEsperaRegistro(TRelatoEsperaRegistro relato) {
+    const std::lock_guard trava(guardaGanchos);
+    return std::exchange(relatoEspera, std::move(relato));
+}
+
 TEntreLinhas DefinirEntreLinhas(TEntreLinhas gancho) {
     const std::lock_guard trava(guardaGanchos);
     return std::exchange(entreLinhas, std::move(gancho));
@@ -436,13 +524,17 @@ TEntreLinhas DefinirEntreLinhas(TEntreLinhas gancho) {
 // as given (for messages), and why it may not be written.
 
 struct TConexaoSqlite {
+    explicit TConexaoSqlite(bool* aguardando) : Aguardo(aguardando) {}
+
     QString Nome;
     QSqlDatabase Db;
     sqlite3* Sqlite = nullptr;
     std::string Caminho;                           // the file opened
     const TRecursoTexto* SomenteLeitura = nullptr; // why it may not be written; nullptr: it may
+    TAguardo Aguardo; // its waits for the file; each ends after the call that waited
 
     ~TConexaoSqlite() {
+        Aguardo.Terminar();
         Db.close();
         Db = QSqlDatabase();
         QSqlDatabase::removeDatabase(Nome);
@@ -467,7 +559,9 @@ public:
     TComando(TConexaoSqlite& conexao, const TRecursoTexto& passo, const QString& sql)
         : conexao_(conexao), passo_(passo), consulta_(conexao.Db) {
         consulta_.setForwardOnly(true);
-        if (!consulta_.prepare(sql)) {
+        const bool preparada = consulta_.prepare(sql);
+        conexao_.Aguardo.Terminar();
+        if (!preparada) {
             Falhar();
         }
     }
@@ -502,7 +596,9 @@ public:
     }
 
     TComando& Executar() {
-        if (!consulta_.exec()) {
+        const bool executada = consulta_.exec();
+        conexao_.Aguardo.Terminar();
+        if (!executada) {
             Falhar();
         }
         return *this;
@@ -510,7 +606,9 @@ public:
 
     // The next row; false after the last.
     bool Proxima() {
-        if (consulta_.next()) {
+        const bool proxima = consulta_.next();
+        conexao_.Aguardo.Terminar();
+        if (proxima) {
             return true;
         }
         if (consulta_.lastError().isValid()) {
@@ -635,6 +733,11 @@ TRegistroSqlite::TRegistroSqlite(std::string caminho) : caminho_(std::move(camin
 TRegistroSqlite::~TRegistroSqlite() = default;
 
 TConexaoSqlite* TRegistroSqlite::Conectar(bool paraGravar) {
+    if (aguardando_) {
+        // Asked from the window's events while an operation waits: SQLite's
+        // connection is not to be used from its own busy handler.
+        throw ERegistroOcupado(MensagemRegistro(sErroLerRegistro, caminho_, &sMotivoEmUso));
+    }
     if (conexao_) {
         if (!paraGravar || conexao_->SomenteLeitura == nullptr) {
             return conexao_.get();
@@ -661,7 +764,7 @@ TConexaoSqlite* TRegistroSqlite::Conectar(bool paraGravar) {
         }
     }
 
-    auto conexao = std::make_unique<TConexaoSqlite>();
+    auto conexao = std::make_unique<TConexaoSqlite>(&aguardando_);
     conexao->Nome = QStringLiteral("quiravel-registro-%1").arg(++conexoes);
     conexao->Caminho = caminho_;
     conexao->Db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conexao->Nome);
@@ -675,7 +778,7 @@ TConexaoSqlite* TRegistroSqlite::Conectar(bool paraGravar) {
         throw ERegistro(MensagemRegistro(sErroAbrirRegistro, caminho_, nullptr));
     }
     sqlite3_extended_result_codes(conexao->Sqlite, 1);
-    sqlite3_busy_timeout(conexao->Sqlite, static_cast<int>(Espera().count()));
+    conexao->Aguardo.Instalar(conexao->Sqlite);
     if (conexao->SomenteLeitura == nullptr && sqlite3_db_readonly(conexao->Sqlite, "main") == 1) {
         // SQLite opened for reading a file it may not write: a disk that is
         // read-only (a USB stick's switch), or a file this user may not write.
@@ -1794,7 +1897,9 @@ std::string TRegistroSqlite::Restaurar(const std::string& caminho) {
 
     // The copy over the register in one transaction: another copy of the
     // program sees the register before or after, never between.
-    if (const int codigo = CopiarBanco(copia.Db(), conexao.Sqlite); codigo != SQLITE_OK) {
+    const int codigo = CopiarBanco(copia.Db(), conexao.Sqlite);
+    conexao.Aguardo.Terminar();
+    if (codigo != SQLITE_OK) {
         throw recusa(MotivoSqlite(codigo, sqlite3_system_errno(conexao.Sqlite)));
     }
     // A copy of an older version comes up to this one.

@@ -24,7 +24,10 @@
 //
 // Another running copy of the program may use the same file: an operation
 // waits for it up to DefinirEsperaRegistro's wait (5 s), then gives up with
-// ERegistro.
+// ERegistro. The wait goes in short steps told to DefinirRelatoEsperaRegistro's
+// relato, so the window's thread can paint meanwhile; an operation asked of
+// the same object from inside a step (a view asking for a page while it
+// paints) is refused at once with ERegistroOcupado.
 //
 // An object is used from one thread (the window's), after the
 // QCoreApplication exists: Qt SQL loads its SQLite driver through it.
@@ -79,16 +82,36 @@ public:
 
 private:
     // The open connection; nullptr when the file is missing and `paraGravar`
-    // is false. Throws ERegistro.
+    // is false. Throws ERegistro; ERegistroOcupado while an operation of this
+    // object waits for the file.
     TConexaoSqlite* Conectar(bool paraGravar);
 
     std::string caminho_;
+    // An operation is in a step of a wait for the file.
+    bool aguardando_ = false;
     std::unique_ptr<TConexaoSqlite> conexao_;
 };
 
 // How long an operation waits for another copy of the program that holds the
 // file: 5 s. Tests set a shorter one; answers the one replaced.
 std::chrono::milliseconds DefinirEsperaRegistro(std::chrono::milliseconds espera);
+
+// How the waits for the file are told, on the thread that waits. Empty
+// functions: each step sleeps, and nobody is told.
+struct TRelatoEsperaRegistro {
+    // One step of a wait: lets about `passo` go by (the window paints and
+    // holds user input back meanwhile). `passado`: how long this wait has
+    // lasted, of `limite`, after which the operation gives up. The first step
+    // of a wait has `passado` zero.
+    std::function<void(std::chrono::milliseconds passado, std::chrono::milliseconds limite,
+                       std::chrono::milliseconds passo)>
+        Aguardar;
+    // The wait is over: the file was free at last, or the bound passed.
+    std::function<void()> Fim;
+};
+// Sets how the waits that begin from then on are told (for every register);
+// answers the one replaced.
+TRelatoEsperaRegistro DefinirRelatoEsperaRegistro(TRelatoEsperaRegistro relato);
 
 // Test hook: called inside a job's transaction after each note's row is
 // written, with the count written so far, so a test can stop the process at

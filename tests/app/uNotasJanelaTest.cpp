@@ -7,6 +7,7 @@
 #include "app/uFormNotas.h"
 #include "app/uModeloNotas.h"
 #include "app/uPagamentosJanela.h"
+#include "app/uRelatoJanela.h"
 #include "platform/core/uRelogio.h"
 #include "printing/exemplo/uNotaExemplo.h"
 #include "printing/uImpressao.h"
@@ -22,6 +23,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
@@ -853,6 +856,163 @@ TEST_F(NotasJanelaTeste, RegistroDanificadoDizPorQueEAJanelaSegue) {
     QApplication::processEvents();
     EXPECT_EQ(mensagens.size(), 2u);
     EXPECT_EQ(LerBytes(caminhoRegistro), lixo);
+}
+
+// Another copy of the program holding the register: the sqlite3 tool in a
+// process of its own, in an exclusive transaction on the file until let go.
+class TOutraCopia {
+public:
+    explicit TOutraCopia(const std::string& caminho) {
+        processo_.setProgram(QStringLiteral("sqlite3"));
+        processo_.setArguments({QString::fromStdString(caminho)});
+        processo_.start();
+        EXPECT_TRUE(processo_.waitForStarted());
+        processo_.write("BEGIN EXCLUSIVE;\nINSERT INTO trabalhos (impresso_em, impressora) "
+                        "VALUES ('2026-12-10T08:00:00', 'outra');\nSELECT 'segura';\n");
+        while (!processo_.readAllStandardOutput().contains("segura")) {
+            if (!processo_.waitForReadyRead(10000)) {
+                ADD_FAILURE() << "o sqlite3 não segurou o registro";
+                break;
+            }
+        }
+    }
+    ~TOutraCopia() {
+        Soltar();
+        processo_.closeWriteChannel();
+        processo_.waitForFinished();
+    }
+    TOutraCopia(const TOutraCopia&) = delete;
+    TOutraCopia& operator=(const TOutraCopia&) = delete;
+
+    // Undoes its change and lets the register go.
+    void Soltar() {
+        if (!solto_) {
+            solto_ = true;
+            processo_.write("ROLLBACK;\n");
+            processo_.waitForBytesWritten();
+        }
+    }
+
+private:
+    QProcess processo_;
+    bool solto_ = false;
+};
+
+// The notice of a wait for the register, wherever it is.
+QWidget* AvisoDeEspera() {
+    for (QWidget* janela : QApplication::topLevelWidgets()) {
+        if (janela->objectName() == QStringLiteral("avisoEsperaRegistro")) {
+            return janela;
+        }
+        if (auto* aviso = janela->findChild<QWidget*>(QStringLiteral("avisoEsperaRegistro"))) {
+            return aviso;
+        }
+    }
+    return nullptr;
+}
+
+// What the windows did while the register was waited for: paints, and the
+// notice as it showed.
+class TObservadorEspera : public QObject {
+public:
+    TObservadorEspera() {
+        qApp->installEventFilter(this);
+        relogio_.setInterval(20);
+        QObject::connect(&relogio_, &QTimer::timeout, this, [this] { Olhar(); });
+        relogio_.start();
+    }
+    ~TObservadorEspera() override { qApp->removeEventFilter(this); }
+
+    int PinturasDe(const QWidget* janela) const { return pinturas_.value(janela, 0); }
+    QString TextoDoAviso; // the notice's text, when it showed
+    QWidget* PaiDoAviso = nullptr;
+    bool ComCursorOcupado = false;
+    // Called at each look once the notice shows.
+    std::function<void()> AoAvisar;
+
+private:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() == QEvent::Paint && objeto->isWidgetType()) {
+            ++pinturas_[static_cast<QWidget*>(objeto)->window()];
+        }
+        return false;
+    }
+    void Olhar() {
+        QWidget* aviso = AvisoDeEspera();
+        if (aviso == nullptr || !aviso->isVisible()) {
+            return;
+        }
+        TextoDoAviso = aviso->findChild<QLabel*>(QStringLiteral("lblEspera"))->text();
+        PaiDoAviso = aviso->parentWidget();
+        ComCursorOcupado = QApplication::overrideCursor() != nullptr &&
+                           QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        if (AoAvisar) {
+            AoAvisar();
+        }
+    }
+    QHash<const QWidget*, int> pinturas_;
+    QTimer relogio_;
+};
+
+bool AvisoDeEsperaAberto() {
+    return AvisoDeEspera() != nullptr;
+}
+
+// "Notas…" while another copy holds the register: the window shows and
+// paints, a notice over it says what the program waits for, and once the other
+// copy lets go the list comes, without a message.
+TEST_F(NotasJanelaTeste, RegistroEmUsoEsperaComAJanelaPintadaEAvisada) {
+    const TTroca espera(DefinirEsperaRegistro, std::chrono::milliseconds(20000));
+    Abrir();
+    TOutraCopia outra(caminhoRegistro);
+    TObservadorEspera observador;
+    int olhadas = 0;
+    // Let go once the notice has shown for a while.
+    observador.AoAvisar = [&] {
+        if (++olhadas == 10) {
+            outra.Soltar();
+        }
+    };
+    TformNotas& janela = AbrirNotas();
+    EXPECT_EQ(observador.TextoDoAviso, sEsperaRegistro.TextoQt());
+    EXPECT_EQ(observador.PaiDoAviso, &janela);
+    EXPECT_TRUE(observador.ComCursorOcupado);
+    EXPECT_GT(observador.PinturasDe(&janela), 0);
+    EXPECT_GE(olhadas, 10);
+    EXPECT_EQ(Numeros(), maisNovasPrimeiro);
+    EXPECT_EQ(Escolhida(), "103");
+    EXPECT_TRUE(mensagens.empty());
+    EXPECT_FALSE(AvisoDeEsperaAberto());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// Held past the bound: the notice counts down to it, then the window says the
+// register is in use and stays open; once let go, the list comes at the next
+// search.
+TEST_F(NotasJanelaTeste, RegistroEmUsoAlemDaEsperaDizPorQueEAJanelaSegue) {
+    const TTroca espera(DefinirEsperaRegistro, std::chrono::milliseconds(1500));
+    Abrir();
+    std::optional<TOutraCopia> outra(std::in_place, caminhoRegistro);
+    TObservadorEspera observador;
+    int menorRestante = 1500;
+    observador.AoAvisar = [&] {
+        auto* barra = AvisoDeEspera()->findChild<QProgressBar*>(QStringLiteral("barEspera"));
+        menorRestante = std::min(menorRestante, barra->maximum() - barra->value());
+        EXPECT_EQ(barra->maximum(), 1500);
+    };
+    TformNotas& janela = AbrirNotas();
+    QApplication::processEvents();
+    EXPECT_FALSE(observador.TextoDoAviso.isEmpty());
+    EXPECT_LT(menorRestante, 500);
+    ASSERT_EQ(mensagens.size(), 1u);
+    EXPECT_EQ(mensagens[0], MensagemRegistro(sErroAbrirRegistro, caminhoRegistro, &sMotivoEmUso));
+    EXPECT_TRUE(janela.isVisible());
+    EXPECT_TRUE(Numeros().empty());
+    EXPECT_FALSE(AvisoDeEsperaAberto());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    outra.reset();
+    Buscar(QStringLiteral("souza"));
+    EXPECT_EQ(Numeros(), std::vector<std::string>{"102"});
 }
 
 // With no register yet (nothing printed), the window is empty and says so in

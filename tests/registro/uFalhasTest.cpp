@@ -19,11 +19,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <functional>
 #include <set>
+#include <thread>
 
 namespace {
 
@@ -452,6 +454,112 @@ TEST(Processo, OutraCopiaSegurandoORegistroJaAberto) {
     // The other copy's journal is played back: its half-made change is gone.
     EXPECT_EQ(registro.Listar({}, 0, 10).size(), 3U);
     EXPECT_EQ(registro.Clientes("ana", 10).size(), 1U);
+}
+
+// The wait for another copy goes in short steps told to the relato, the
+// first at zero and the last near the bound, then its end once; an operation
+// asked of the same register from inside a step is refused at once, and the
+// one that waited goes through once the other copy lets go.
+TEST(Processo, EsperaPorOutraCopiaEmPassosRelatados) {
+    TPastaRegistro pasta;
+    TresNotas(pasta.Caminho);
+    const TTroca espera(DefinirEsperaRegistro, 10s);
+    TRegistroSqlite registro(pasta.Caminho);
+    EXPECT_EQ(registro.Listar({}, 0, 10).size(), 3U);
+    TCano pronto;
+    TCano solta;
+    TFilho filho;
+    filho.Pid = ::fork();
+    if (filho.Pid == 0) {
+        sqlite3* db = nullptr;
+        sqlite3_open(pasta.Caminho.c_str(), &db);
+        sqlite3_exec(db, "BEGIN EXCLUSIVE; DELETE FROM clientes", nullptr, nullptr, nullptr);
+        pronto.Escrever();
+        solta.Ler();
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        ::_exit(0);
+    }
+    ASSERT_TRUE(pronto.Ler());
+    std::vector<std::chrono::milliseconds> passados;
+    int fins = 0;
+    std::string recusa;
+    TRelatoEsperaRegistro relato;
+    relato.Aguardar = [&](std::chrono::milliseconds passado, std::chrono::milliseconds limite,
+                          std::chrono::milliseconds passo) {
+        EXPECT_EQ(limite, 10s);
+        EXPECT_GT(passo, 0ms);
+        EXPECT_LE(passo, 100ms);
+        passados.push_back(passado);
+        if (passados.size() == 2) {
+            recusa = ErroDe([&] { registro.Totais({}); });
+            try {
+                registro.Nota(1);
+            } catch (const ERegistroOcupado&) {
+                recusa += " (ocupado)";
+            }
+        }
+        if (passados.size() == 5) {
+            solta.Escrever();
+        }
+        std::this_thread::sleep_for(passo);
+    };
+    relato.Fim = [&] {
+        ++fins;
+    };
+    const TTroca relatado(DefinirRelatoEsperaRegistro, relato);
+    EXPECT_EQ(registro.Listar({}, 0, 10).size(), 3U);
+    filho.Esperar();
+    ASSERT_GE(passados.size(), 5U);
+    EXPECT_EQ(passados.front(), 0ms);
+    EXPECT_TRUE(std::is_sorted(passados.begin(), passados.end()));
+    EXPECT_LT(passados.back(), 10s);
+    EXPECT_EQ(fins, 1);
+    EXPECT_EQ(recusa,
+              MensagemRegistro(sErroLerRegistro, pasta.Caminho, &sMotivoEmUso) + " (ocupado)");
+    EXPECT_EQ(registro.Clientes("ana", 10).size(), 1U);
+    EXPECT_EQ(fins, 1);
+}
+
+// Past the bound the relato hears the end too, and the operation fails.
+TEST(Processo, EsperaAlemDoLimiteTerminaRelatada) {
+    TPastaRegistro pasta;
+    TresNotas(pasta.Caminho);
+    const TTroca espera(DefinirEsperaRegistro, 200ms);
+    TCano pronto;
+    TCano solta;
+    TFilho filho;
+    filho.Pid = ::fork();
+    if (filho.Pid == 0) {
+        sqlite3* db = nullptr;
+        sqlite3_open(pasta.Caminho.c_str(), &db);
+        sqlite3_exec(db, "BEGIN EXCLUSIVE; DELETE FROM clientes", nullptr, nullptr, nullptr);
+        pronto.Escrever();
+        solta.Ler();
+        ::_exit(0);
+    }
+    ASSERT_TRUE(pronto.Ler());
+    std::chrono::milliseconds ultimo{-1};
+    int fins = 0;
+    TRelatoEsperaRegistro relato;
+    relato.Aguardar = [&](std::chrono::milliseconds passado, std::chrono::milliseconds,
+                          std::chrono::milliseconds passo) {
+        EXPECT_EQ(fins, 0);
+        ultimo = passado;
+        std::this_thread::sleep_for(passo);
+    };
+    relato.Fim = [&] {
+        ++fins;
+    };
+    const TTroca relatado(DefinirRelatoEsperaRegistro, relato);
+    TRegistroSqlite registro(pasta.Caminho);
+    EXPECT_EQ(ErroDe([&] { registro.Registrar(Avulsa(NotaExemplo())); }),
+              MensagemRegistro(sErroAbrirRegistro, pasta.Caminho, &sMotivoEmUso));
+    EXPECT_EQ(fins, 1);
+    EXPECT_GE(ultimo, 100ms);
+    EXPECT_LT(ultimo, 200ms);
+    solta.Escrever();
+    filho.Esperar();
 }
 
 // A process killed between two rows of a job: the register is as it was

@@ -7,6 +7,7 @@
 #include "app/uFormNotas.h"
 #include "app/uModeloNotas.h"
 #include "app/uPagamentosJanela.h"
+#include "app/uRelatoJanela.h"
 #include "app/uSeletorData.h"
 #include "nota/uCarne.h"
 #include "nota/uConferencia.h"
@@ -82,7 +83,8 @@ const TAcessoTabela ModulosDoPrograma[] = {
     RecursosErros,        RecursosArquivoIni,  RecursosImpressao,        RecursosPaginas,
     RecursosConfig,       RecursosCarne,       RecursosConferencia,      RecursosServidorImpressao,
     RecursosDialogoCarne, RecursosSeletorData, RecursosRegistro,         RecursosFormNotas,
-    RecursosModeloNotas,  RecursosRecibo,      RecursosDialogoPagamento, RecursosPagamentosJanela};
+    RecursosModeloNotas,  RecursosRecibo,      RecursosDialogoPagamento, RecursosPagamentosJanela,
+    RecursosRelatoJanela};
 
 class Inicio : public ::testing::Test {
 protected:
