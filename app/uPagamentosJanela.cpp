@@ -18,6 +18,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -327,28 +328,97 @@ void TDialogoHistorico::btnEstornarClick() {
 
 // ---------------------------------------------------------------------------
 
+TModeloVencidas::TModeloVencidas(TRegistro& registro, QObject* pai) : TModeloNotas(registro, pai) {}
+
+namespace {
+
+// The main list's column under each of the overdue list's; -1 for the days late.
+constexpr int ColunaDaLista[TModeloVencidas::ColunasVencidas] = {
+    TModeloNotas::Numero,
+    TModeloNotas::Emitente,
+    TModeloNotas::CpfCnpj,
+    TModeloNotas::Vencimento,
+    -1,
+    TModeloNotas::Saldo,
+};
+
+} // namespace
+
+int TModeloVencidas::columnCount(const QModelIndex& pai) const {
+    return pai.isValid() ? 0 : ColunasVencidas;
+}
+
+QVariant TModeloVencidas::data(const QModelIndex& indice, int papel) const {
+    if (!indice.isValid() || indice.column() < 0 || indice.column() >= ColunasVencidas) {
+        return {};
+    }
+    const int coluna = ColunaDaLista[indice.column()];
+    if (coluna >= 0) {
+        return TModeloNotas::data(createIndex(indice.row(), coluna), papel);
+    }
+    const TNotaRegistrada* nota = Nota(indice.row());
+    if (nota == nullptr) {
+        return {};
+    }
+    switch (papel) {
+    case Qt::DisplayRole:
+        return QString::number(DiasAtraso(*nota, Hoje()));
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    default:
+        return {};
+    }
+}
+
+QVariant TModeloVencidas::headerData(int secao, Qt::Orientation orientacao, int papel) const {
+    if (orientacao != Qt::Horizontal || secao < 0 || secao >= ColunasVencidas) {
+        return QAbstractTableModel::headerData(secao, orientacao, papel);
+    }
+    if (ColunaDaLista[secao] >= 0) {
+        return TModeloNotas::headerData(ColunaDaLista[secao], orientacao, papel);
+    }
+    return papel == Qt::DisplayRole ? QVariant(sColunaDiasAtraso.TextoQt())
+                                    : QAbstractTableModel::headerData(secao, orientacao, papel);
+}
+
+void TModeloVencidas::sort(int, Qt::SortOrder) {}
+
 TDialogoVencidas::TDialogoVencidas(TRegistro& registro, QWidget* pai) : QDialog(pai) {
     setObjectName(QStringLiteral("TDialogoVencidas"));
     setWindowTitle(sTituloVencidas.TextoQt());
-    const QDate hoje = Hoje();
     const TResumoVencidas resumo = registro.ResumoVencidas();
-    std::vector<TNotaRegistrada> notas;
-    registro.ParaCada(FiltroVencidas(), [&](const TNotaRegistrada& n) { notas.push_back(n); });
-
-    auto* tblNotas = Tabela(this, "tblVencidas",
-                            {&sColunaNotaNumero, &sColunaNotaEmitente, &sColunaNotaCpfCnpj,
-                             &sColunaNotaVencimento, &sColunaDiasAtraso, &sColunaNotaSaldo});
-    tblNotas->setRowCount(static_cast<int>(notas.size()));
-    for (int i = 0; i < static_cast<int>(notas.size()); ++i) {
-        const TNotaRegistrada& n = notas[static_cast<std::size_t>(i)];
-        Celula(tblNotas, i, 0, Qt8(n.Dados.Numero));
-        Celula(tblNotas, i, 1, Qt8(n.Dados.EmitenteNome));
-        Celula(tblNotas, i, 2, Qt8(FormatarCpfCnpj(n.Dados.EmitenteCpfCnpj)));
-        Celula(tblNotas, i, 3, n.Dados.DataVencimento ? Data(*n.Dados.DataVencimento) : QString(),
-               Qt::AlignHCenter);
-        Celula(tblNotas, i, 4, QString::number(DiasAtraso(n, hoje)), Qt::AlignRight);
-        Celula(tblNotas, i, 5, Valor(n.Saldo()), Qt::AlignRight);
+    auto* modelo = new TModeloVencidas(registro, this);
+    // The first page, or the reason it could not be read, which the command
+    // that opens the dialog says.
+    QString falha;
+    const QMetaObject::Connection primeira =
+        connect(modelo, &TModeloNotas::falhou, this,
+                [&falha](const QString& mensagem) { falha = mensagem; });
+    const bool lida = modelo->DefinirFiltro(FiltroVencidas());
+    disconnect(primeira);
+    if (!lida) {
+        throw ERegistro(falha.toStdString());
     }
+    // A later page that fails, once the view is done with the model.
+    connect(
+        modelo, &TModeloNotas::falhou, this,
+        [](const QString& mensagem) { MostrarMensagem(mensagem.toStdString()); },
+        Qt::QueuedConnection);
+
+    auto* tblNotas = new QTableView(this);
+    tblNotas->setObjectName(QStringLiteral("tblVencidas"));
+    tblNotas->setModel(modelo);
+    tblNotas->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tblNotas->setSelectionMode(QAbstractItemView::SingleSelection);
+    tblNotas->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tblNotas->setAlternatingRowColors(true);
+    tblNotas->setWordWrap(false);
+    tblNotas->setTabKeyNavigation(false);
+    tblNotas->verticalHeader()->hide();
+    tblNotas->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    tblNotas->verticalHeader()->setDefaultSectionSize(tblNotas->fontMetrics().height() + 8);
+    tblNotas->horizontalHeader()->setHighlightSections(false);
+    tblNotas->horizontalHeader()->setStretchLastSection(true);
     tblNotas->resizeColumnsToContents();
 
     // The totals by age, then in all.

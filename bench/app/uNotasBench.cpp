@@ -1,12 +1,15 @@
 // The window "Notas emitidas" over a register of 100,000 notes from 5,000
 // customers: opening it as the first click on Notas… does (the register made
 // and opened, the first page read, the totals, the rows painted), and one
-// keystroke in its search field (the list read again and painted). The
-// resident memory with the window open is the counter "memoria_MiB".
+// keystroke in its search field (the list read again and painted), and
+// Vencidas… over it (some 97,000 notes overdue: the dialog made, shown and
+// painted). The resident memory with the window open is the counter
+// "memoria_MiB"; run one benchmark alone (--benchmark_filter) to read it.
 //
 // The register is made once in the temporary folder and kept for the next
 // runs; each measure works on a copy of it.
 #include "app/uFormNotas.h"
+#include "app/uPagamentosJanela.h"
 #include "platform/core/uRelogio.h"
 #include "registro/uRegistroSqlite.h"
 
@@ -132,6 +135,32 @@ void BM_AbrirAJanelaComAsLinhas(benchmark::State& estado) {
     estado.counters["linhas_lidas"] = linhas;
 }
 BENCHMARK(BM_AbrirAJanelaComAsLinhas)->Unit(benchmark::kMillisecond);
+
+// Vencidas… from the open window: the overdue notes listed, with their
+// totals by age and by customer, and painted.
+void BM_AbrirVencidas(benchmark::State& estado) {
+    const TCopiaRegistro copia;
+    const TRelogioFixo hoje(kHoje);
+    TRegistroSqlite registro(copia.Caminho());
+    TformNotas janela(registro, {}, nullptr);
+    janela.Abrir();
+    Pintar(janela);
+    int linhas = 0;
+    for (auto _ : estado) {
+        TDialogoVencidas vencidas(registro, nullptr);
+        vencidas.show();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(vencidas.grab());
+        linhas =
+            vencidas.findChild<QTableView*>(QStringLiteral("tblVencidas"))->model()->rowCount();
+        estado.PauseTiming();
+        estado.counters["memoria_MiB"] = MemoriaMiB();
+        vencidas.hide();
+        estado.ResumeTiming();
+    }
+    estado.counters["linhas_lidas"] = linhas;
+}
+BENCHMARK(BM_AbrirVencidas)->Unit(benchmark::kMillisecond);
 
 // The search field holding `antes`, one more letter typed.
 void BM_UmaTeclaNaBusca(benchmark::State& estado, const QString& antes, const QString& depois) {

@@ -483,6 +483,74 @@ TEST_F(NotasJanelaTeste, LeAsNotasAosPoucosAoRolar) {
     EXPECT_FALSE(Tabela()->model()->canFetchMore({}));
 }
 
+// Vencidas… over many overdue notes: the list is read a page at a time as
+// the keys move down it, the longest overdue first with its days late, and
+// the totals count every one from the start.
+TEST_F(NotasJanelaTeste, VencidasLeAsNotasAosPoucosComAsTeclas) {
+    const int muitas = 2 * TModeloNotas::TamanhoPagina + 30;
+    std::vector<TDadosNota> vencidas;
+    for (int i = 0; i < muitas; ++i) {
+        // Due from 01/06/2026 on, three a day, the last on 22/10/2026:
+        // overdue, and longer than 101 and 200-1/3.
+        vencidas.push_back(Nota("7" + std::to_string(1000 + i), "DIEGO ALVES", "", 100,
+                                QDate(2026, 5, 1), QDate(2026, 6, 1).addDays(i / 3)));
+    }
+    Imprimir(vencidas);
+    TformNotas& janela = AbrirNotas();
+    std::vector<std::string> primeira;
+    std::vector<std::string> ultima;
+    int linhasAoAbrir = 0;
+    int linhasNoFim = 0;
+    QString total;
+    TDialogoVencidas* dialogo = nullptr;
+    QTimer espera;
+    espera.setInterval(10);
+    QObject::connect(&espera, &QTimer::timeout, [&] {
+        dialogo = qobject_cast<TDialogoVencidas*>(QApplication::activeModalWidget());
+        if (dialogo == nullptr) {
+            return;
+        }
+        espera.stop();
+        auto* tabela = dialogo->findChild<QTableView*>(QStringLiteral("tblVencidas"));
+        const QAbstractItemModel* modelo = tabela->model();
+        linhasAoAbrir = modelo->rowCount();
+        auto linha = [&](int r) {
+            std::vector<std::string> textos;
+            for (int c = 0; c < modelo->columnCount(); ++c) {
+                textos.push_back(modelo->index(r, c).data().toString().toStdString());
+            }
+            return textos;
+        };
+        primeira = linha(0);
+        total = dialogo->findChild<QLabel*>(QStringLiteral("lblTotalVencidas"))->text();
+        // Ctrl+End and Page Down to the end, as far as the keys go.
+        tabela->setFocus();
+        for (int i = 0; i < 20; ++i) {
+            QTest::keyClick(tabela, Qt::Key_End, Qt::ControlModifier);
+            QApplication::processEvents();
+        }
+        linhasNoFim = modelo->rowCount();
+        ultima = linha(modelo->rowCount() - 1);
+        QTest::keyClick(tabela, Qt::Key_Escape);
+    });
+    espera.start();
+    EXPECT_TRUE(Ativa(&janela));
+    Focar(Botao("btnVencidas"));
+    Tecla(Qt::Key_Space);
+    EXPECT_NE(dialogo, nullptr);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(linhasAoAbrir, TModeloNotas::TamanhoPagina);
+    // 101 and 200-1/3 are overdue too, and less than these.
+    EXPECT_EQ(linhasNoFim, muitas + 2);
+    EXPECT_EQ(primeira,
+              (std::vector<std::string>{"71000", "DIEGO ALVES", "", "01/06/2026", "192", "1,00"}));
+    EXPECT_EQ(ultima, (std::vector<std::string>{"200-1/3", "ÂNGELA MÜLLER", "111.444.777-35",
+                                                "15/11/2026", "25", "100,00"}));
+    static_assert(TModeloNotas::TamanhoPagina == 200);
+    EXPECT_EQ(total, QStringLiteral("Total vencido: 432 notas, R$ 1.030,00"));
+    EXPECT_TRUE(mensagens.empty());
+}
+
 TEST_F(NotasJanelaTeste, TeclasEscEnterECtrlF) {
     TformNotas& janela = AbrirNotas();
     // Ctrl+F goes to the search; Enter or the down arrow there, to the list.
@@ -1142,12 +1210,16 @@ TEST_F(PagamentoJanelaTeste, PagamentosReciboHistoricoEEstorno) {
 
     // The overdue view: 101 (39 days late, R$ 150,00) and 200-1/3 (25 days).
     NoDialogo<TDialogoVencidas>(Botao("btnVencidas"), [](TDialogoVencidas& v) {
-        auto* tabela = v.findChild<QTableWidget*>(QStringLiteral("tblVencidas"));
+        const QAbstractItemModel* tabela =
+            v.findChild<QTableView*>(QStringLiteral("tblVencidas"))->model();
         ASSERT_EQ(tabela->rowCount(), 2);
-        EXPECT_EQ(tabela->item(0, 0)->text(), QStringLiteral("101"));
-        EXPECT_EQ(tabela->item(0, 4)->text(), QStringLiteral("39"));
-        EXPECT_EQ(tabela->item(0, 5)->text(), QStringLiteral("150,00"));
-        EXPECT_EQ(tabela->item(1, 0)->text(), QStringLiteral("200-1/3"));
+        auto celula = [&](int linha, int coluna) {
+            return tabela->index(linha, coluna).data().toString();
+        };
+        EXPECT_EQ(celula(0, 0), QStringLiteral("101"));
+        EXPECT_EQ(celula(0, 4), QStringLiteral("39"));
+        EXPECT_EQ(celula(0, 5), QStringLiteral("150,00"));
+        EXPECT_EQ(celula(1, 0), QStringLiteral("200-1/3"));
         EXPECT_EQ(v.findChild<QLabel*>(QStringLiteral("lblFaixa1"))->text(),
                   QStringLiteral("De 1 a 30 dias: 1 nota, R$ 100,00"));
         EXPECT_EQ(v.findChild<QLabel*>(QStringLiteral("lblFaixa2"))->text(),
