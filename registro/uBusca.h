@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <string>
+#include <string_view>
 
 // The text in capitals without accents, its blanks trimmed and runs of
 // blanks made one: "  João  da Silva" -> "JOAO DA SILVA".
@@ -19,3 +20,10 @@ QString ChaveDocumento(const std::string& documento);
 // exactly the texts t that start with it, among those without U+10FFFF (the
 // last code point, which no name or number holds).
 QString FimPrefixo(const QString& prefixo);
+
+// The key by which the list sorts note numbers, compared byte by byte: each
+// run of digits by its value (its leading zeros aside, its count of digits
+// in two digits before the digits, so "2" < "10" and "-2/12" < "-10/12"),
+// every other byte as it is; a number without digits is its own key.
+// "100-2/12" -> "03100-012/0212", "007" -> "017", "A" -> "A".
+std::string ChaveOrdemNumero(std::string_view numero);

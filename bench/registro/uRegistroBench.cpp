@@ -281,6 +281,25 @@ void BM_BuscaVencidasPorValor(benchmark::State& estado) {
 }
 BENCHMARK(BM_BuscaVencidasPorValor)->Unit(benchmark::kMillisecond);
 
+// The list sorted by Nº (numbers and a carnê's "-k/N" by their values): a
+// page from the top, or deep in the list, of every note or of a search.
+void BM_ListaPorNumero(benchmark::State& estado, const std::string& texto, int64_t inicio) {
+    const TRegistroGrande grande;
+    const TRelogioFixo hoje(kHoje);
+    TRegistroSqlite registro(grande.Caminho());
+    TFiltroNotas filtro;
+    filtro.Texto = texto;
+    filtro.Ordem = TColunaNotas::Numero;
+    filtro.Decrescente = false;
+    for (auto _ : estado) {
+        benchmark::DoNotOptimize(registro.Listar(filtro, inicio, kPagina));
+    }
+}
+BENCHMARK_CAPTURE(BM_ListaPorNumero, todas_inicio, std::string(), 0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ListaPorNumero, todas_meio, std::string(), 50'000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ListaPorNumero, busca, std::string("silva"), 0)->Unit(benchmark::kMillisecond);
+
 // The issuer field's suggestions after three letters.
 void BM_SugestoesDeClientes(benchmark::State& estado) {
     const TRegistroGrande grande;

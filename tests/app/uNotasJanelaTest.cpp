@@ -551,6 +551,31 @@ TEST_F(NotasJanelaTeste, VencidasLeAsNotasAosPoucosComAsTeclas) {
     EXPECT_TRUE(mensagens.empty());
 }
 
+// A click on Nº sorts numbers and a carnê's installments by their values:
+// 2/12 before 10/12, 99 before 101, with or without leading zeros.
+TEST_F(NotasJanelaTeste, NumeroOrdenaPeloValorEPelaParcela) {
+    std::vector<TDadosNota> carne;
+    for (int k = 1; k <= 12; ++k) {
+        carne.push_back(Nota("100-" + std::to_string(k) + "/12", "DIEGO ALVES", "", 1000,
+                             QDate(2026, 12, 1), QDate(2027, 1, 1).addMonths(k - 1)));
+    }
+    Imprimir(carne, true);
+    Imprimir({Nota("99", "EDUARDO REIS", "", 100, QDate(2026, 12, 1), QDate(2027, 1, 1))});
+    Imprimir({Nota("0099", "EDUARDO REIS", "", 100, QDate(2026, 12, 1), QDate(2027, 1, 1))});
+    AbrirNotas();
+    ClicarCabecalho(TModeloNotas::Numero);
+    std::vector<std::string> esperados{"0099", "99"};
+    for (int k = 1; k <= 12; ++k) {
+        esperados.push_back("100-" + std::to_string(k) + "/12");
+    }
+    for (const char* n : {"101", "102", "103", "200-1/3", "200-2/3", "200-3/3"}) {
+        esperados.emplace_back(n);
+    }
+    EXPECT_EQ(Numeros(), esperados);
+    ClicarCabecalho(TModeloNotas::Numero);
+    EXPECT_EQ(Numeros(), std::vector<std::string>(esperados.rbegin(), esperados.rend()));
+}
+
 TEST_F(NotasJanelaTeste, TeclasEscEnterECtrlF) {
     TformNotas& janela = AbrirNotas();
     // Ctrl+F goes to the search; Enter or the down arrow there, to the list.

@@ -3,6 +3,7 @@
 // with a fixed clock.
 #include "nota/uCarne.h"
 #include "platform/core/uRelogio.h"
+#include "registro/uBusca.h"
 #include "registro/uRegistroSqlite.h"
 #include "tests/comum/uNomeCaso.h"
 #include "tests/registro/uRegistroTeste.h"
@@ -479,6 +480,84 @@ const TCasoOrdem casosOrdem[] = {
      {"020-1/2", "020-2/2", "A-7", "010", "003", "002", "001"}},
 };
 INSTANTIATE_TEST_SUITE_P(Casos, Ordens, testing::ValuesIn(casosOrdem), NomeDoCaso());
+
+struct TCasoChaveNumero {
+    std::string Nome;
+    std::string Numero;
+    std::string Chave;
+};
+
+class ChavesNumero : public ::testing::TestWithParam<TCasoChaveNumero> {};
+
+TEST_P(ChavesNumero, CadaNumeroPeloSeuValor) {
+    EXPECT_EQ(ChaveOrdemNumero(GetParam().Numero), GetParam().Chave);
+}
+
+const TCasoChaveNumero casosChaveNumero[] = {
+    {"Simples", "100", "03100"},
+    {"Parcela", "100-2/12", "03100-012/0212"},
+    {"Parcela_de_dois_digitos", "100-10/12", "03100-0210/0212"},
+    {"Zeros_a_esquerda", "007", "017"},
+    {"So_zeros", "000", "010"},
+    {"Zero", "0", "010"},
+    {"Letras", "ABC", "ABC"},
+    {"Letras_e_digitos", "A-05B", "A-015B"},
+    {"Acentos_ficam", "Nº 3", "Nº 013"},
+    {"Vazio", "", ""},
+};
+INSTANTIATE_TEST_SUITE_P(Casos, ChavesNumero, testing::ValuesIn(casosChaveNumero), NomeDoCaso());
+
+// The list by Nº: numbers by their values, with and without leading zeros,
+// a carnê's installments by k, numbers without digits after those with them;
+// the other way round in descending order. The same order in the CSV.
+TEST(OrdemNumero, PeloValorDoNumeroEDaParcela) {
+    TPastaRegistro pasta;
+    TRegistroSqlite registro(pasta.Caminho);
+    const std::vector<std::string> impressos{
+        "100-10/12", "9",    "100-2/12", "ABC",  "010", "0100-1/12", "10",
+        "2",         "A-10", "A-9",      "1000", "00",  "100-1/2",   "99999999999999999999"};
+    for (const std::string& numero : impressos) {
+        registro.Registrar(Avulsa(NotaDe(numero, "ANA", "", 100)));
+    }
+    const std::vector<std::string> crescente{"00",
+                                             "2",
+                                             "9",
+                                             "010",
+                                             "10",
+                                             "100-1/2",
+                                             "0100-1/12",
+                                             "100-2/12",
+                                             "100-10/12",
+                                             "1000",
+                                             "99999999999999999999",
+                                             "A-9",
+                                             "A-10",
+                                             "ABC"};
+    TFiltroNotas filtro;
+    filtro.Ordem = TColunaNotas::Numero;
+    filtro.Decrescente = false;
+    EXPECT_EQ(Numeros(registro.Listar(filtro, 0, 100)), crescente);
+    // Page by page, the same.
+    std::vector<std::string> paginas;
+    for (int inicio = 0; inicio < 14; inicio += 4) {
+        for (const std::string& n : Numeros(registro.Listar(filtro, inicio, 4))) {
+            paginas.push_back(n);
+        }
+    }
+    EXPECT_EQ(paginas, crescente);
+    filtro.Decrescente = true;
+    EXPECT_EQ(Numeros(registro.Listar(filtro, 0, 100)),
+              std::vector<std::string>(crescente.rbegin(), crescente.rend()));
+    // A search that finds few, sorted the same way.
+    filtro.Texto = "100";
+    filtro.Decrescente = false;
+    EXPECT_EQ(Numeros(registro.Listar(filtro, 0, 100)),
+              (std::vector<std::string>{"100-1/2", "100-2/12", "100-10/12", "1000"}));
+    std::vector<std::string> exportadas;
+    registro.ParaCada(filtro,
+                      [&](const TNotaRegistrada& n) { exportadas.push_back(n.Dados.Numero); });
+    EXPECT_EQ(exportadas, (std::vector<std::string>{"100-1/2", "100-2/12", "100-10/12", "1000"}));
+}
 
 // Search text is taken literally: SQL's wildcards and quotes are characters
 // like any other, and nothing the user types runs as SQL.
