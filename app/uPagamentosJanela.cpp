@@ -28,7 +28,7 @@ TTabelaRecursos& RecursosPagamentosJanela() {
     static TTabelaRecursos tabela(
         "upagamentosjanela",
         {
-            {"sdescricaonota", "Note No. %1 — %2\nAmount R$ %3, open R$ %4"},
+            {"sdescricaonota", "Note No. %1 — %2\nAmount R$\u00A0%3, open R$\u00A0%4"},
             {"stitulohistorico", "Payments of the note"},
             {"scolunasaldo", "Balance after"},
             {"scolunaestorno", "Reversal"},

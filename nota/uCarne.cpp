@@ -36,7 +36,8 @@ QString DeUtf8(const std::string& texto) {
 }
 
 QString Reais(int64_t centavos) {
-    return DeUtf8("R$ " + TextoCentavos(centavos));
+    // A no-break space: the symbol never wraps away from its amount.
+    return DeUtf8("R$\u00A0" + TextoCentavos(centavos));
 }
 
 QString Ordinal(int k) {

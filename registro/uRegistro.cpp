@@ -45,7 +45,7 @@ TTabelaRecursos& RecursosRegistro() {
             {"spagamentonaopositivo", "The amount paid must be greater than zero."},
             {"spagamentonotapaga", "The note is already paid; it has no open balance."},
             {"spagamentoacimadosaldo",
-             "The amount paid, R$ %1, is greater than the note's open balance, R$ %2."},
+             "The amount paid, R$\u00A0%1, is greater than the note's open balance, R$\u00A0%2."},
             {"spagamentosemdata", "Enter the date of the payment."},
             {"spagamentoantesdaemissao",
              "The date of the payment, %1, is before the note's issue date, %2."},

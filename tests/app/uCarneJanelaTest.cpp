@@ -175,15 +175,17 @@ TEST_F(CarneTeste, DialogoComPadroesResumoEEnterImprime) {
         EXPECT_TRUE(Campo<QRadioButton>(d, "rbTotal")->isChecked());
         EXPECT_EQ(Campo<QComboBox>(d, "cbxNotasPorPagina")->currentText(), QStringLiteral("2"));
         auto* resumo = Campo<QLabel>(d, "lblResumo");
-        EXPECT_EQ(resumo->text(),
-                  QStringLiteral("2 parcelas de R$ 50,00 — de 14/01/2027 a 14/02/2027 — 1 página"));
+        EXPECT_EQ(
+            resumo->text(),
+            QStringLiteral("2 parcelas de R$\u00A050,00 — de 14/01/2027 a 14/02/2027 — 1 página"));
         EXPECT_FALSE(Campo<QLabel>(d, "lblAviso")->isVisible());
 
         // Typed over the selected count, the summary follows.
         parcelas->selectAll();
         Digitar(QStringLiteral("3"));
-        EXPECT_EQ(resumo->text(), QStringLiteral("3 parcelas: 1ª R$ 33,34; 2ª e 3ª R$ 33,33 — "
-                                                 "de 14/01/2027 a 14/03/2027 — 2 páginas"));
+        EXPECT_EQ(resumo->text(),
+                  QStringLiteral("3 parcelas: 1ª R$\u00A033,34; 2ª e 3ª R$\u00A033,33 — "
+                                 "de 14/01/2027 a 14/03/2027 — 2 páginas"));
         Tecla(Qt::Key_Return);
         EXPECT_FALSE(d.isVisible());
     }));
@@ -304,8 +306,9 @@ TEST_F(CarneTeste, ResumoAcompanhaCadaTeclaESetasFicamNaFaixa) {
         EXPECT_EQ(parcelas->text(), QStringLiteral("2"));
         Tecla(Qt::Key_Down);
         EXPECT_EQ(parcelas->text(), QStringLiteral("2"));
-        EXPECT_EQ(resumo->text(),
-                  QStringLiteral("2 parcelas de R$ 50,00 — de 14/01/2027 a 14/02/2027 — 1 página"));
+        EXPECT_EQ(
+            resumo->text(),
+            QStringLiteral("2 parcelas de R$\u00A050,00 — de 14/01/2027 a 14/02/2027 — 1 página"));
     }));
 }
 
@@ -375,8 +378,8 @@ TEST_F(CarneTeste, ParcelaAbaixoDeUmCentavoERecusada) {
         auto* parcelas = Campo<QSpinBox>(d, "spnParcelas");
         parcelas->selectAll();
         Digitar(QStringLiteral("10"));
-        const QString recusa =
-            QStringLiteral("O total de R$ 0,05 não dá R$ 0,01 a cada uma das 10 parcelas.");
+        const QString recusa = QStringLiteral(
+            "O total de R$\u00A00,05 não dá R$\u00A00,01 a cada uma das 10 parcelas.");
         EXPECT_EQ(Campo<QLabel>(d, "lblAviso")->text(), recusa);
         Tecla(Qt::Key_Return);
         EXPECT_TRUE(d.isVisible());

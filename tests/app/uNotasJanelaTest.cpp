@@ -1340,3 +1340,18 @@ TEST_F(PagamentoJanelaTeste, QuitacaoESegundaViaDoRecibo) {
 }
 
 } // namespace
+
+namespace {
+
+// A payment above the balance is refused in a message whose amounts keep
+// their "R$" on the same line (a no-break space between them).
+TEST_F(PagamentoJanelaTeste, PagamentoAcimaDoSaldoDizOsValoresInteiros) {
+    AbrirNotas();
+    EscolherNumero("101");
+    Pagar(QStringLiteral("600"));
+    EXPECT_EQ(mensagens, std::vector<std::string>{"O valor pago, R$\u00A0600,00, é maior que o "
+                                                  "saldo em aberto da nota, R$\u00A0500,00."});
+    EXPECT_EQ(Linha("101")[6], "500,00");
+}
+
+} // namespace

@@ -195,7 +195,7 @@ std::string DepoisDe9999() {
 const TCasoRecusa casosRecusa[] = {
     {"Parcela_abaixo_de_um_centavo", 5, 10, true, true,
      [] {
-         return Mensagem(sTotalNaoDivide, "R$ 0,05", "R$ 0,01", 10);
+         return Mensagem(sTotalNaoDivide, "R$\u00A00,05", "R$\u00A00,01", 10);
      }},
     {"Cada_parcela_zero", 0, 3, false, true,
      [] {
@@ -273,11 +273,14 @@ TEST_P(Resumo, Texto) {
 
 const TCasoResumo casosResumo[] = {
     {"Cem_em_tres", 10000, 3, M, 2,
-     "3 parcelas: 1ª R$ 33,34; 2ª e 3ª R$ 33,33 — de 14/01/2027 a 14/03/2027 — 2 páginas"},
-    {"Iguais", 150000, 3, M, 2, "3 parcelas de R$ 500,00 — de 14/01/2027 a 14/03/2027 — 2 páginas"},
+     "3 parcelas: 1ª R$\u00A033,34; 2ª e 3ª R$\u00A033,33 — de 14/01/2027 a 14/03/2027 — 2 "
+     "páginas"},
+    {"Iguais", 150000, 3, M, 2,
+     "3 parcelas de R$\u00A0500,00 — de 14/01/2027 a 14/03/2027 — 2 páginas"},
     {"Faixas_longas", 20, 7, S, 1,
-     "7 parcelas: 1ª a 6ª R$ 0,03; 7ª R$ 0,02 — de 14/01/2027 a 25/02/2027 — 7 páginas"},
-    {"Uma_pagina", 1000, 2, Q, 2, "2 parcelas de R$ 5,00 — de 14/01/2027 a 29/01/2027 — 1 página"},
+     "7 parcelas: 1ª a 6ª R$\u00A00,03; 7ª R$\u00A00,02 — de 14/01/2027 a 25/02/2027 — 7 páginas"},
+    {"Uma_pagina", 1000, 2, Q, 2,
+     "2 parcelas de R$\u00A05,00 — de 14/01/2027 a 29/01/2027 — 1 página"},
 };
 INSTANTIATE_TEST_SUITE_P(Casos, Resumo, testing::ValuesIn(casosResumo), NomeDoCaso());
 

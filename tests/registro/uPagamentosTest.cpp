@@ -385,12 +385,12 @@ const TCasoRecusa casosRecusa[] = {
      70001,
      QDate(2024, 3, 1),
      {TCampoPagamento::Valor,
-      "O valor pago, R$ 700,01, é maior que o saldo em aberto da nota, R$ 700,00."}},
+      "O valor pago, R$\u00A0700,01, é maior que o saldo em aberto da nota, R$\u00A0700,00."}},
     {"Acima_do_valor_da_nota",
      100000000,
      QDate(2024, 3, 1),
-     {TCampoPagamento::Valor,
-      "O valor pago, R$ 1.000.000,00, é maior que o saldo em aberto da nota, R$ 700,00."}},
+     {TCampoPagamento::Valor, "O valor pago, R$\u00A01.000.000,00, é maior que o saldo em aberto "
+                              "da nota, R$\u00A0700,00."}},
     {"Sem_data", 100, QDate(), {TCampoPagamento::Data, "Informe a data do pagamento."}},
     {"Antes_da_emissao",
      100,
@@ -414,7 +414,7 @@ const TCasoRecusa casosRecusa[] = {
      70001,
      QDate(2024, 1, 31),
      {TCampoPagamento::Valor,
-      "O valor pago, R$ 700,01, é maior que o saldo em aberto da nota, R$ 700,00."}},
+      "O valor pago, R$\u00A0700,01, é maior que o saldo em aberto da nota, R$\u00A0700,00."}},
 };
 INSTANTIATE_TEST_SUITE_P(Casos, RecusasDePagamento, testing::ValuesIn(casosRecusa), NomeDoCaso());
 
@@ -500,10 +500,11 @@ TEST(Concorrencia, OutraCopiaPagouAntes) {
     ASSERT_EQ(caixa2.Nota(nota)->Saldo(), 10000); // the second copy has read it open
     const TRelogioFixo hoje(QDate(2024, 3, 5));
     caixa1.RegistrarPagamento(nota, 6000, QDate(2024, 3, 5), "");
-    EXPECT_EQ(RecusaDe([&] { caixa2.RegistrarPagamento(nota, 6000, QDate(2024, 3, 5), ""); }),
-              (TRecusaPagamento{
-                  TCampoPagamento::Valor,
-                  "O valor pago, R$ 60,00, é maior que o saldo em aberto da nota, R$ 40,00."}));
+    EXPECT_EQ(
+        RecusaDe([&] { caixa2.RegistrarPagamento(nota, 6000, QDate(2024, 3, 5), ""); }),
+        (TRecusaPagamento{
+            TCampoPagamento::Valor,
+            "O valor pago, R$\u00A060,00, é maior que o saldo em aberto da nota, R$\u00A040,00."}));
     caixa2.RegistrarPagamento(nota, 4000, QDate(2024, 3, 5), "");
     EXPECT_EQ(caixa1.Nota(nota)->Saldo(), 0);
 }
