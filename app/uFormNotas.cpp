@@ -185,6 +185,8 @@ TformNotas::TformNotas(TRegistro& registro, TNovaNota novaNota, QWidget* pai)
     }
     cabecalho->setSectionResizeMode(TModeloNotas::Emitente, QHeaderView::Stretch);
     tblNotas_->setSortingEnabled(true);
+    // Amounts past the sample's width widen their columns.
+    AcompanharLarguraValores(tblNotas_, {TModeloNotas::Valor, TModeloNotas::Saldo});
 
     lblMostradas_ = new QLabel(this);
     lblMostradas_->setObjectName(QStringLiteral("lblMostradas"));

@@ -7,6 +7,9 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QHeaderView>
+#include <QStyle>
+#include <QTableView>
 #include <QTimer>
 
 #include <algorithm>
@@ -222,4 +225,44 @@ void TModeloNotas::sort(int coluna, Qt::SortOrder ordem) {
     if (filtro.Ordem != filtro_.Ordem || filtro.Decrescente != filtro_.Decrescente) {
         DefinirFiltro(filtro);
     }
+}
+
+void AcompanharLarguraValores(QTableView* tabela, const std::vector<int>& colunas) {
+    QAbstractItemModel* modelo = tabela->model();
+    QHeaderView* cabecalho = tabela->horizontalHeader();
+    std::vector<int> menores;
+    for (const int coluna : colunas) {
+        menores.push_back(cabecalho->sectionSize(coluna));
+    }
+    // The rows from `primeira` to `ultima` measured; from the least widths
+    // when the list is read anew.
+    const auto medir = [tabela, modelo, cabecalho, colunas, menores](int primeira, int ultima,
+                                                                     bool deNovo) {
+        const QFontMetrics metricas(tabela->font());
+        // The item's text margins on both sides, the grid, and some air.
+        const int margem =
+            2 * (tabela->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tabela) + 1) +
+            12;
+        for (std::size_t i = 0; i < colunas.size(); ++i) {
+            const int coluna = colunas[i];
+            int largura = deNovo ? menores[i] : cabecalho->sectionSize(coluna);
+            for (int linha = primeira; linha <= ultima; ++linha) {
+                largura = std::max(largura, metricas.horizontalAdvance(
+                                                modelo->index(linha, coluna).data().toString()) +
+                                                margem);
+            }
+            if (largura != cabecalho->sectionSize(coluna)) {
+                cabecalho->resizeSection(coluna, largura);
+            }
+        }
+    };
+    QObject::connect(modelo, &QAbstractItemModel::rowsInserted, tabela,
+                     [medir](const QModelIndex& pai, int primeira, int ultima) {
+                         if (!pai.isValid()) {
+                             medir(primeira, ultima, false);
+                         }
+                     });
+    QObject::connect(modelo, &QAbstractItemModel::modelReset, tabela,
+                     [medir, modelo] { medir(0, modelo->rowCount() - 1, true); });
+    medir(0, modelo->rowCount() - 1, true);
 }

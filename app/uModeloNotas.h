@@ -17,6 +17,8 @@
 #include <optional>
 #include <vector>
 
+class QTableView;
+
 // The list's texts (module "umodelonotas").
 TTabelaRecursos& RecursosModeloNotas();
 inline constexpr TRecursoTexto sColunaNotaNumero{RecursosModeloNotas, "snumero"};
@@ -96,3 +98,8 @@ private:
     // read again.
     bool parado_ = false;
 };
+
+// Keeps the view's columns of amounts at least as wide as the widest amount
+// its model has read (the columns' widths at the call being the least), as
+// the pages come and when the list is read anew, so that no amount is cut.
+void AcompanharLarguraValores(QTableView* tabela, const std::vector<int>& colunas);

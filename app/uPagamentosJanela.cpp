@@ -420,6 +420,7 @@ TDialogoVencidas::TDialogoVencidas(TRegistro& registro, QWidget* pai) : QDialog(
     tblNotas->horizontalHeader()->setHighlightSections(false);
     tblNotas->horizontalHeader()->setStretchLastSection(true);
     tblNotas->resizeColumnsToContents();
+    AcompanharLarguraValores(tblNotas, {TModeloVencidas::VSaldo});
 
     // The totals by age, then in all.
     auto* faixas = new QGridLayout;

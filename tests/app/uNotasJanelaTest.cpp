@@ -26,6 +26,7 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -574,6 +575,62 @@ TEST_F(NotasJanelaTeste, NumeroOrdenaPeloValorEPelaParcela) {
     EXPECT_EQ(Numeros(), esperados);
     ClicarCabecalho(TModeloNotas::Numero);
     EXPECT_EQ(Numeros(), std::vector<std::string>(esperados.rbegin(), esperados.rend()));
+}
+
+// The widest amounts the note allows fit their columns, Valor and Saldo,
+// whether on the first page or on one read later as the keys go down.
+TEST_F(NotasJanelaTeste, ValoresGrandesCabemNasColunas) {
+    std::vector<TDadosNota> muitas;
+    // Read last (printed first): the greatest amount of all.
+    Imprimir(
+        {Nota("1", "EDUARDO REIS", "", 99'999'999'999'999, QDate(2026, 1, 1), QDate(2027, 1, 1))});
+    for (int i = 0; i < TModeloNotas::TamanhoPagina + 10; ++i) {
+        muitas.push_back(Nota("5" + std::to_string(1000 + i), "DIEGO ALVES", "", 100,
+                              QDate(2026, 12, 1), QDate(2026, 12, 31)));
+    }
+    Imprimir(muitas);
+    Imprimir(
+        {Nota("2", "EDUARDO REIS", "", 833'333'333'333, QDate(2026, 1, 1), QDate(2027, 1, 1))});
+    AbrirNotas();
+    QHeaderView* cabecalho = Tabela()->horizontalHeader();
+    // Whether the column shows every amount of the rows read whole.
+    const auto cabe = [&](int coluna) {
+        QStyleOptionViewItem opcao;
+        opcao.initFrom(Tabela()->viewport());
+        opcao.font = Tabela()->font();
+        opcao.features = QStyleOptionViewItem::HasDisplay;
+        int precisa = 0;
+        const QAbstractItemModel* modelo = Tabela()->model();
+        for (int linha = 0; linha < modelo->rowCount(); ++linha) {
+            const QModelIndex indice = modelo->index(linha, coluna);
+            opcao.text = indice.data().toString();
+            precisa =
+                std::max(precisa, Tabela()->itemDelegate()->sizeHint(opcao, indice).width() + 1);
+        }
+        return cabecalho->sectionSize(coluna) >= precisa;
+    };
+    ASSERT_EQ(Numeros().front(), "2");
+    EXPECT_EQ(Linhas()[0][TModeloNotas::Valor], "8.333.333.333,33");
+    EXPECT_TRUE(cabe(TModeloNotas::Valor));
+    EXPECT_TRUE(cabe(TModeloNotas::Saldo));
+    const int antes = cabecalho->sectionSize(TModeloNotas::Valor);
+    Focar(Tabela());
+    for (int i = 0; i < 5 && Tabela()->model()->canFetchMore({}); ++i) {
+        Tecla(Qt::Key_End, Qt::ControlModifier);
+        QApplication::processEvents();
+    }
+    ASSERT_EQ(Numeros().back(), "101");
+    Tabela()->scrollTo(Tabela()->model()->index(Tabela()->model()->rowCount() - 7, 0),
+                       QAbstractItemView::PositionAtTop);
+    ASSERT_EQ(Linhas()[Tabela()->model()->rowCount() - 7][TModeloNotas::Saldo],
+              "999.999.999.999,99");
+    EXPECT_GT(cabecalho->sectionSize(TModeloNotas::Valor), antes);
+    EXPECT_TRUE(cabe(TModeloNotas::Valor));
+    EXPECT_TRUE(cabe(TModeloNotas::Saldo));
+    // A search that shows small amounts only: the columns as at the start.
+    Buscar(QStringLiteral("diego"));
+    EXPECT_LT(cabecalho->sectionSize(TModeloNotas::Valor), antes);
+    EXPECT_TRUE(cabe(TModeloNotas::Valor));
 }
 
 TEST_F(NotasJanelaTeste, TeclasEscEnterECtrlF) {
