@@ -437,6 +437,7 @@ void TformNotas::btnSegundaViaClick() {
         MostrarMensagem(TextoNaoRegistrado(erro, 1));
     }
     Recarregar();
+    VoltarALista();
 }
 
 void TformNotas::btnPagamentoClick() {
@@ -455,7 +456,9 @@ void TformNotas::btnPagamentoClick() {
             recibo = valores.ImprimirRecibo;
         },
         this);
-    if (dialogo.exec() != QDialog::Accepted || !pagamento) {
+    const bool registrado = dialogo.exec() == QDialog::Accepted && pagamento;
+    VoltarALista();
+    if (!registrado) {
         return;
     }
     // The payment shows in the list before the receipt is asked for: a
@@ -463,6 +466,7 @@ void TformNotas::btnPagamentoClick() {
     Recarregar();
     if (recibo) {
         ImprimirReciboDoPagamento(registro_, *pagamento);
+        VoltarALista();
     }
 }
 
@@ -474,11 +478,22 @@ void TformNotas::btnHistoricoClick() {
     TDialogoHistorico historico(registro_, escolhida->Id, this);
     historico.exec();
     Recarregar();
+    VoltarALista();
 }
 
 void TformNotas::btnVencidasClick() {
     TDialogoVencidas vencidas(registro_, this);
     vencidas.exec();
+    VoltarALista();
+}
+
+void TformNotas::VoltarALista() {
+    if (!isVisible()) {
+        return;
+    }
+    raise();
+    activateWindow();
+    tblNotas_->setFocus(Qt::OtherFocusReason);
 }
 
 void TformNotas::btnExportarPagamentosClick() {

@@ -138,6 +138,11 @@ private:
     void Escolher(int linha);
     void AtualizarTotais();
     void AtualizarBotoes();
+    // After a dialog of the window: the window active again, the keyboard in
+    // the list, where the chosen note shows as chosen. (The system may give
+    // the activation to another of the program's windows when a modal dialog
+    // goes.)
+    void VoltarALista();
 
     TRegistro& registro_;
     TNovaNota novaNota_;

@@ -1412,3 +1412,43 @@ TEST_F(PagamentoJanelaTeste, PagamentoAcimaDoSaldoDizOsValoresInteiros) {
 }
 
 } // namespace
+
+namespace {
+
+// Pagamentos… opened from the list with the keys and closed with Escape: the
+// note chosen before stays chosen, shown as chosen in the list that has the
+// keyboard again, and the arrows go on from it.
+TEST_F(PagamentoJanelaTeste, DepoisDosPagamentosANotaSegueEscolhidaNaLista) {
+    TformNotas& janela = AbrirNotas();
+    EscolherNumero("102");
+    ASSERT_EQ(Foco(), Tabela());
+    bool aberto = false;
+    QTimer espera;
+    QObject::connect(&espera, &QTimer::timeout, [&] {
+        auto* historico = qobject_cast<TDialogoHistorico*>(QApplication::activeModalWidget());
+        if (historico != nullptr && QApplication::focusWidget() != nullptr &&
+            QApplication::focusWidget()->window() == historico) {
+            aberto = true;
+            espera.stop();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        }
+    });
+    espera.start(10);
+    // Tab from the list to Nova nota, then to the third button after it.
+    for (int i = 0; i < 4; ++i) {
+        Tecla(Qt::Key_Tab);
+    }
+    ASSERT_EQ(Foco(), Botao("btnHistorico"));
+    Tecla(Qt::Key_Space);
+    EXPECT_TRUE(aberto);
+    ASSERT_TRUE(Ativa(&janela));
+    EXPECT_EQ(Escolhida(), "102");
+    const QModelIndexList escolhidas = Tabela()->selectionModel()->selectedRows();
+    ASSERT_EQ(escolhidas.size(), 1);
+    EXPECT_EQ(Tabela()->currentIndex().row(), escolhidas.front().row());
+    EXPECT_EQ(Foco(), Tabela());
+    Tecla(Qt::Key_Down);
+    EXPECT_EQ(Escolhida(), "101");
+}
+
+} // namespace
