@@ -1,5 +1,6 @@
 #include "app/uFormNotas.h"
 
+#include "app/uCentralizar.h"
 #include "app/uDialogoPagamento.h"
 #include "app/uEscolhaArquivo.h"
 #include "app/uFormPrincipal.h"
@@ -9,6 +10,7 @@
 #include "platform/core/uRegional.h"
 #include "platform/core/uRelogio.h"
 #include "platform/gui/uMensagem.h"
+#include "platform/gui/uTela.h"
 #include "platform/gui/uTratadorErros.h"
 #include "printing/uImpressao.h"
 #include "printing/uNota.h"
@@ -23,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -235,12 +238,26 @@ TformNotas::TformNotas(TRegistro& registro, TNovaNota novaNota, QWidget* pai)
     botoes->addWidget(btnRestaurar_);
     botoes->addStretch();
     botoes->addWidget(btnFechar_);
-    auto* leiaute = new QVBoxLayout(this);
+    // The window's controls in a scrolled area: on a screen too small for
+    // their least size (a small one at a high scale) the window still fits
+    // its work area, and every control is reached by scrolling.
+    auto* conteudo = new QWidget;
+    conteudo->setObjectName(QStringLiteral("Conteudo"));
+    auto* leiaute = new QVBoxLayout(conteudo);
     leiaute->addLayout(busca);
     leiaute->addWidget(tblNotas_, 1);
     leiaute->addLayout(totais);
     leiaute->addLayout(botoesNota);
     leiaute->addLayout(botoes);
+    auto* rolagem = new QScrollArea(this);
+    rolagem->setObjectName(QStringLiteral("Rolagem"));
+    rolagem->setFrameShape(QFrame::NoFrame);
+    rolagem->setFocusPolicy(Qt::NoFocus);
+    rolagem->setWidgetResizable(true);
+    rolagem->setWidget(conteudo);
+    auto* janela = new QVBoxLayout(this);
+    janela->setContentsMargins(0, 0, 0, 0);
+    janela->addWidget(rolagem);
     resize(920, 540);
 
     setTabOrder(edtBusca_, cbxSituacao_);
@@ -316,23 +333,43 @@ void TformNotas::Abrir() {
     const bool primeira = !aberta_;
     if (primeira) {
         aberta_ = true;
-        // Over the main window, inside its screen.
-        if (QWidget* pai = parentWidget()) {
-            QRect lugar(QPoint(), frameGeometry().size());
-            lugar.moveCenter(pai->frameGeometry().center());
-            if (const QScreen* tela = pai->screen()) {
-                const QRect area = tela->availableGeometry();
+        // Inside the work area of the main window's screen, over the main
+        // window: no larger than the area in that screen's own pixels (at
+        // 144 dpi the 920 designed take 1380 of the display's), its frame
+        // taken to be as the main window's, which is shown and framed.
+        QWidget* pai = parentWidget();
+        if (const QScreen* tela = pai != nullptr ? pai->screen() : screen()) {
+            const QRect area = tela->availableGeometry();
+            const QSize moldura =
+                pai != nullptr ? pai->frameGeometry().size() - pai->size() : QSize(0, 0);
+            resize(size().boundedTo(area.size() - moldura).expandedTo(minimumSizeHint()));
+            if (pai != nullptr) {
+                QRect lugar(QPoint(), size() + moldura);
+                lugar.moveCenter(pai->frameGeometry().center());
                 lugar.moveLeft(std::clamp(lugar.left(), area.left(),
-                                          std::max(area.left(), area.right() - lugar.width())));
+                                          std::max(area.left(), area.right() + 1 - lugar.width())));
                 lugar.moveTop(std::clamp(lugar.top(), area.top(),
-                                         std::max(area.top(), area.bottom() - lugar.height())));
+                                         std::max(area.top(), area.bottom() + 1 - lugar.height())));
+                move(lugar.topLeft());
             }
-            move(lugar.topLeft());
         }
     }
     // Shown before the register is read: a register another copy of the
     // program holds is waited for over this window, painted.
     show();
+    if (primeira) {
+        // The frame a window manager draws is known only after mapping: it
+        // is then kept inside the work area, the window made smaller if need be.
+        VigiarMoldura(*this, [this] {
+            bool feito = true;
+            Protegido([&] {
+                feito = ManterMolduraNaAreaDeTrabalho(*this, SistemaTela(), [this](QSize espaco) {
+                    return size().boundedTo(espaco).expandedTo(minimumSizeHint());
+                });
+            });
+            return feito;
+        });
+    }
     raise();
     activateWindow();
     tblNotas_->setFocus(Qt::OtherFocusReason);
