@@ -118,6 +118,29 @@ TEST(ExtensoMoeda, SaiEmUtf8ValidoComQualquerNomeDeMoeda) {
     EXPECT_EQ(ExtensoMoeda("real", "reais\0x"s, 20'000), "Dois reais\0x"s);
 }
 
+// The currency names join the words as they are: only the ends of the whole
+// text are trimmed, and the last comma is looked for in all of it.
+TEST(ExtensoMoeda, NomesDeMoedaNoTextoInteiro) {
+    struct Caso {
+        std::string Nome;
+        std::string singular;
+        std::string plural;
+        std::string figura;
+        std::string palavras;
+    };
+    const Caso casos[] = {
+        {"BrancosNoFimSaem", "Real", "Reais \t\n", "3,00", "Três Reais"},
+        {"BrancosNoMeioFicam", "Real ", "Reais ", "1,30", "Um Real  e trinta centavos"},
+        {"SemNomeSaiOBrancoDoDe", "", "", "1.000.000,00", "Um milhão de"},
+        {"VirgulaDoNomeEAUltima", "Real", "Reais,", "1.001,00", "Um mil, um Reais e"},
+        {"VirgulaAntesDosCentavosEAUltima", "Real", "Re,ais", "1.001,01",
+         "Um mil, um Re,ais e um centavo"},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(ExtensoMoeda(c.singular, c.plural, DezMilesimos(c.figura)), c.palavras) << c.Nome;
+    }
+}
+
 // Every word of a group of three digits, in the reais and in the centavos.
 TEST(ExtensoMoeda, CadaPalavraDeUmGrupo) {
     struct Caso {
