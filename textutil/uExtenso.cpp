@@ -1,20 +1,24 @@
 #include "textutil/uExtenso.h"
 
+#include "platform/core/uAscii.h"
+#include "platform/core/uCodigoPagina.h"
 #include "textutil/uTexto.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
-// The words are held in Windows-1252, one byte per letter ("\xEA" is ê, "\xE3"
-// is ã, "\xF5" is õ), so that the ending tests count letters as bytes. Only the
-// finished pieces are converted to UTF-8.
+// The words of every number from 0 to 999 are written once, in UTF-8, into a
+// table. An amount is then the words of its groups of three digits, their
+// names and the currency's name, appended to one buffer reserved for the
+// longest amount.
 
 namespace {
 
 using Tabela = std::array<std::string_view, 10>;
 
-constexpr Tabela Unidades = {"",      "um",   "dois", "tr\xEAs", "quatro",
-                             "cinco", "seis", "sete", "oito",    "nove"};
+constexpr Tabela Unidades = {"",      "um",   "dois", "três", "quatro",
+                             "cinco", "seis", "sete", "oito", "nove"};
 constexpr Tabela DezMais = {"dez",    "onze",      "doze",      "treze",   "quatorze",
                             "quinze", "dezesseis", "dezessete", "dezoito", "dezenove"};
 constexpr Tabela Dezenas = {"",          "",         "vinte",   "trinta",  "quarenta",
@@ -27,8 +31,12 @@ constexpr std::string_view MuitoExtenso = "Valor muito extenso";
 // 999.999.999.999,99 in ten-thousandths.
 constexpr int64_t Limite = 9'999'999'999'999'900;
 
+// The longest name a group takes after its words: " bilhões" and " centavos".
+constexpr size_t NomeDeGrupoMaisLongo = std::string_view(" centavos").size();
+static_assert(std::string_view(" bilhões").size() <= NomeDeGrupoMaisLongo);
+
 // The words of 0 to 999, lower case but for "Cem"; 0 has none.
-std::string Extenso1_999(uint32_t numero) {
+std::string Extenso0_999(uint32_t numero) {
     if (numero == 100) {
         return "Cem";
     }
@@ -49,26 +57,34 @@ std::string Extenso1_999(uint32_t numero) {
     return r;
 }
 
-// Appends the words of one group, joined to what is already there by ", ".
-void Juntar(std::string& resultado, const std::string& palavras) {
-    if (!resultado.empty() && !palavras.empty()) {
-        resultado += ", ";
-    }
-    resultado += palavras;
+// The words of every group of three digits, and the length of the longest.
+struct TPalavrasDosGrupos {
+    std::array<std::string, 1000> palavras;
+    size_t maisLonga = 0;
+};
+
+const TPalavrasDosGrupos& PalavrasDosGrupos() {
+    static const TPalavrasDosGrupos tabela = [] {
+        TPalavrasDosGrupos t;
+        for (uint32_t numero = 0; numero < t.palavras.size(); ++numero) {
+            t.palavras[numero] = Extenso0_999(numero);
+            t.maisLonga = std::max(t.maisLonga, t.palavras[numero].size());
+        }
+        return t;
+    }();
+    return tabela;
 }
 
-// The words of a group of three digits (0..999) and its name.
-std::string Grupo(int64_t numero, std::string_view singular, std::string_view plural) {
-    std::string palavras = Extenso1_999(static_cast<uint32_t>(numero));
-    if (!palavras.empty()) {
-        palavras += numero == 1 ? singular : plural;
+// Appends a currency name as ParaUTF8 reads it: UTF-8 as it is, any other
+// bytes from the system's code page. Plain ASCII, the usual name, is UTF-8.
+void AnexarNome(std::string& resultado, const std::string& nome) {
+    const bool ascii = std::all_of(nome.begin(), nome.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii || Utf8Valido(nome)) {
+        resultado += nome;
+    } else {
+        resultado += ParaUTF8(nome);
     }
-    return palavras;
-}
-
-bool TerminaCom(const std::string& texto, std::string_view fim) {
-    return texto.size() >= fim.size() &&
-           texto.compare(texto.size() - fim.size(), fim.size(), fim) == 0;
 }
 
 bool ByteDeBranco(char c) {
@@ -90,54 +106,61 @@ std::string ExtensoMoeda(const std::string& moedaSingular, const std::string& mo
     const int64_t centavosTotais = (valorDezMilesimos + 50) / 100;
     const int64_t inteiro = centavosTotais / 100;
 
-    std::string palavras = Grupo(inteiro / 1'000'000'000, " bilh\xE3o",
-                                 " bilh\xF5"
-                                 "es");
-    Juntar(palavras, Grupo(inteiro / 1'000'000 % 1000, " milh\xE3o",
-                           " milh\xF5"
-                           "es"));
-    Juntar(palavras, Grupo(inteiro / 1000 % 1000, " mil", " mil"));
-    Juntar(palavras, Grupo(inteiro % 1000, "", ""));
-
-    // The single-byte words become UTF-8 before the currency name joins them,
-    // so a name with any UTF-8 letters comes out right as well.
+    const TPalavrasDosGrupos& tabela = PalavrasDosGrupos();
     std::string resultado;
-    if (!palavras.empty()) {
-        const bool de = TerminaCom(palavras, "\xE3o") || TerminaCom(palavras, "\xF5"
-                                                                              "es");
-        resultado = ParaUTF8(palavras);
+    // Four groups and the centavos, each with ", " before it and its name
+    // after; " de " and the currency's name; the byte that " e" adds. A name
+    // that is not UTF-8 grows when it is read, and the buffer with it.
+    resultado.reserve(5 * (2 + tabela.maisLonga + NomeDeGrupoMaisLongo) + 4 +
+                      std::max(moedaSingular.size(), moedaPlural.size()) + 1);
+
+    // Appends the words of a group of three digits (0..999) and its name,
+    // joined to what is already there by ", "; 0 adds nothing.
+    auto grupo = [&](int64_t numero, std::string_view singular, std::string_view plural) {
+        if (numero == 0) {
+            return;
+        }
+        if (!resultado.empty()) {
+            resultado += ", ";
+        }
+        resultado += tabela.palavras[static_cast<size_t>(numero)];
+        resultado += numero == 1 ? singular : plural;
+    };
+    grupo(inteiro / 1'000'000'000, " bilhão", " bilhões");
+    grupo(inteiro / 1'000'000 % 1000, " milhão", " milhões");
+    grupo(inteiro / 1000 % 1000, " mil", " mil");
+    grupo(inteiro % 1000, "", "");
+
+    if (inteiro != 0) {
         if (valorDezMilesimos < 20000) {
             resultado += ' ';
-            resultado += ParaUTF8(moedaSingular);
+            AnexarNome(resultado, moedaSingular);
         } else {
-            if (de) {
+            // After a bare million or billion: the words end in "milhão",
+            // "milhões", "bilhão" or "bilhões".
+            if (inteiro % 1'000'000 == 0) {
                 resultado += " de";
             }
             resultado += ' ';
-            resultado += ParaUTF8(moedaPlural);
+            AnexarNome(resultado, moedaPlural);
         }
     }
-    Juntar(resultado, ParaUTF8(Grupo(centavosTotais % 100, " centavo", " centavos")));
+    grupo(centavosTotais % 100, " centavo", " centavos");
 
-    // The last ", " becomes " e ".
+    // The last comma, searched from the end (a currency name's counts too):
+    // the last ", " becomes " e ".
     const size_t virgula = resultado.rfind(',');
     if (virgula != std::string::npos) {
         resultado.replace(virgula, 1, " e");
     }
 
-    size_t inicio = 0;
-    size_t fim = resultado.size();
-    while (inicio < fim && ByteDeBranco(resultado[inicio])) {
-        ++inicio;
+    // The words never start with a blank; a currency name may end with one.
+    while (!resultado.empty() && ByteDeBranco(resultado.back())) {
+        resultado.pop_back();
     }
-    while (fim > inicio && ByteDeBranco(resultado[fim - 1])) {
-        --fim;
-    }
-    resultado = resultado.substr(inicio, fim - inicio);
-
+    // The first letter is always one of the table's, in ASCII.
     if (!resultado.empty()) {
-        const std::string primeiro = CopiaTexto(resultado, 1, 1);
-        resultado.replace(0, primeiro.size(), MaiusculasTexto(primeiro));
+        resultado[0] = MaiusculaAscii(resultado[0]);
     }
     return resultado;
 }
