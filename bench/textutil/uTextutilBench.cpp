@@ -1,5 +1,6 @@
 // Amount in words and CPF/CNPJ validity, as the window and the note call them.
 
+#include "platform/core/uAscii.h"
 #include "textutil/uDocumentos.h"
 #include "textutil/uExtenso.h"
 
@@ -8,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -37,6 +39,103 @@ void BM_ExtensoMoeda(benchmark::State& estado) {
     estado.SetItemsProcessed(estado.iterations());
 }
 BENCHMARK(BM_ExtensoMoeda);
+
+// The floor under ExtensoMoeda: the words of 0..999 from a table, written into
+// one buffer for a currency whose names are plain ASCII words. None of its
+// general rules (a name in any encoding, holding commas, ending in blanks) is
+// here; on the amounts above it gives the same words.
+class TPisoDoExtenso {
+public:
+    TPisoDoExtenso() {
+        constexpr std::array<std::string_view, 10> unidades = {
+            "", "um", "dois", "três", "quatro", "cinco", "seis", "sete", "oito", "nove"};
+        constexpr std::array<std::string_view, 10> dezMais = {
+            "dez",    "onze",      "doze",      "treze",   "quatorze",
+            "quinze", "dezesseis", "dezessete", "dezoito", "dezenove"};
+        constexpr std::array<std::string_view, 10> dezenas = {
+            "",          "",         "vinte",   "trinta",  "quarenta",
+            "cinquenta", "sessenta", "setenta", "oitenta", "noventa"};
+        constexpr std::array<std::string_view, 10> centenas = {
+            "",           "cento",      "duzentos",   "trezentos",  "quatrocentos",
+            "quinhentos", "seiscentos", "setecentos", "oitocentos", "novecentos"};
+        for (size_t n = 1; n < palavras_.size(); ++n) {
+            const size_t dezena = n / 10 % 10;
+            const size_t unidade = n % 10;
+            for (const std::string_view parte :
+                 {centenas[n / 100], dezena == 1 ? dezMais[unidade] : dezenas[dezena],
+                  dezena == 1 ? std::string_view() : unidades[unidade]}) {
+                if (!palavras_[n].empty() && !parte.empty()) {
+                    palavras_[n] += " e ";
+                }
+                palavras_[n] += parte;
+            }
+        }
+        palavras_[100] = "Cem";
+    }
+
+    std::string operator()(int64_t dezMilesimos) const {
+        if (dezMilesimos > 9'999'999'999'999'900) {
+            return "Valor muito extenso";
+        }
+        const int64_t centavosTotais = (dezMilesimos + 50) / 100;
+        const int64_t inteiro = centavosTotais / 100;
+        const int64_t centavos = centavosTotais % 100;
+        const int64_t grupos[] = {inteiro / 1'000'000'000, inteiro / 1'000'000 % 1000,
+                                  inteiro / 1000 % 1000, inteiro % 1000};
+        constexpr std::string_view singulares[] = {" bilhão", " milhão", " mil", ""};
+        constexpr std::string_view plurais[] = {" bilhões", " milhões", " mil", ""};
+        int ultimo = 3;
+        while (ultimo >= 0 && grupos[ultimo] == 0) {
+            --ultimo;
+        }
+        std::string r;
+        r.reserve(256);
+        for (int g = 0; g <= ultimo; ++g) {
+            if (grupos[g] != 0) {
+                if (!r.empty()) {
+                    r += g == ultimo && centavos == 0 ? " e " : ", ";
+                }
+                r += palavras_[static_cast<size_t>(grupos[g])];
+                r += grupos[g] == 1 ? singulares[g] : plurais[g];
+            }
+        }
+        if (inteiro != 0) {
+            r += inteiro % 1'000'000 == 0 ? " de Reais" : dezMilesimos < 20000 ? " Real" : " Reais";
+        }
+        if (centavos != 0) {
+            if (!r.empty()) {
+                r += " e ";
+            }
+            r += palavras_[static_cast<size_t>(centavos)];
+            r += centavos == 1 ? " centavo" : " centavos";
+        }
+        if (!r.empty()) {
+            r[0] = MaiusculaAscii(r[0]);
+        }
+        return r;
+    }
+
+private:
+    std::array<std::string, 1000> palavras_;
+};
+
+void BM_ExtensoPiso(benchmark::State& estado) {
+    const TPisoDoExtenso piso;
+    for (const int64_t valor : Valores) {
+        if (piso(valor) != ExtensoMoeda("Real", "Reais", valor)) {
+            estado.SkipWithError("the floor writes other words than ExtensoMoeda");
+            return;
+        }
+    }
+    size_t i = 0;
+    for (auto _ : estado) {
+        std::string r = piso(Valores[i]);
+        benchmark::DoNotOptimize(r);
+        i = (i + 1) % Valores.size();
+    }
+    estado.SetItemsProcessed(estado.iterations());
+}
+BENCHMARK(BM_ExtensoPiso);
 
 // Valid and invalid numbers, bare and masked, CPF and CNPJ, numeric and alphanumeric.
 const std::array<std::string, 12> Documentos = {
