@@ -1,14 +1,12 @@
 #include "registro/uArquivoNovo.h"
 
 #include "platform/core/uArquivoIni.h"
+#include "platform/core/uCaminho.h"
 #include "platform/core/uDestinoArquivo.h"
 #include "registro/uRegistro.h"
 
 #include <QFile>
 #include <QFileInfo>
-
-#include <filesystem>
-#include <system_error>
 
 void GravarArquivo(const std::string& caminho, const TRecursoTexto& passo,
                    const std::function<void(const std::string& novo)>& preencher) {
@@ -28,10 +26,8 @@ void GravarArquivo(const std::string& caminho, const TRecursoTexto& passo,
     }
     try {
         preencher(novo);
-        std::error_code erro;
-        std::filesystem::rename(novo, destino.Caminho, erro);
-        if (erro) {
-            throw recusa(MotivoErroSistema(erro.value()));
+        if (const int erro = RenomearArquivo(novo, destino.Caminho); erro != 0) {
+            throw recusa(MotivoErroSistema(erro));
         }
     } catch (...) {
         QFile::remove(QString::fromStdString(novo));

@@ -1,6 +1,7 @@
 #include "registro/uRegistro.h"
 
 #include "platform/core/uArquivoIni.h"
+#include "platform/core/uCaminho.h"
 #include "platform/core/uRelogio.h"
 #include "registro/uArquivoNovo.h"
 #include "textutil/uValor.h"
@@ -11,7 +12,6 @@
 #include <QUuid>
 
 #include <algorithm>
-#include <filesystem>
 #include <span>
 
 TTabelaRecursos& RecursosRegistro() {
@@ -236,7 +236,7 @@ TTrabalhoImpresso TrabalhoCarne(const std::vector<TDadosNota>& parcelas,
 }
 
 std::string CaminhoRegistro(const std::string& caminhoIni) {
-    return std::filesystem::path(caminhoIni).replace_filename("quiravel.db").string();
+    return CaminhoAoLado(caminhoIni, "quiravel.db");
 }
 
 namespace {

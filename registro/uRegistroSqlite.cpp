@@ -1,6 +1,7 @@
 #include "registro/uRegistroSqlite.h"
 
 #include "platform/core/uArquivoIni.h"
+#include "platform/core/uCaminho.h"
 #include "platform/core/uDestinoArquivo.h"
 #include "platform/core/uRelogio.h"
 #include "registro/uArquivoNovo.h"
@@ -19,7 +20,6 @@
 #include <sqlite3.h>
 
 #include <atomic>
-#include <filesystem>
 #include <map>
 #include <mutex>
 #include <span>
@@ -514,11 +514,6 @@ void OrdemNumero(sqlite3_context* contexto, int, sqlite3_value** valores) {
     } catch (...) { // nothing passes through SQLite
         sqlite3_result_error_nomem(contexto);
     }
-}
-
-bool MesmoArquivo(const std::string& a, const std::string& b) {
-    std::error_code erro;
-    return std::filesystem::equivalent(a, b, erro);
 }
 
 } // namespace

@@ -583,6 +583,44 @@ TEST(Copia, IdaEVoltaGuardandoORegistroSubstituido) {
     EXPECT_EQ(TodosOsNumeros(outraCopiaDoPrograma), (std::vector<std::string>{"4", "2", "1"}));
 }
 
+// A shop's folder and its files named with accents and spaces: the register
+// beside the settings, both exports, the backup and its restore, each file
+// where it was asked for and under its own name.
+TEST(Copia, PastasENomesComAcentos) {
+    TPastaTemporaria pasta;
+    const std::string loja = pasta.Caminho("Área de Trabalho/Notas da Loja");
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(loja)));
+    const std::string caminho = CaminhoRegistro(loja + "/quiravel.ini");
+    ASSERT_EQ(caminho, loja + "/quiravel.db");
+    TRegistroSqlite registro(caminho);
+    {
+        const TRelogioFixo relogio(QDateTime(QDate(2026, 12, 2), QTime(9, 0)));
+        const int64_t id = registro.Registrar(Avulsa(NotaDe("1", "João", "", 100))).at(0);
+        registro.RegistrarPagamento(id, 40, QDate(2026, 12, 2), "Entrada à vista");
+    }
+    ExportarCsv(registro, {}, loja + "/Exportação de março.csv");
+    ExportarPagamentosCsv(registro, {}, loja + "/Pagamentos — março.csv");
+    registro.CopiarPara(loja + "/Cópia de segurança.db");
+    EXPECT_NE(LerBytes(loja + "/Exportação de março.csv").find("\"João\""), std::string::npos);
+    EXPECT_NE(LerBytes(loja + "/Pagamentos — março.csv").find("\"Entrada à vista\""),
+              std::string::npos);
+    EXPECT_EQ(registro.ExaminarCopia(loja + "/Cópia de segurança.db").Notas, 1);
+
+    registro.Registrar(Avulsa(NotaDe("2", "Conceição", "", 200)));
+    std::string guardado;
+    {
+        const TRelogioFixo relogio(QDateTime(QDate(2026, 12, 5), QTime(8, 9, 10)));
+        guardado = registro.Restaurar(loja + "/Cópia de segurança.db");
+    }
+    EXPECT_EQ(guardado, loja + "/quiravel.db.2026-12-05-080910.bak");
+    EXPECT_EQ(TodosOsNumeros(registro), std::vector<std::string>{"1"});
+    const QDir pastaDaLoja(QString::fromStdString(loja));
+    EXPECT_EQ(pastaDaLoja.entryList(QDir::Files, QDir::Name),
+              (QStringList{u"Cópia de segurança.db"_qs, u"Exportação de março.csv"_qs,
+                           u"Pagamentos — março.csv"_qs, u"quiravel.db"_qs,
+                           u"quiravel.db.2026-12-05-080910.bak"_qs}));
+}
+
 TEST(Copia, SubstituiACopiaEscolhidaSoQuandoInteira) {
     TPastaRegistro pasta;
     TRegistroSqlite registro(pasta.Caminho);

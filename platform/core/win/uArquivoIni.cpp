@@ -3,8 +3,8 @@
 #include "platform/core/uDestinoArquivo.h"
 #include "platform/core/uErros.h"
 #include "platform/core/uRecursos.h"
+#include "platform/core/win/uCaminhoWin.h"
 
-#include <QDir>
 #include <QSaveFile>
 #include <QString>
 
@@ -41,16 +41,12 @@ private:
     HANDLE alca_;
 };
 
-std::wstring NomeWindows(const std::string& caminho) {
-    return QDir::toNativeSeparators(QString::fromStdString(caminho)).toStdWString();
-}
-
 } // namespace
 
 // The same rules as on POSIX systems: only a file on disk (no pipe, no
 // device, no folder), of at most TamanhoMaximoIni bytes, is read.
 std::optional<std::string> TArquivoIni::LerArquivo(const std::string& caminho) {
-    const std::wstring nome = NomeWindows(caminho);
+    const std::wstring nome = CaminhoLargo(caminho);
     const TAlca arquivo(CreateFileW(nome.c_str(), GENERIC_READ,
                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -112,7 +108,7 @@ void TArquivoIni::SubstituirArquivo(const std::string& caminho, std::string_view
         }
         // Opening for append changes nothing and tells a file that this user
         // may not write, or one that is not on disk.
-        const std::wstring nome = NomeWindows(caminho);
+        const std::wstring nome = CaminhoLargo(caminho);
         const TAlca atual(CreateFileW(nome.c_str(), FILE_APPEND_DATA,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));

@@ -1,9 +1,7 @@
 #include "platform/core/uDestinoArquivo.h"
 
 #include "platform/core/uArquivoIni.h"
-
-#include <QDir>
-#include <QString>
+#include "platform/core/win/uCaminhoWin.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -15,8 +13,7 @@
 TDestinoArquivo DestinoArquivo(const std::string& caminho) {
     TDestinoArquivo destino;
     destino.Caminho = caminho;
-    const std::wstring nome =
-        QDir::toNativeSeparators(QString::fromStdString(caminho)).toStdWString();
+    const std::wstring nome = CaminhoLargo(caminho);
     const DWORD atributos = GetFileAttributesW(nome.c_str());
     if (atributos == INVALID_FILE_ATTRIBUTES) {
         // Nothing there, or nothing this user may see: opening it will tell.
@@ -47,8 +44,7 @@ const TRecursoTexto* MotivoErroSistema(int codigo) {
 }
 
 TCriacaoArquivo CriarArquivoVazio(const std::string& caminho) {
-    const std::wstring nome =
-        QDir::toNativeSeparators(QString::fromStdString(caminho)).toStdWString();
+    const std::wstring nome = CaminhoLargo(caminho);
     const HANDLE arquivo = CreateFileW(nome.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                        FILE_ATTRIBUTE_NORMAL, nullptr);
     if (arquivo != INVALID_HANDLE_VALUE) {

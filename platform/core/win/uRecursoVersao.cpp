@@ -1,15 +1,15 @@
 #include "platform/core/uRecursoVersao.h"
 
-#include <QString>
+#include "platform/core/win/uCaminhoWin.h"
 
 #include <windows.h>
 
 #include <vector>
 
 bool LerVersaoFixa(const std::string& caminho, TVersaoArquivo& arquivo, TVersaoArquivo& produto) {
-    // The path is UTF-8: the wide calls take every folder name, accents
-    // included, where the ANSI ones would only take the system code page's.
-    const std::wstring largo = QString::fromStdString(caminho).toStdWString();
+    // The wide calls take every folder name, accents included, where the
+    // ANSI ones would only take the system code page's.
+    const std::wstring largo = CaminhoLargo(caminho);
     DWORD descartado = 0;
     const DWORD tamanho = GetFileVersionInfoSizeW(largo.c_str(), &descartado);
     if (tamanho == 0) {
