@@ -30,9 +30,15 @@ void DesenharCarne(QPainter& pintor, const std::vector<TDadosNota>& notas, int n
                    const QPageRanges& paginas = {});
 
 // The run in one print job (ImprimirTrabalho) of PaginasCarne pages: the same
-// chooser, title and clean-up as a single note; only the pages chosen are
+// chooser, title and clean-up as a single note, named for the run
+// (NomeDocumentoCarne) unless opcoes names it; only the pages chosen are
 // printed, and a cancel prints nothing. Answers where the run went and the
 // pages chosen. A run with a note whose texts do not fit (ConferirTextosNotas)
 // ends in an EErro naming the field, before the print dialog.
 TImpressaoFeita ImprimirCarne(const std::vector<TDadosNota>& notas, int notasPorPagina,
                               TOpcoesTrabalho opcoes = {});
+
+// The run's name from the number of the note it was made from, which its
+// installments carry before "-k/N": "Carnê 150", or "Carnê - JOSE DA SILVA"
+// when the note has no number.
+QString NomeDocumentoCarne(const std::vector<TDadosNota>& notas);

@@ -1,12 +1,16 @@
 #include "printing/uImpressao.h"
 
+#include "nota/uDadosNota.h"
+#include "platform/core/uCaminho.h"
 #include "platform/core/uErros.h"
 #include "platform/core/uRecursos.h"
 #include "platform/gui/uCanvas.h"
+#include "printing/uArquivoImpressao.h"
 #include "printing/uNota.h"
 #include "printing/uPaginas.h"
 #include "printing/uServidorImpressao.h"
 
+#include <QDir>
 #include <QEventLoop>
 #include <QPainter>
 #include <QPrintDialog>
@@ -25,6 +29,15 @@ TTabelaRecursos& RecursosImpressao() {
             {"serroiniciarimpressao", "Unable to start printing."},
             {"snenhumaimpressora", "No printer is installed. Install a printer in Windows "
                                    "and print again."},
+            {"stituloimprimirarquivo", "Print to File"},
+            {"sfiltroimprimirarquivo", "PDF documents (*.pdf);;All files (*)"},
+            {"snomenota", "Note %1"},
+            {"snomenotasemnumero", "Note - %1"},
+            {"snomesegundavia", "%1 - second copy"},
+            {"snomecarne", "Payment book %1"},
+            {"snomecarnesemnumero", "Payment book - %1"},
+            {"snomerecibo", "Receipt %1 - %2"},
+            {"snomerecibos", "Receipts %1 to %2 - %3"},
         });
     return tabela;
 }
@@ -142,12 +155,17 @@ TImpressaoFeita ImprimirTrabalho(int paginas,
     // From here on no call to the server can keep the window waiting past the bound.
     TComandoServidor comando(opcoes.Notas, opcoes.Limite, opcoes.Relato, opcoes.Documento);
     QPrinter impressora(QPrinter::HighResolution);
+    // The dialog offers a file named for the document; the queue shows the job's title.
+    impressora.setDocName(NomeArquivo(
+        opcoes.NomeDocumento.isEmpty() ? QString::fromUtf8(TituloTrabalho) : opcoes.NomeDocumento,
+        QStringLiteral(".pdf")));
     bool escolhida = false;
     {
         // The server may stop while the dialog waits for the user: say so then.
         const TComandoServidor::TAvisosImediatos avisos(comando);
         escolhida =
             Escolha() ? Escolha()(impressora) : EscolherImpressoraNoDialogo(impressora, paginas);
+        escolhida = escolhida && NomearArquivoImpressao(impressora);
     }
     if (!escolhida) {
         comando.AvisarSeParou();
@@ -179,14 +197,26 @@ TImpressaoFeita ImprimirTrabalho(int paginas,
     } else {
         comando.AvisarSeParou();
     }
-    return {.Destino = impressora.outputFileName().isEmpty() ? impressora.printerName()
-                                                             : impressora.outputFileName(),
+    return {.Destino = impressora.outputFileName().isEmpty()
+                           ? impressora.printerName()
+                           : QDir::toNativeSeparators(impressora.outputFileName()),
             .Paginas = escolhidas};
 }
 
-TImpressaoFeita ImprimirNota(const TDadosNota& dados, const TOpcoesTrabalho& opcoes) {
+QString NomeDocumentoNota(const TDadosNota& dados) {
+    const QString nome =
+        dados.Numero.empty()
+            ? sNomeNotaSemNumero.TextoQt().arg(QString::fromStdString(dados.EmitenteNome).toUpper())
+            : sNomeNota.TextoQt().arg(QString::fromStdString(dados.Numero));
+    return dados.Marca == MarcaSegundaVia ? sNomeSegundaVia.TextoQt().arg(nome) : nome;
+}
+
+TImpressaoFeita ImprimirNota(const TDadosNota& dados, TOpcoesTrabalho opcoes) {
     if (const std::optional<TRecusaNota> recusa = ConferirTextosNotas({dados})) {
         throw EErro(recusa->Mensagem);
+    }
+    if (opcoes.NomeDocumento.isEmpty()) {
+        opcoes.NomeDocumento = NomeDocumentoNota(dados);
     }
     return ImprimirTrabalho([&dados](TCanvas& canvas) { DesenharNota(canvas, dados); }, opcoes);
 }

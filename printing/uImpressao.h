@@ -23,6 +23,20 @@ TTabelaRecursos& RecursosImpressao();
 inline constexpr TRecursoTexto sErroIniciarImpressao{RecursosImpressao, "serroiniciarimpressao"};
 // Shown on Windows when the system has no printer to offer.
 inline constexpr TRecursoTexto sNenhumaImpressora{RecursosImpressao, "snenhumaimpressora"};
+// The file dialog that names the file of a job printed to a file
+// (uArquivoImpressao.h): its title and its filters.
+inline constexpr TRecursoTexto sTituloImprimirArquivo{RecursosImpressao, "stituloimprimirarquivo"};
+inline constexpr TRecursoTexto sFiltroImprimirArquivo{RecursosImpressao, "sfiltroimprimirarquivo"};
+// The documents' names, from which the file offered is named ("%1" the
+// note's number, or the issuer's name for a note without one; a receipt's
+// number and the payer's name).
+inline constexpr TRecursoTexto sNomeNota{RecursosImpressao, "snomenota"};
+inline constexpr TRecursoTexto sNomeNotaSemNumero{RecursosImpressao, "snomenotasemnumero"};
+inline constexpr TRecursoTexto sNomeSegundaVia{RecursosImpressao, "snomesegundavia"};
+inline constexpr TRecursoTexto sNomeCarne{RecursosImpressao, "snomecarne"};
+inline constexpr TRecursoTexto sNomeCarneSemNumero{RecursosImpressao, "snomecarnesemnumero"};
+inline constexpr TRecursoTexto sNomeRecibo{RecursosImpressao, "snomerecibo"};
+inline constexpr TRecursoTexto sNomeRecibos{RecursosImpressao, "snomerecibos"};
 
 // The job's title, as the print queue shows it.
 inline constexpr const char* TituloTrabalho = "Velmorant Quiravel";
@@ -45,6 +59,10 @@ struct TOpcoesTrabalho {
     std::size_t Notas = 1;
     // What it prints: the messages name notes, or receipts.
     TDocumentoImpresso Documento = TDocumentoImpresso::Nota;
+    // The document's name ("Nota 150"), from which the name of the file
+    // offered when the job goes to a file is made (NomeArquivo of
+    // platform/core/uCaminho.h, with ".pdf"); empty: the job's title.
+    QString NomeDocumento;
     // How long the print server may keep the command waiting (uServidorImpressao).
     std::chrono::milliseconds Limite = LimiteServidor();
     // Where the command's messages and waits go: the window that gave it.
@@ -61,9 +79,11 @@ struct TImpressaoFeita {
 
 // One print job drawn by desenhar, within one TComandoServidor: a bounded
 // question to the print server (one that does not answer is reported, and
-// then only printing to a file works), the chooser (a cancel ends the command
+// then only printing to a file works), the chooser, which finds the file
+// name to offer in the printer's document name (a cancel ends the command
 // through the silent abort, Abortar; a chooser with no printer to offer says
-// why first), the job title, the beginning of the job (an EErro when the
+// why first), the file's name when the dialog did not ask for it
+// (uArquivoImpressao.h), the job title, the beginning of the job (an EErro when the
 // printer refuses it), the drawing, and the end of the job in a guaranteed
 // clean-up; an error of the drawing passes on after the job has ended. The
 // job is begun, drawn, ended and handed to the server on a thread of its own
@@ -83,7 +103,12 @@ TImpressaoFeita ImprimirTrabalho(int paginas,
                                  const std::function<void(QPainter&, const QPageRanges&)>& desenhar,
                                  const TOpcoesTrabalho& opcoes = {});
 
-// The print command after its checks: one job with one note. A note whose
-// texts do not fit (ConferirTextosNotas) ends in an EErro naming the field,
-// before the print dialog.
-TImpressaoFeita ImprimirNota(const TDadosNota& dados, const TOpcoesTrabalho& opcoes = {});
+// The print command after its checks: one job with one note, named for it
+// (NomeDocumentoNota) unless opcoes names it. A note whose texts do not fit
+// (ConferirTextosNotas) ends in an EErro naming the field, before the print
+// dialog.
+TImpressaoFeita ImprimirNota(const TDadosNota& dados, TOpcoesTrabalho opcoes = {});
+
+// A note's name: "Nota 150", "Nota - JOSE DA SILVA" when it has no number,
+// with " - 2ª via" on a copy printed again.
+QString NomeDocumentoNota(const TDadosNota& dados);

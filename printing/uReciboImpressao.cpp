@@ -168,12 +168,28 @@ void DesenharRecibos(QPainter& pintor, const std::vector<TDadosRecibo>& recibos,
         [&recibos](TCanvas& canvas, std::size_t i) { DesenharRecibo(canvas, recibos[i]); });
 }
 
+QString NomeDocumentoRecibos(const std::vector<TDadosRecibo>& recibos) {
+    if (recibos.empty()) {
+        return {};
+    }
+    const QString pagador = QString::fromStdString(recibos.front().PagadorNome).toUpper();
+    const QString primeiro = QString::fromStdString(recibos.front().Numero);
+    if (recibos.size() == 1) {
+        return sNomeRecibo.TextoQt().arg(primeiro, pagador);
+    }
+    return sNomeRecibos.TextoQt().arg(primeiro, QString::fromStdString(recibos.back().Numero),
+                                      pagador);
+}
+
 TImpressaoFeita ImprimirRecibos(const std::vector<TDadosRecibo>& recibos, TOpcoesTrabalho opcoes) {
     if (recibos.empty()) {
         throw std::logic_error("ImprimirRecibos: no receipt to print");
     }
     opcoes.Notas = recibos.size();
     opcoes.Documento = TDocumentoImpresso::Recibo;
+    if (opcoes.NomeDocumento.isEmpty()) {
+        opcoes.NomeDocumento = NomeDocumentoRecibos(recibos);
+    }
     return ImprimirTrabalho(
         PaginasMeiasFolhas(recibos.size(), RecibosPorPagina),
         [&](QPainter& pintor, const QPageRanges& escolhidas) {

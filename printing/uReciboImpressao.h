@@ -40,6 +40,12 @@ void DesenharRecibos(QPainter& pintor, const std::vector<TDadosRecibo>& recibos,
 // in the words for receipts (a job that did not go out says that the payment
 // stays recorded); only the pages chosen are printed, and a cancel prints
 // nothing (the silent abort). A job that did not go out ends in the print
-// command's EErro. Answers where the receipts went and the pages chosen.
+// command's EErro. The file offered is named NomeDocumentoRecibos. Answers where the receipts went
+// and the pages chosen.
 TImpressaoFeita ImprimirRecibos(const std::vector<TDadosRecibo>& recibos,
                                 TOpcoesTrabalho opcoes = {});
+
+// The receipts' name, which the file offered for them takes unless opcoes
+// names it: "Recibo 2 - JOSE DA SILVA", or "Recibos 2 a 5 - JOSE DA SILVA"
+// for several (the payer of the first).
+QString NomeDocumentoRecibos(const std::vector<TDadosRecibo>& recibos);

@@ -2,10 +2,15 @@
 // to end to a PDF file that pdftotext reads back with its word boxes.
 #include "printing/uImpressao.h"
 
+#include "nota/exemplo/uReciboExemplo.h"
+#include "nota/uCarne.h"
 #include "platform/gui/uCanvas.h"
 #include "platform/gui/uMensagem.h"
 #include "platform/gui/uTratadorErros.h"
+#include "printing/uCarneImpressao.h"
 #include "printing/uDesenhoMm.h"
+#include "printing/uReciboImpressao.h"
+#include "tests/comum/uNomeCaso.h"
 #include "tests/comum/uServidorCupsTeste.h"
 #include "tests/comum/uTroca.h"
 #include "tests/printing/uAuxiliarDesenho.h"
@@ -24,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -189,6 +195,87 @@ TEST_F(ImpressaoTeste, ValorPorExtensoComMaiusculasAcentuadas) {
     EXPECT_TRUE(Procurar(palavras, "TRÊS MILHÕES E TRÊS REAIS***"));
     EXPECT_TRUE(Procurar(palavras, "3.000.003,00"));
 }
+
+// The file a print dialog offers is named for the document printed (the
+// printer's document name, which Qt's dialog offers as "<name>.pdf" and the
+// file dialog of Windows' "Print to file" takes), with what file names
+// cannot hold replaced; the queue still shows the job's title.
+struct TCasoNomeOferecido {
+    const char* Nome;
+    std::function<void()> imprimir;
+    QString esperado;
+};
+
+TDadosNota NotaComNumero(const std::string& numero) {
+    TDadosNota nota = NotaExemplo();
+    nota.Numero = numero;
+    return nota;
+}
+
+std::vector<TDadosNota> CarneDe(const TDadosNota& nota, int parcelas) {
+    TOpcoesCarne opcoes;
+    opcoes.Parcelas = parcelas;
+    return NotasCarne(nota, opcoes);
+}
+
+TDadosRecibo ReciboDe(const std::string& numero, const std::string& pagador) {
+    TDadosRecibo recibo = ReciboExemplo();
+    recibo.Numero = numero;
+    recibo.PagadorNome = pagador;
+    return recibo;
+}
+
+class NomeOferecido : public testing::TestWithParam<TCasoNomeOferecido> {};
+
+TEST_P(NomeOferecido, PeloDocumento) {
+    QTemporaryDir pasta;
+    QString oferecido;
+    const TTroca escolha(DefinirEscolhaImpressora, [&](QPrinter& impressora) {
+        oferecido = impressora.docName();
+        return ImpressoraPdf(impressora, pasta.filePath(u"saida.pdf"_qs), 0);
+    });
+    GetParam().imprimir();
+    EXPECT_EQ(oferecido.toStdString(), GetParam().esperado.toStdString());
+    EXPECT_EQ(Titulo(pasta.filePath(u"saida.pdf"_qs)), QStringLiteral("Velmorant Quiravel"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Impressao, NomeOferecido,
+    testing::Values(
+        TCasoNomeOferecido{"Nota", [] { ImprimirNota(NotaComNumero("150")); }, u"Nota 150.pdf"_qs},
+        TCasoNomeOferecido{"NotaSemNumero", [] { ImprimirNota(NotaComNumero("")); },
+                           u"Nota - ÂNGELA MÜLLER.pdf"_qs},
+        TCasoNomeOferecido{"NumeroComBarra", [] { ImprimirNota(NotaComNumero("12/2026")); },
+                           u"Nota 12-2026.pdf"_qs},
+        TCasoNomeOferecido{"SegundaVia",
+                           [] {
+                               TDadosNota nota = NotaComNumero("150");
+                               nota.Marca = MarcaSegundaVia;
+                               ImprimirNota(nota);
+                           },
+                           u"Nota 150 - 2ª via.pdf"_qs},
+        TCasoNomeOferecido{"Carne", [] { ImprimirCarne(CarneDe(NotaComNumero("150"), 12), 2); },
+                           u"Carnê 150.pdf"_qs},
+        TCasoNomeOferecido{"CarneComHifenNoNumero",
+                           [] { ImprimirCarne(CarneDe(NotaComNumero("2026-150"), 3), 2); },
+                           u"Carnê 2026-150.pdf"_qs},
+        TCasoNomeOferecido{"CarneSemNumero",
+                           [] { ImprimirCarne(CarneDe(NotaComNumero(""), 3), 2); },
+                           u"Carnê - ÂNGELA MÜLLER.pdf"_qs},
+        TCasoNomeOferecido{"Recibo", [] { ImprimirRecibos({ReciboDe("2", "José da Silva")}); },
+                           u"Recibo 2 - JOSÉ DA SILVA.pdf"_qs},
+        TCasoNomeOferecido{"OutroRecibo", [] { ImprimirRecibos({ReciboDe("3", "José da Silva")}); },
+                           u"Recibo 3 - JOSÉ DA SILVA.pdf"_qs},
+        TCasoNomeOferecido{
+            "RecibosJuntos",
+            [] {
+                ImprimirRecibos({ReciboDe("2", "Ana"), ReciboDe("3", "Ana"), ReciboDe("5", "Ana")});
+            },
+            u"Recibos 2 a 5 - ANA.pdf"_qs},
+        TCasoNomeOferecido{"NomeQueUmArquivoNaoTem",
+                           [] { ImprimirRecibos({ReciboDe("4", "Bar <Zé>: \"Filhos\" | Cia?")}); },
+                           u"Recibo 4 - BAR -ZÉ-- -FILHOS- - CIA-.pdf"_qs}),
+    NomeDoCaso());
 
 // The production chooser: the standard print dialog, modal and without an owner.
 // A cancel there ends the print command silently. (With a printer to offer:

@@ -1,0 +1,16 @@
+#pragma once
+// A job the user sends to a file from the print dialog.
+//
+// Qt's own dialog (Linux) names the file itself, offering the printer's
+// document name (QPrinter::docName, "<name>.pdf"). Windows' own dialog only
+// has a "Print to file" box and leaves it to the program to ask for the file:
+// then the standard file dialog asks (sTituloImprimirArquivo), offering the
+// same name in the folder of the last file printed to in this run (at first,
+// the user's documents), and the job goes to that file: a PDF, or the
+// printer's own output for a name that does not end in ".pdf".
+
+class QPrinter;
+
+// Right after the print dialog was accepted: names the file when the dialog
+// chose a file without naming it; false when the user gives up.
+bool NomearArquivoImpressao(QPrinter& impressora);
