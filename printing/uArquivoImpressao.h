@@ -11,6 +11,21 @@
 
 class QPrinter;
 
+// While it lives, watches the print dialog that this thread shows for its
+// "Print to file" box, as the user leaves it when accepting the dialog. Qt
+// learns of the box from the system's answer, which Wine's version of the
+// dialog leaves out; the box itself tells. Elsewhere it watches nothing.
+class TVigiaParaArquivo {
+public:
+    TVigiaParaArquivo();
+    ~TVigiaParaArquivo();
+    TVigiaParaArquivo(const TVigiaParaArquivo&) = delete;
+    TVigiaParaArquivo& operator=(const TVigiaParaArquivo&) = delete;
+
+    // The box was ticked when the dialog was accepted.
+    bool Marcada() const;
+};
+
 // Right after the print dialog was accepted: names the file when the dialog
 // chose a file without naming it; false when the user gives up.
-bool NomearArquivoImpressao(QPrinter& impressora);
+bool NomearArquivoImpressao(QPrinter& impressora, const TVigiaParaArquivo& vigia);

@@ -125,7 +125,8 @@ bool EscolherImpressoraNoDialogo(QPrinter& impressora, int paginas) {
     }
     QPrintDialog dialogo(&impressora, nullptr);
     OferecerPaginas(dialogo, paginas);
-    if (dialogo.exec() != QDialog::Accepted) {
+    const TVigiaParaArquivo vigia;
+    if (dialogo.exec() != QDialog::Accepted || !NomearArquivoImpressao(impressora, vigia)) {
         return false;
     }
     if (impressora.outputFormat() == QPrinter::NativeFormat) {
@@ -165,7 +166,6 @@ TImpressaoFeita ImprimirTrabalho(int paginas,
         const TComandoServidor::TAvisosImediatos avisos(comando);
         escolhida =
             Escolha() ? Escolha()(impressora) : EscolherImpressoraNoDialogo(impressora, paginas);
-        escolhida = escolhida && NomearArquivoImpressao(impressora);
     }
     if (!escolhida) {
         comando.AvisarSeParou();

@@ -45,7 +45,8 @@ inline constexpr const char* TituloTrabalho = "Velmorant Quiravel";
 using TEscolhaImpressora = std::function<bool(QPrinter& impressora)>;
 
 // The standard print dialog, modal, with no owner; it offers the printer chosen
-// last in this run, and the job's pages, 1 to paginas, to choose from.
+// last in this run, and the job's pages, 1 to paginas, to choose from. A
+// file chosen there without a name is then asked for (uArquivoImpressao.h).
 bool EscolherImpressoraNoDialogo(QPrinter& impressora, int paginas = 1);
 
 // Tests replace the dialog by a chooser of their own; an empty function restores
@@ -82,8 +83,7 @@ struct TImpressaoFeita {
 // then only printing to a file works), the chooser, which finds the file
 // name to offer in the printer's document name (a cancel ends the command
 // through the silent abort, Abortar; a chooser with no printer to offer says
-// why first), the file's name when the dialog did not ask for it
-// (uArquivoImpressao.h), the job title, the beginning of the job (an EErro when the
+// why first), the job title, the beginning of the job (an EErro when the
 // printer refuses it), the drawing, and the end of the job in a guaranteed
 // clean-up; an error of the drawing passes on after the job has ended. The
 // job is begun, drawn, ended and handed to the server on a thread of its own
