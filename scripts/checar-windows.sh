@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks Quiravel.exe as a Windows user meets it, under Wine in a virtual X
-# display, each start in a fresh folder:
+# display, as the Windows user João, each start in a fresh folder of the
+# user's desktop, C:\users\João\Área de Trabalho\Notas da Loja\<name>:
 #   - it imports Windows' own DLLs alone (nothing to install beside it);
 #   - it carries its application manifest (scripts/checar-manifesto.py);
 #   - the caption is "<file name> <version>" for Quiravel.exe and for a copy
@@ -15,7 +16,14 @@
 #     Windows printer), Enter opens the print dialog and its OK prints one job
 #     titled "Velmorant Quiravel" whose page reads, by OCR, as the note,
 #     and the note is recorded in quiravel.db beside the program (a note
-#     that did not print is not).
+#     that did not print is not);
+#   - "Para arquivo" (Print to file) in that dialog asks for the file in the
+#     file dialog, offering a name from the note, and the note goes to that
+#     PDF in a folder with accents, which the register records as where the
+#     note went;
+#   - Notas emitidas exports the notes and the payments, makes a backup and
+#     restores it, each to a file with accents in a folder with accents,
+#     keeping the register replaced beside it.
 # Texts are read back as a user would: selected, copied, and read from the
 # clipboard. Usage: scripts/checar-windows.sh <Quiravel.exe> [picture.png]
 # With a picture named, the window is saved there once the amount is typed.
@@ -38,10 +46,10 @@ trap 'kill $cupsd_pid 2>/dev/null || true; encerrar_wine' EXIT
 preparar_wine
 
 # Starts <name>.exe from its folder (<name>, or the one given, under the
-# scratch folder); sets janela to its window's id.
+# shop's folder); sets janela to its window's id.
 iniciar() {
     local nome=$1 onde=${2:-$1}
-    iniciar_programa "$nome" "$pasta/$onde" wine "$nome.exe"
+    iniciar_programa "$nome" "$loja/$onde" wine "$nome.exe"
 }
 
 # The creditor's CPF, the issuer and the issuer's CNPJ: what printing needs
@@ -56,10 +64,11 @@ preencher_documentos() {
 }
 
 # The text of the program's message box once it shows <word>: the box copies
-# its text with Ctrl+C once it has the keyboard.
+# its text with Ctrl+C once it has the keyboard. The box is captioned with the
+# program's name: Quiravel, or the one given.
 ler_mensagem() {
     local caixa mensagem=""
-    caixa=$(esperar_janela "^Quiravel\$" 60)
+    caixa=$(esperar_janela "^${2:-Quiravel}\$" 60)
     for _ in $(seq 50); do
         xdotool windowfocus --sync "$caixa" key --clearmodifiers ctrl+c 2>/dev/null || true
         mensagem=$(xclip -o -selection clipboard 2>/dev/null || true)
@@ -70,11 +79,38 @@ ler_mensagem() {
 }
 
 # A copy of the program as <name>.exe in a folder of its own: <name>, or the
-# one given, under the scratch folder.
+# one given, under the shop's folder.
 novo() {
     local nome=$1 onde=${2:-$1}
-    mkdir -p "$pasta/$onde"
-    cp "$exe" "$pasta/$onde/$nome.exe"
+    mkdir -p "$loja/$onde"
+    cp "$exe" "$loja/$onde/$nome.exe"
+}
+
+# A click in the file name box of Wine's file dialog <id>, at the foot of it.
+clicar_nome_arquivo() {
+    local WIDTH HEIGHT X Y SCREEN
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    xdotool mousemove --window "$1" $((WIDTH * 57 / 100)) $((HEIGHT - 41)) click 1
+}
+
+# In the file dialog captioned TITLE, the file PATH (a Windows path), pasted
+# as a user may paste it into the name box, and Enter.
+escolher_arquivo() {
+    local caixa
+    caixa=$(esperar_janela "$1" 60) || falha "o diálogo \"$1\" não apareceu"
+    printf '%s' "$2" | xclip -selection clipboard
+    clicar_nome_arquivo "$caixa"
+    # Wine's edit box knows no Ctrl+A: the whole name is selected from its start.
+    xdotool windowfocus --sync "$caixa" key --clearmodifiers Home shift+End ctrl+v Return
+}
+
+# Waits (a minute at most) for the file PATH to exist.
+esperar_arquivo() {
+    for _ in $(seq 300); do
+        [ -s "$1" ] && return 0
+        sleep 0.2
+    done
+    falha "o arquivo não apareceu: $1"
 }
 
 # Caption, size and place, for the program and for a copy under another name.
@@ -84,9 +120,9 @@ echo "legenda de NOTAS.exe: \"$(xdotool getwindowname "$janela")\""
 fechar
 
 # Most Brazilian users' folders have accents, and so may the program's name.
-novo Promissória "Área de Trabalho/Notas"
-iniciar Promissória "Área de Trabalho/Notas"
-echo "legenda de Área de Trabalho\\Notas\\Promissória.exe: \"$(xdotool getwindowname "$janela")\""
+novo Promissória
+iniciar Promissória
+echo "legenda de Notas da Loja\\Promissória\\Promissória.exe: \"$(xdotool getwindowname "$janela")\""
 fechar
 
 novo Quiravel
@@ -129,9 +165,9 @@ xdotool key Return
 fechar
 
 # Saved beside the program with CR LF, and back at the next start.
-ini=$pasta/Quiravel/quiravel.ini
+ini=$loja/Quiravel/quiravel.ini
 [ -f "$ini" ] || falha "quiravel.ini não foi gravado ao lado do programa"
-[ ! -e "$pasta/Quiravel/quiravel.db" ] || falha "uma nota que não saiu foi registrada"
+[ ! -e "$loja/Quiravel/quiravel.db" ] || falha "uma nota que não saiu foi registrada"
 ! grep -q $'[^\r]$' "$ini" || falha "quiravel.ini tem linhas sem CR LF"
 grep -q $'^Emitente_Nome=JOSE DA SILVA\r$' "$ini" || falha "quiravel.ini sem o emitente: $(cat -A "$ini")"
 iniciar Quiravel
@@ -195,7 +231,7 @@ done
 echo "impressa pelo diálogo do Windows: um trabalho \"Velmorant Quiravel\" com a nota"
 # Recorded, once printed, in quiravel.db beside the program, through the SQL
 # driver the exe carries.
-registro=$pasta/Impressao/quiravel.db
+registro=$loja/Impressao/quiravel.db
 registrada=""
 for _ in $(seq 100); do
     registrada=$(sqlite3 -readonly "$registro" \
@@ -207,7 +243,8 @@ done
     falha "a nota impressa não está registrada em quiravel.db: \"$registrada\""
 [ "$(sqlite3 -readonly "$registro" 'PRAGMA integrity_check')" = ok ] ||
     falha "quiravel.db não passa na conferência de integridade"
-echo "nota registrada em quiravel.db ao lado do programa"
+echo "nota registrada em quiravel.db ao lado do programa, em $loja_windows\\Impressao"
+
 
 # A server that stops answering while the spooler hands it the job: the job
 # waits, on a thread of its own, and the window keeps painting meanwhile. A
@@ -238,5 +275,91 @@ for _ in $(seq 600); do
 done
 [ -n "$entregue" ] || falha "o trabalho não chegou depois que o servidor voltou"
 echo "servidor de volta: o trabalho chegou"
+
+# "Para arquivo": the file is asked for, offered with the note's name, and
+# the note goes there; the register says so.
+impressoes="$loja/Impressões de março"
+mkdir -p "$impressoes"
+xdotool windowfocus --sync "$janela" key --clearmodifiers Return
+dialogo=$(esperar_janela "^(Imprimir|Print)\$" 60)
+xdotool mousemove --window "$dialogo" 287 66 click 1
+xdotool windowfocus --sync "$dialogo" key --clearmodifiers Return
+caixa=$(esperar_janela "^Imprimir para arquivo\$" 60) || falha "\"Para arquivo\" não pediu o arquivo"
+oferecido=""
+clicar_nome_arquivo "$caixa"
+for _ in $(seq 50); do
+    xdotool windowfocus --sync "$caixa" key --clearmodifiers Home shift+End ctrl+c 2>/dev/null || true
+    oferecido=$(xclip -o -selection clipboard 2>/dev/null || true)
+    case $oferecido in *.pdf) break ;; esac
+    sleep 0.2
+done
+[ "$oferecido" = "Nota - JOSE DA SILVA.pdf" ] || falha "\"Para arquivo\" ofereceu \"$oferecido\""
+escolher_arquivo "^Imprimir para arquivo\$" "$loja_windows\\Impressões de março\\Nota de João.pdf"
+esperar_arquivo "$impressoes/Nota de João.pdf"
+destino=""
+for _ in $(seq 100); do
+    destino=$(sqlite3 -readonly "$registro" 'SELECT impressora FROM trabalhos ORDER BY id DESC LIMIT 1' \
+        2>/dev/null) && [ "$destino" = "$loja_windows\\Impressões de março\\Nota de João.pdf" ] && break
+    sleep 0.1
+done
+[ "$destino" = "$loja_windows\\Impressões de março\\Nota de João.pdf" ] ||
+    falha "a nota impressa em arquivo foi registrada como \"$destino\""
+lido=$(pdftotext "$impressoes/Nota de João.pdf" - 2>/dev/null | tr -s ' \n' ' ')
+case $lido in *"NOTA PROMISSÓRIA"*"JOSE DA SILVA"*) ;; *) falha "o PDF de \"Para arquivo\" não é a nota: $lido" ;; esac
+! lpstat -W all -o 2>/dev/null | grep -q '^Quiravel-PDF-3 ' || falha "\"Para arquivo\" mandou a nota à impressora"
+echo "\"Para arquivo\": pedido o arquivo (oferecido \"$oferecido\"), a nota em Impressões de março\\Nota de João.pdf, e registrada assim"
+
+# Notas emitidas: both exports, a backup and its restore, to files with
+# accents in a folder with accents.
+relatorios="$loja/Relatórios de março"
+relatorios_windows="$loja_windows\\Relatórios de março"
+mkdir -p "$relatorios"
+xdotool windowfocus --sync "$janela" key --clearmodifiers alt+n
+notas=$(esperar_janela "^Notas emitidas" 60) || falha "a janela Notas emitidas não abriu"
+xdotool windowfocus --sync "$notas" key --clearmodifiers alt+e
+escolher_arquivo "^Exportar as notas emitidas\$" "$relatorios_windows\\Notas de março — João.csv"
+mensagem=$(ler_mensagem exportada Impressao)
+case $mensagem in *"foi exportada"*) ;; *) falha "Exportar…: \"$mensagem\"" ;; esac
+xdotool key Return
+grep -q '"JOSE DA SILVA"' "$relatorios/Notas de março — João.csv" ||
+    falha "Exportar… não gravou as notas em Relatórios de março\\Notas de março — João.csv"
+echo "Exportar…: Relatórios de março\\Notas de março — João.csv"
+xdotool windowfocus --sync "$notas" key --clearmodifiers alt+g
+escolher_arquivo "^Exportar os pagamentos\$" "$relatorios_windows\\Pagamentos de março.csv"
+mensagem=$(ler_mensagem exportados Impressao)
+case $mensagem in *"foram exportados"*) ;; *) falha "Exportar pagamentos…: \"$mensagem\"" ;; esac
+xdotool key Return
+[ -s "$relatorios/Pagamentos de março.csv" ] ||
+    falha "Exportar pagamentos… não gravou Relatórios de março\\Pagamentos de março.csv"
+echo "Exportar pagamentos…: Relatórios de março\\Pagamentos de março.csv"
+xdotool windowfocus --sync "$notas" key --clearmodifiers alt+s
+escolher_arquivo "^Cópia de segurança do registro de notas\$" "$relatorios_windows\\Cópia de segurança.db"
+mensagem=$(ler_mensagem gravada Impressao)
+case $mensagem in *"foi gravada"*) ;; *) falha "Cópia de segurança…: \"$mensagem\"" ;; esac
+xdotool key Return
+copia="$relatorios/Cópia de segurança.db"
+[ "$(sqlite3 -readonly "$copia" 'PRAGMA integrity_check' 2>&1)" = ok ] &&
+    [ "$(sqlite3 -readonly "$copia" 'SELECT count(*) FROM notas')" = 3 ] ||
+    falha "Cópia de segurança… não gravou as 3 notas em Relatórios de março\\Cópia de segurança.db"
+echo "Cópia de segurança…: Relatórios de março\\Cópia de segurança.db, com as 3 notas"
+xdotool windowfocus --sync "$notas" key --clearmodifiers alt+u
+escolher_arquivo "^Restaurar uma cópia do registro de notas\$" "$relatorios_windows\\Cópia de segurança.db"
+pergunta=$(esperar_janela "^Impressao\$" 60) || falha "Restaurar cópia… não perguntou"
+xdotool windowfocus --sync "$pergunta" key --clearmodifiers alt+r
+mensagem=$(ler_mensagem restaurada Impressao)
+case $mensagem in *"restaurada"*) ;; *) falha "Restaurar cópia…: \"$mensagem\"" ;; esac
+xdotool key Return
+guardados=$(find "$loja/Impressao" -name 'quiravel.db.*.bak' | wc -l)
+[ "$guardados" = 1 ] || falha "Restaurar cópia… não guardou o registro substituído ao lado dele"
+[ "$(sqlite3 -readonly "$registro" 'SELECT count(*) FROM notas')" = 3 ] ||
+    falha "o registro restaurado não tem as 3 notas"
+echo "Restaurar cópia…: o registro de volta, o substituído guardado ao lado"
+fechada=""
+for _ in $(seq 50); do
+    xdotool windowfocus --sync "$notas" key --clearmodifiers Escape 2>/dev/null || true
+    sleep 0.2
+    xdotool search --onlyvisible --name "^Notas emitidas" >/dev/null 2>&1 || { fechada=sim; break; }
+done
+[ -n "$fechada" ] || falha "Esc não fechou a janela Notas emitidas"
 fechar
 echo "Verificações no Wine: todas passaram"

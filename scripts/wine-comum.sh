@@ -7,7 +7,12 @@
 #       missing; with --copia a copy of it in the scratch folder, for a check
 #       that installs things), a Brazilian user locale for the programs
 #       (brasil) and a virtual X display (tela, xvfb_pid); Wine's crash dialog
-#       is turned off.
+#       is turned off. The programs run as the Windows user João, as many
+#       Brazilian users are named: Wine takes the user from USER, and gives
+#       them C:\users\João (perfil), with %APPDATA% and the rest under it.
+#       loja is a folder with accents and spaces on that user's desktop,
+#       C:\users\João\Área de Trabalho\Notas da Loja, made empty, where a
+#       shop keeps its copy of the program; loja_windows is its Windows path.
 #   iniciar_programa TITULO PASTA COMANDO...
 #       runs COMANDO in PASTA and waits for the window captioned
 #       "TITULO <version>"; sets programa, janela and saida (what it wrote).
@@ -34,6 +39,8 @@ xvfb_pid=""
 encerrar_wine() {
     kill $programa $xvfb_pid 2>/dev/null || true
     wineserver -k 2>/dev/null || true
+    # The desktop folder made in a prefix that outlives the check.
+    [ -z "${area:-}" ] || rm -rf "$area"
     rm -rf "$pasta"
 }
 
@@ -49,13 +56,18 @@ esperar_wineserver() {
 preparar_wine() {
     local cache
     cache=$(cmake -P "$raiz/cmake/QtWindows.cmake" | sed -n 2p)
-    export WINEPREFIX=${QUIRAVEL_WINEPREFIX:-$cache/wine}
+    # A prefix belongs to the user it was made for: its registry names that
+    # user's folders (Windows' own file dialog fails in a prefix made for
+    # another user), so the prefix for João is one of its own.
+    export WINEPREFIX=${QUIRAVEL_WINEPREFIX:-$cache/wine-joao}
     if [ "${1:-}" = --copia ]; then
         if [ -d "$WINEPREFIX" ]; then
             cp -a "$WINEPREFIX" "$pasta/wine"
         fi
         WINEPREFIX=$pasta/wine
     fi
+    # The Windows user, whose name has an accent.
+    export USER=João LOGNAME=João
     # QUIRAVEL_WINEDEBUG turns on Wine's own channels (+loaddll,+seh...) when a
     # fault needs them; their lines go to the programs' output.
     export WINEDEBUG=${QUIRAVEL_WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml="
@@ -75,6 +87,18 @@ preparar_wine() {
     wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
         >/dev/null 2>&1
     esperar_wineserver
+    perfil=$WINEPREFIX/drive_c/users/$USER
+    [ -d "$perfil" ] || falha "o Wine não fez a pasta do usuário $USER: $(ls "$WINEPREFIX/drive_c/users")"
+    area=$perfil/Área\ de\ Trabalho
+    rm -rf "$area"
+    loja=$area/Notas\ da\ Loja
+    loja_windows="C:\\users\\$USER\\Área de Trabalho\\Notas da Loja"
+    mkdir -p "$loja"
+    local casa
+    casa=$("${brasil[@]}" wine cmd /c 'echo %USERNAME% %USERPROFILE% %APPDATA%' 2>/dev/null |
+        tr -d '\r' | iconv -f CP1252 -t UTF-8)
+    [ "$casa" = "João C:\users\João C:\users\João\AppData\Roaming" ] ||
+        falha "o usuário do Windows não é João: \"$casa\""
 }
 
 iniciar_programa() {
