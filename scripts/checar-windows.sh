@@ -41,8 +41,7 @@ echo "importações: só DLLs do Windows"
 # The application manifest: Windows versions, DPI awareness, rights.
 "$raiz/scripts/checar-manifesto.py" "$exe" || exit 1
 
-cupsd_pid=""
-trap 'kill $cupsd_pid 2>/dev/null || true; encerrar_wine' EXIT
+trap encerrar_wine EXIT
 preparar_wine
 
 # Starts <name>.exe from its folder (<name>, or the one given, under the
@@ -86,32 +85,6 @@ novo() {
     cp "$exe" "$loja/$onde/$nome.exe"
 }
 
-# A click in the file name box of Wine's file dialog <id>, at the foot of it.
-clicar_nome_arquivo() {
-    local WIDTH HEIGHT X Y SCREEN
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    xdotool mousemove --window "$1" $((WIDTH * 57 / 100)) $((HEIGHT - 41)) click 1
-}
-
-# In the file dialog captioned TITLE, the file PATH (a Windows path), pasted
-# as a user may paste it into the name box, and Enter.
-escolher_arquivo() {
-    local caixa
-    caixa=$(esperar_janela "$1" 60) || falha "o diálogo \"$1\" não apareceu"
-    printf '%s' "$2" | xclip -selection clipboard
-    clicar_nome_arquivo "$caixa"
-    # Wine's edit box knows no Ctrl+A: the whole name is selected from its start.
-    xdotool windowfocus --sync "$caixa" key --clearmodifiers Home shift+End ctrl+v Return
-}
-
-# Waits (a minute at most) for the file PATH to exist.
-esperar_arquivo() {
-    for _ in $(seq 300); do
-        [ -s "$1" ] && return 0
-        sleep 0.2
-    done
-    falha "o arquivo não apareceu: $1"
-}
 
 # Caption, size and place, for the program and for a copy under another name.
 novo NOTAS
@@ -193,16 +166,8 @@ echo "acentos com teclas mortas (ABNT2): \"$acentuado\""
 fechar
 
 # A printer: Wine lists the queues of the CUPS server it is pointed at.
+iniciar_cups
 servidor=$pasta/cups
-chmod 755 "$pasta" # the server's filters run as another user
-"$raiz/scripts/servidor-cups.sh" "$servidor" >/dev/null 2>&1 &
-cupsd_pid=$!
-export CUPS_SERVER=$servidor/cups.sock
-for _ in $(seq 300); do
-    lpstat -r 2>/dev/null | grep -q "is running" && break
-    sleep 0.1
-done
-lpstat -r 2>/dev/null | grep -q "is running" || falha "o servidor de impressão de teste não começou"
 novo Impressao
 iniciar Impressao
 clicar 480 122
@@ -280,21 +245,8 @@ echo "servidor de volta: o trabalho chegou"
 # the note goes there; the register says so.
 impressoes="$loja/Impressões de março"
 mkdir -p "$impressoes"
-xdotool windowfocus --sync "$janela" key --clearmodifiers Return
-dialogo=$(esperar_janela "^(Imprimir|Print)\$" 60)
-xdotool mousemove --window "$dialogo" 287 66 click 1
-xdotool windowfocus --sync "$dialogo" key --clearmodifiers Return
-caixa=$(esperar_janela "^Imprimir para arquivo\$" 60) || falha "\"Para arquivo\" não pediu o arquivo"
-oferecido=""
-clicar_nome_arquivo "$caixa"
-for _ in $(seq 50); do
-    xdotool windowfocus --sync "$caixa" key --clearmodifiers Home shift+End ctrl+c 2>/dev/null || true
-    oferecido=$(xclip -o -selection clipboard 2>/dev/null || true)
-    case $oferecido in *.pdf) break ;; esac
-    sleep 0.2
-done
+imprimir_para_arquivo "$loja_windows\\Impressões de março\\Nota de João.pdf"
 [ "$oferecido" = "Nota - JOSE DA SILVA.pdf" ] || falha "\"Para arquivo\" ofereceu \"$oferecido\""
-escolher_arquivo "^Imprimir para arquivo\$" "$loja_windows\\Impressões de março\\Nota de João.pdf"
 esperar_arquivo "$impressoes/Nota de João.pdf"
 destino=""
 for _ in $(seq 100); do

@@ -28,6 +28,16 @@
 #   encerrar_wine
 #       for the caller's EXIT trap: ends the program, the display and the Wine
 #       processes, and removes the scratch folder.
+#   iniciar_cups
+#       a print server of the check's own (scripts/servidor-cups.sh), with
+#       one queue, which Wine offers as a Windows printer.
+#   escolher_arquivo TITULO CAMINHO, esperar_arquivo CAMINHO
+#       in Wine's file dialog captioned TITULO, the Windows path CAMINHO
+#       pasted into the name box, and Enter; a minute at most for a file.
+#   imprimir_para_arquivo CAMINHO
+#       Enter in the program's window, "Para arquivo" ticked in the print
+#       dialog, and the file CAMINHO given in the file dialog that asks for
+#       it; sets oferecido to the name that dialog offered.
 # falha TEXTO ends the check with TEXTO.
 source "$raiz/scripts/xvfb.sh"
 
@@ -35,9 +45,10 @@ versao=$(sed -n 's/^project(Quiravel VERSION \([0-9.]*\).*/\1/p' "$raiz/CMakeLis
 pasta=$(mktemp -d)
 programa=""
 xvfb_pid=""
+cupsd_pid=""
 
 encerrar_wine() {
-    kill $programa $xvfb_pid 2>/dev/null || true
+    kill $programa $xvfb_pid $cupsd_pid 2>/dev/null || true
     wineserver -k 2>/dev/null || true
     # The desktop folder made in a prefix that outlives the check.
     [ -z "${area:-}" ] || rm -rf "$area"
@@ -148,4 +159,63 @@ copiar_de() {
 
 digitar() {
     xdotool type --delay 30 "$1"
+}
+
+# A click in the file name box of Wine's file dialog <id>, at the foot of it.
+clicar_nome_arquivo() {
+    local WIDTH HEIGHT X Y SCREEN
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    xdotool mousemove --window "$1" $((WIDTH * 57 / 100)) $((HEIGHT - 41)) click 1
+}
+
+# In the file dialog captioned TITLE, the file PATH (a Windows path), pasted
+# as a user may paste it into the name box, and Enter.
+escolher_arquivo() {
+    local caixa
+    caixa=$(esperar_janela "$1" 60) || falha "o diálogo \"$1\" não apareceu"
+    printf '%s' "$2" | xclip -selection clipboard
+    clicar_nome_arquivo "$caixa"
+    # Wine's edit box knows no Ctrl+A: the whole name is selected from its start.
+    xdotool windowfocus --sync "$caixa" key --clearmodifiers Home shift+End ctrl+v Return
+}
+
+# Waits (a minute at most) for the file PATH to exist.
+esperar_arquivo() {
+    for _ in $(seq 300); do
+        [ -s "$1" ] && return 0
+        sleep 0.2
+    done
+    falha "o arquivo não apareceu: $1"
+}
+
+iniciar_cups() {
+    local servidor=$pasta/cups
+    chmod 755 "$pasta" # the server's filters run as another user
+    "$raiz/scripts/servidor-cups.sh" "$servidor" >/dev/null 2>&1 &
+    cupsd_pid=$!
+    export CUPS_SERVER=$servidor/cups.sock
+    for _ in $(seq 300); do
+        lpstat -r 2>/dev/null | grep -q "is running" && break
+        sleep 0.1
+    done
+    lpstat -r 2>/dev/null | grep -q "is running" || falha "o servidor de impressão de teste não começou"
+}
+
+imprimir_para_arquivo() {
+    local dialogo caixa
+    xdotool windowfocus --sync "$janela" key --clearmodifiers Return
+    dialogo=$(esperar_janela "^(Imprimir|Print)\$" 60) || falha "o diálogo de impressão não apareceu"
+    # The "Para arquivo" box, at the right of the printer's name.
+    xdotool mousemove --window "$dialogo" 287 66 click 1
+    xdotool windowfocus --sync "$dialogo" key --clearmodifiers Return
+    caixa=$(esperar_janela "^Imprimir para arquivo\$" 60) || falha "\"Para arquivo\" não pediu o arquivo"
+    oferecido=""
+    clicar_nome_arquivo "$caixa"
+    for _ in $(seq 50); do
+        xdotool windowfocus --sync "$caixa" key --clearmodifiers Home shift+End ctrl+c 2>/dev/null || true
+        oferecido=$(xclip -o -selection clipboard 2>/dev/null || true)
+        case $oferecido in *.pdf) break ;; esac
+        sleep 0.2
+    done
+    escolher_arquivo "^Imprimir para arquivo\$" "$1"
 }

@@ -4,9 +4,12 @@
 #   - installs silently (/S) into Program Files\Quiravel: the program, its
 #     installed-copy marker, the uninstaller, a Start-menu shortcut and the
 #     entry in the installed programs with version and publisher;
-#   - the program started from the shortcut is captioned "Quiravel <version>";
-#     an issuer typed is saved at close in the user's %APPDATA%\Quiravel, and
-#     nothing is written in Program Files; the next start shows it again;
+#   - the program started from the shortcut, as the Windows user João, is
+#     captioned "Quiravel <version>"; an issuer typed is saved at close in the
+#     user's %APPDATA%\Quiravel (C:\users\João\AppData\Roaming\Quiravel),
+#     a note printed to a file in a folder with accents is recorded in the
+#     register there, and nothing is written in Program Files; the next
+#     start shows the issuer again;
 #   - the uninstaller refuses to run while the program is open, and then
 #     removes the program, the shortcut and the entry, keeping the user's data;
 #   - /D= installs into another folder, with spaces in its name, which the
@@ -19,12 +22,13 @@ raiz=$(cd "$(dirname "$0")/../.." && pwd)
 source "$raiz/scripts/wine-comum.sh"
 trap encerrar_wine EXIT
 preparar_wine --copia
+iniciar_cups
 
 c=$WINEPREFIX/drive_c
 programas=$c/Program\ Files/Quiravel
 atalho=$c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Quiravel.lnk
 chave='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quiravel'
-dados=$(winepath -u "$(wine cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')")/Quiravel
+dados=$perfil/AppData/Roaming/Quiravel
 
 # A value of the installed program's entry.
 valor() {
@@ -53,8 +57,27 @@ iniciar_pelo_atalho() {
 }
 iniciar_pelo_atalho
 echo "legenda pelo atalho: \"$(xdotool getwindowname "$janela")\""
+clicar 480 122
+digitar 2500
+clicar 480 172
+digitar 11144477735
 clicar 200 342
 digitar "Maria Souza"
+clicar 480 342
+digitar 11222333000181
+# A note printed to a file in the shop's folder, recorded in the user's register.
+imprimir_para_arquivo "$loja_windows\\Nota da Maria.pdf"
+esperar_arquivo "$loja/Nota da Maria.pdf"
+registrada=""
+for _ in $(seq 100); do
+    registrada=$(sqlite3 -readonly "$dados/quiravel.db" "SELECT count(*) || ' ' || min(n.emitente_nome) \
+        || ' ' || min(t.impressora) FROM notas n JOIN trabalhos t ON t.id = n.trabalho_id" 2>/dev/null) &&
+        [ "$registrada" = "1 MARIA SOUZA $loja_windows\\Nota da Maria.pdf" ] && break
+    sleep 0.1
+done
+[ "$registrada" = "1 MARIA SOUZA $loja_windows\\Nota da Maria.pdf" ] ||
+    falha "a nota não está registrada em %APPDATA%\\Quiravel\\quiravel.db: \"$registrada\""
+echo "nota impressa em Notas da Loja\\Nota da Maria.pdf e registrada em %APPDATA%\\Quiravel\\quiravel.db"
 fechar
 ini=$dados/quiravel.ini
 [ -f "$ini" ] || falha "quiravel.ini não está em %APPDATA%\\Quiravel"
