@@ -20,6 +20,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -304,6 +306,42 @@ TEST(EscolhaImpressora, DialogoPadraoCanceladoTerminaEmSilencio) {
     EXPECT_EQ(dialogos, 2);
     EXPECT_FALSE(desenhou);
     EXPECT_TRUE(mensagens.empty());
+}
+
+// Qt's own print dialog, on an X display (nome_dialogo_xvfb.sh runs it
+// there), offers the file named for each document, no longer print.pdf for
+// every one: a second receipt saved does not ask to replace the first.
+TEST(EscolhaImpressora, DialogoDoQtOfereceOArquivoPeloDocumento) {
+    if (QGuiApplication::platformName() != u"xcb"_qs) {
+        GTEST_SKIP()
+            << "o nome do arquivo só aparece no diálogo do Qt num X (nome_dialogo_xvfb.sh)";
+    }
+    TServidorCups servidor;
+    ASSERT_EQ(servidor.Erro(), "");
+    QStringList oferecidos;
+    QTimer espera;
+    QObject::connect(&espera, &QTimer::timeout, [&] {
+        if (auto* dialogo = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+            const auto* arquivo = dialogo->findChild<QLineEdit*>(u"filename"_qs);
+            oferecidos.push_back(arquivo != nullptr ? arquivo->text() : u"?"_qs);
+            dialogo->reject();
+        }
+    });
+    espera.start(20);
+    Protegido([] { ImprimirNota(NotaComNumero("150")); });
+    Protegido([] { ImprimirRecibos({ReciboDe("2", "José da Silva")}); });
+    Protegido([] { ImprimirRecibos({ReciboDe("3", "José da Silva")}); });
+    espera.stop();
+    ASSERT_EQ(oferecidos.size(), 3);
+    const QString pasta = QDir::homePath();
+    for (const QString& oferecido : oferecidos) {
+        EXPECT_TRUE(oferecido.startsWith(pasta)) << oferecido.toStdString();
+    }
+    EXPECT_TRUE(oferecidos[0].endsWith(u"/Nota 150.pdf"_qs)) << oferecidos[0].toStdString();
+    EXPECT_TRUE(oferecidos[1].endsWith(u"/Recibo 2 - JOSÉ DA SILVA.pdf"_qs))
+        << oferecidos[1].toStdString();
+    EXPECT_TRUE(oferecidos[2].endsWith(u"/Recibo 3 - JOSÉ DA SILVA.pdf"_qs))
+        << oferecidos[2].toStdString();
 }
 
 // The guarantor's three rules, seen on the PDF at 600 dpi: dotted, each dot and
