@@ -469,7 +469,7 @@ void TformNotas::btnSegundaViaClick() {
     // A cancel ends here, silently; a job the printer refused, with its message.
     const TImpressaoFeita feita = ImprimirNota(dados, OpcoesDaJanela());
     try {
-        registro_.RegistrarSegundaVia(nota.Id, feita.Destino.toStdString());
+        registro_.RegistrarSegundaVia(nota.Id, feita.Destino.toStdString(), NotaMostrada(nota));
     } catch (const ERegistro& erro) {
         MostrarMensagem(TextoNaoRegistrado(erro, 1));
     }
@@ -489,7 +489,7 @@ void TformNotas::btnPagamentoClick() {
         DescricaoNota(nota), nota.Saldo(),
         [&](const TValoresPagamento& valores) {
             pagamento = registro_.RegistrarPagamento(nota.Id, valores.Centavos, valores.Data,
-                                                     valores.Observacao);
+                                                     valores.Observacao, NotaMostrada(nota));
             recibo = valores.ImprimirRecibo;
         },
         this);

@@ -301,7 +301,8 @@ void TDialogoHistorico::btnEstornarClick() {
     if (escolhido == nullptr || escolhido->Estorno) {
         return;
     }
-    const int64_t id = escolhido->Id;
+    const TPagamento mostrado = *escolhido;
+    const int64_t id = mostrado.Id;
     const QString pergunta = sMotivoEstorno.TextoQt().arg(
         QString::number(id), Valor(escolhido->Centavos), Data(escolhido->Data));
     QString motivo;
@@ -313,7 +314,7 @@ void TDialogoHistorico::btnEstornarClick() {
             return;
         }
         try {
-            registro_.EstornarPagamento(id, motivo.toStdString());
+            registro_.EstornarPagamento(id, motivo.toStdString(), mostrado);
             break;
         } catch (const ERecusaPagamento& recusa) {
             // A blank reason: asked again; anything else ends here.

@@ -34,6 +34,44 @@ TTabelaRecursos& RecursosRegistro() {
             {"smotivonotainexistente", "the register has no such note"},
             {"smotivomesmoarquivo", "it is the register itself"},
             {"smotivoregistrovazio", "no note has been recorded yet"},
+            {"serrorestaurarnoregistro",
+             "Unable to restore the backup \"%1\" over the register of notes \"%2\""},
+            {"serroguardarregistro",
+             "Unable to keep the register being replaced in \"%1\", so the backup was not "
+             "restored"},
+            {"smotivooutracopiaaberta",
+             "another copy of the program has it open, on this computer or on another one "
+             "that uses the same folder; close the other copies and try again"},
+            {"smotivoobjetoalheio",
+             "it holds %1, \"%2\", that this program does not make; it was left as it is"},
+            {"smotivoobjetomudado",
+             "it holds %1, \"%2\", that differs from the one this program makes; it was left "
+             "as it is"},
+            {"smotivoobjetofaltando",
+             "it lacks %1, \"%2\", that this program makes; it was left as it is"},
+            {"sobjetotabela", "a table"},
+            {"sobjetoindice", "an index"},
+            {"sobjetogatilho", "a trigger"},
+            {"sobjetovisao", "a view"},
+            {"smotivovaloralheio",
+             "the table \"%1\" holds in its column \"%2\" a value that this program never "
+             "writes there (a text longer than its field takes, or a value of another kind); "
+             "it was left as it is"},
+            {"smotivoreferenciaquebrada",
+             "it has rows that refer to rows it does not have; it was left as it is"},
+            {"smotivosomaserradas",
+             "the totals it keeps do not add up to its notes and payments; it was left as it "
+             "is"},
+            {"snotamudou",
+             "The note no. %1 of %2, R$ %3, as the list shows it, is no longer in the "
+             "register: another copy of the program may have restored a backup meanwhile. "
+             "Nothing was recorded; close the list of notes, open it again and choose the "
+             "note once more."},
+            {"spagamentomudou",
+             "The payment no. %1 of R$ %2 on %3, as the list shows it, is no longer in the "
+             "register: another copy of the program may have restored a backup meanwhile. "
+             "Nothing was recorded; close the list of notes, open it again and choose the "
+             "payment once more."},
             {"snotanaoregistrada", "The note was printed but not recorded among the issued notes."},
             {"snotasnaoregistradas",
              "The %1 notes were printed but not recorded among the issued notes."},
@@ -109,6 +147,16 @@ std::string MensagemRegistro(const TRecursoTexto& passo, const std::string& cami
         mensagem += QStringLiteral(": ") + motivo->TextoQt();
     }
     return mensagem.toStdString();
+}
+
+TNotaMostrada NotaMostrada(const TNotaRegistrada& nota) {
+    return {nota.Id, nota.Dados.Numero, nota.Dados.EmitenteNome, nota.Dados.Centavos};
+}
+
+bool MesmaNota(const TNotaRegistrada& registrada, const TNotaMostrada& mostrada) {
+    return registrada.Id == mostrada.Id && registrada.Dados.Numero == mostrada.Numero &&
+           registrada.Dados.EmitenteNome == mostrada.EmitenteNome &&
+           registrada.Dados.Centavos == mostrada.Centavos;
 }
 
 TSituacao SituacaoNota(const TNotaRegistrada& nota, const QDate& hoje) {

@@ -103,6 +103,20 @@ struct TNotaRegistrada {
     int64_t Saldo() const { return Dados.Centavos - Pago; }
 };
 
+// What a window shows of a note, to check that a write naming the note by
+// its id still finds that note: the register may have changed under the
+// window (another copy of the program restored a backup, whose notes took
+// other ids).
+struct TNotaMostrada {
+    int64_t Id = 0;
+    std::string Numero;
+    std::string EmitenteNome;
+    int64_t Centavos = 0;
+};
+TNotaMostrada NotaMostrada(const TNotaRegistrada& nota);
+// Whether the register's note is the one shown (number, issuer and amount).
+bool MesmaNota(const TNotaRegistrada& registrada, const TNotaMostrada& mostrada);
+
 // A note's situation on a day.
 enum class TSituacao {
     EmAberto,    // with nothing paid, not yet due or payable on demand (no due date)
@@ -298,7 +312,10 @@ public:
     // Records that the note was printed again as a second copy ("2ª via") on
     // that printer or file, now. A second copy is no note of its own: its
     // note's SegundasVias counts it. ERegistro when there is no such note.
-    virtual void RegistrarSegundaVia(int64_t nota, const std::string& impressora) = 0;
+    // With `mostrada`, ERegistro too when the note with that id is not the
+    // one shown (MesmaNota).
+    virtual void RegistrarSegundaVia(int64_t nota, const std::string& impressora,
+                                     const std::optional<TNotaMostrada>& mostrada = {}) = 0;
 
     // The note with that id; none when there is none.
     virtual std::optional<TNotaRegistrada> Nota(int64_t id) = 0;
@@ -325,14 +342,21 @@ public:
     // Agora(), and answers its id. ERecusaPagamento, and nothing recorded,
     // when ConferirPagamento refuses it against the note and its payments as
     // they are at that moment, or when there is no such note.
+    // With `mostrada`, ERecusaPagamento (TCampoPagamento::Nota) too when the
+    // note with that id is not the one shown (MesmaNota).
     virtual int64_t RegistrarPagamento(int64_t nota, int64_t centavos, const QDate& data,
-                                       const std::string& observacao) = 0;
+                                       const std::string& observacao,
+                                       const std::optional<TNotaMostrada>& mostrada = {}) = 0;
 
     // Reverses the payment in one transaction, with the reason (its blanks
     // around trimmed) and the moment Agora(): the payment no longer counts,
     // and both are kept. ERecusaPagamento, and nothing recorded, for a blank
     // reason, a payment not in the register or one already reversed.
-    virtual void EstornarPagamento(int64_t pagamento, const std::string& motivo) = 0;
+    // With `mostrado`, ERecusaPagamento (TCampoPagamento::Pagamento) too
+    // when the payment with that id is not the one shown: another note's, or
+    // of another amount or day.
+    virtual void EstornarPagamento(int64_t pagamento, const std::string& motivo,
+                                   const std::optional<TPagamento>& mostrado = {}) = 0;
 
     // The payment with that id, with its reversal if any; none when there is none.
     virtual std::optional<TPagamento> Pagamento(int64_t id) = 0;
@@ -361,8 +385,13 @@ public:
     virtual TResumoCopia ExaminarCopia(const std::string& caminho) = 0;
 
     // Replaces the register with the copy, after checking it as ExaminarCopia
-    // does; the register replaced is kept in a file of its own beside it,
-    // whose path is answered (empty when there was no register).
+    // does; the register replaced is kept, byte for byte and whatever state
+    // it is in (a damaged one too), in a file of its own beside it, whose
+    // path is answered (empty when there was no register). The ids the
+    // register handed out are never handed out again after it. ERegistro,
+    // and nothing changed, when the copy does not pass, when another copy of
+    // the program has the register open, or when the register cannot be
+    // kept aside or written; the message names the file it is about.
     virtual std::string Restaurar(const std::string& caminho) = 0;
 };
 
@@ -412,6 +441,30 @@ inline constexpr TRecursoTexto sMotivoErroDisco{RecursosRegistro, "smotivoerrodi
 inline constexpr TRecursoTexto sMotivoNotaInexistente{RecursosRegistro, "smotivonotainexistente"};
 inline constexpr TRecursoTexto sMotivoMesmoArquivo{RecursosRegistro, "smotivomesmoarquivo"};
 inline constexpr TRecursoTexto sMotivoRegistroVazio{RecursosRegistro, "smotivoregistrovazio"};
+// Restoring: "%1" the backup, "%2" the register; "%1" the file the register
+// replaced was to be kept in.
+inline constexpr TRecursoTexto sErroRestaurarNoRegistro{RecursosRegistro,
+                                                        "serrorestaurarnoregistro"};
+inline constexpr TRecursoTexto sErroGuardarRegistro{RecursosRegistro, "serroguardarregistro"};
+inline constexpr TRecursoTexto sMotivoOutraCopiaAberta{RecursosRegistro, "smotivooutracopiaaberta"};
+// Why a backup is not one this program wrote: "%1" the kind of object (one
+// of sObjeto…), "%2" its name; "%1" a table and "%2" its column.
+inline constexpr TRecursoTexto sMotivoObjetoAlheio{RecursosRegistro, "smotivoobjetoalheio"};
+inline constexpr TRecursoTexto sMotivoObjetoMudado{RecursosRegistro, "smotivoobjetomudado"};
+inline constexpr TRecursoTexto sMotivoObjetoFaltando{RecursosRegistro, "smotivoobjetofaltando"};
+inline constexpr TRecursoTexto sObjetoTabela{RecursosRegistro, "sobjetotabela"};
+inline constexpr TRecursoTexto sObjetoIndice{RecursosRegistro, "sobjetoindice"};
+inline constexpr TRecursoTexto sObjetoGatilho{RecursosRegistro, "sobjetogatilho"};
+inline constexpr TRecursoTexto sObjetoVisao{RecursosRegistro, "sobjetovisao"};
+inline constexpr TRecursoTexto sMotivoValorAlheio{RecursosRegistro, "smotivovaloralheio"};
+inline constexpr TRecursoTexto sMotivoReferenciaQuebrada{RecursosRegistro,
+                                                         "smotivoreferenciaquebrada"};
+inline constexpr TRecursoTexto sMotivoSomasErradas{RecursosRegistro, "smotivosomaserradas"};
+// A write on a note or payment that is no longer the one shown: "%1" the
+// note's number, "%2" its issuer, "%3" its amount; "%1" the payment's
+// number, "%2" its amount, "%3" its date.
+inline constexpr TRecursoTexto sNotaMudou{RecursosRegistro, "snotamudou"};
+inline constexpr TRecursoTexto sPagamentoMudou{RecursosRegistro, "spagamentomudou"};
 // What the window says after the error; "%1" the count of notes.
 inline constexpr TRecursoTexto sNotaNaoRegistrada{RecursosRegistro, "snotanaoregistrada"};
 inline constexpr TRecursoTexto sNotasNaoRegistradas{RecursosRegistro, "snotasnaoregistradas"};

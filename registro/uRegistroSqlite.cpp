@@ -1,11 +1,15 @@
 #include "registro/uRegistroSqlite.h"
 
+#include "nota/uCarne.h"
+#include "nota/uLimites.h"
 #include "platform/core/uArquivoIni.h"
 #include "platform/core/uCaminho.h"
 #include "platform/core/uDestinoArquivo.h"
 #include "platform/core/uRelogio.h"
+#include "platform/core/uTravaArquivo.h"
 #include "registro/uArquivoNovo.h"
 #include "registro/uBusca.h"
+#include "textutil/uValor.h"
 
 #include <QDir>
 #include <QFile>
@@ -237,7 +241,108 @@ constexpr std::string_view kVersao4[] = {
     "CREATE UNIQUE INDEX trabalhos_chave ON trabalhos (chave)",
 };
 
-constexpr std::span<const std::string_view> kMigracoes[] = {kVersao1, kVersao2, kVersao3, kVersao4};
+// Version 5: a note's id and a payment's (its receipt's number) are never
+// handed out twice, not even after the newest ones are gone (AUTOINCREMENT:
+// SQLite keeps the highest ever given in sqlite_sequence, which a restore
+// carries over). SQLite cannot add AUTOINCREMENT to a table, so both tables
+// are made again as they were, with it, and their rows moved over; the
+// indexes and triggers on them, and those that name them, are made again as
+// version 3 left them. Migrar runs this with the foreign keys off, as
+// SQLite's way of remaking a table asks, and checks them before committing.
+constexpr std::string_view kVersao5[] = {
+    "DROP TRIGGER pagamentos_somam",
+    "DROP TRIGGER estornos_descontam",
+    R"(CREATE TABLE notas_nova (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        trabalho_id INTEGER NOT NULL REFERENCES trabalhos (id),
+        cliente_id INTEGER REFERENCES clientes (id),
+        emitente_id INTEGER NOT NULL REFERENCES emitentes (id),
+        numero TEXT NOT NULL,
+        numero_busca TEXT NOT NULL,
+        emissao TEXT CHECK (emissao IS NULL OR date(emissao) = emissao),
+        vencimento TEXT CHECK (vencimento IS NULL OR date(vencimento) = vencimento),
+        centavos INTEGER NOT NULL CHECK (centavos >= 0),
+        extenso TEXT NOT NULL,
+        credor_nome TEXT NOT NULL,
+        credor_cpf_cnpj TEXT NOT NULL,
+        praca TEXT NOT NULL,
+        emitente_nome TEXT NOT NULL,
+        emitente_cpf_cnpj TEXT NOT NULL,
+        emitente_endereco TEXT NOT NULL,
+        parcela INTEGER,
+        parcelas INTEGER,
+        pago INTEGER NOT NULL DEFAULT 0 CHECK (pago BETWEEN 0 AND centavos),
+        CHECK ((parcela IS NULL) = (parcelas IS NULL)),
+        CHECK (parcela IS NULL OR parcela BETWEEN 1 AND parcelas)
+    ))",
+    "INSERT INTO notas_nova SELECT * FROM notas",
+    "DROP TABLE notas",
+    "ALTER TABLE notas_nova RENAME TO notas",
+    "CREATE INDEX notas_lista ON notas (trabalho_id DESC, id, emitente_id, numero_busca, "
+    "vencimento, centavos, pago)",
+    R"(CREATE INDEX notas_emitente ON notas (emitente_id, trabalho_id, vencimento, centavos,
+        numero_busca, emissao, pago))",
+    "CREATE INDEX notas_numero ON notas (numero_busca, emitente_id, vencimento, centavos, pago)",
+    "CREATE INDEX notas_vencimento ON notas (vencimento, emitente_id, numero_busca, centavos, "
+    "pago, cliente_id)",
+    "CREATE INDEX notas_cliente ON notas (cliente_id)",
+    R"(CREATE TRIGGER notas_nao_mudam BEFORE UPDATE OF centavos, emitente_id, cliente_id
+        ON notas BEGIN
+        SELECT RAISE(ABORT, 'a note''s amount and people are never changed');
+    END)",
+    R"(CREATE TRIGGER notas_somam AFTER INSERT ON notas BEGIN
+        UPDATE emitentes SET notas = notas + 1, centavos = centavos + NEW.centavos,
+            pago = pago + NEW.pago, pagas = pagas + (NEW.pago >= NEW.centavos),
+            centavos_pagas = centavos_pagas + iif(NEW.pago >= NEW.centavos, NEW.centavos, 0)
+            WHERE id = NEW.emitente_id;
+        UPDATE clientes SET notas = notas + 1, centavos = centavos + NEW.centavos,
+            pago = pago + NEW.pago, pagas = pagas + (NEW.pago >= NEW.centavos),
+            centavos_pagas = centavos_pagas + iif(NEW.pago >= NEW.centavos, NEW.centavos, 0)
+            WHERE id = NEW.cliente_id;
+    END)",
+    R"(CREATE TRIGGER notas_pagas_somam AFTER UPDATE OF pago ON notas BEGIN
+        UPDATE emitentes SET pago = pago + NEW.pago - OLD.pago,
+            pagas = pagas + (NEW.pago >= NEW.centavos) - (OLD.pago >= OLD.centavos),
+            centavos_pagas = centavos_pagas + iif(NEW.pago >= NEW.centavos, NEW.centavos, 0)
+                - iif(OLD.pago >= OLD.centavos, OLD.centavos, 0)
+            WHERE id = NEW.emitente_id;
+        UPDATE clientes SET pago = pago + NEW.pago - OLD.pago,
+            pagas = pagas + (NEW.pago >= NEW.centavos) - (OLD.pago >= OLD.centavos),
+            centavos_pagas = centavos_pagas + iif(NEW.pago >= NEW.centavos, NEW.centavos, 0)
+                - iif(OLD.pago >= OLD.centavos, OLD.centavos, 0)
+            WHERE id = NEW.cliente_id;
+    END)",
+    R"(CREATE TABLE pagamentos_novos (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        nota_id INTEGER NOT NULL REFERENCES notas (id),
+        data TEXT NOT NULL CHECK (date(data) = data),
+        centavos INTEGER NOT NULL CHECK (centavos > 0),
+        observacao TEXT NOT NULL,
+        registrado_em TEXT NOT NULL,
+        saldo_apos INTEGER NOT NULL CHECK (saldo_apos >= 0)  -- the note's, as the receipt says
+    ))",
+    "INSERT INTO pagamentos_novos SELECT * FROM pagamentos",
+    "DROP TABLE pagamentos",
+    "ALTER TABLE pagamentos_novos RENAME TO pagamentos",
+    "CREATE INDEX pagamentos_nota ON pagamentos (nota_id)",
+    "CREATE INDEX pagamentos_data ON pagamentos (data)",
+    R"(CREATE TRIGGER pagamentos_nao_mudam BEFORE UPDATE ON pagamentos BEGIN
+        SELECT RAISE(ABORT, 'a payment is never changed');
+    END)",
+    R"(CREATE TRIGGER pagamentos_nao_saem BEFORE DELETE ON pagamentos BEGIN
+        SELECT RAISE(ABORT, 'a payment is never deleted');
+    END)",
+    R"(CREATE TRIGGER pagamentos_somam AFTER INSERT ON pagamentos BEGIN
+        UPDATE notas SET pago = pago + NEW.centavos WHERE id = NEW.nota_id;
+    END)",
+    R"(CREATE TRIGGER estornos_descontam AFTER INSERT ON estornos BEGIN
+        UPDATE notas SET pago = pago - p.centavos FROM pagamentos p
+            WHERE p.id = NEW.pagamento_id AND notas.id = p.nota_id;
+    END)",
+};
+
+constexpr std::span<const std::string_view> kMigracoes[] = {kVersao1, kVersao2, kVersao3, kVersao4,
+                                                            kVersao5};
 static_assert(std::size(kMigracoes) == VersaoRegistro);
 
 // ---------------------------------------------------------------------------
@@ -426,7 +531,18 @@ struct TFalha {
     int ErroSistema = 0;
 };
 
-// A raw SQLite connection, for what Qt SQL does not offer: the backup API.
+// What every connection to a register, or to a file offered as one, allows:
+// SQLite's defensive mode (no statement may write the schema by hand or
+// otherwise corrupt the file on purpose), and no function with side effects
+// (or unknown to be safe) run from the file's own schema, its triggers and
+// views, whatever a file says.
+void Endurecer(sqlite3* db) {
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+}
+
+// A raw SQLite connection, for what Qt SQL does not offer: the backup API,
+// and the files offered for restoring.
 class TSqliteBruto {
 public:
     TSqliteBruto(const std::string& caminho, int modo) {
@@ -434,6 +550,7 @@ public:
         if (db_ != nullptr) {
             sqlite3_extended_result_codes(db_, 1);
             sqlite3_busy_timeout(db_, static_cast<int>(Espera().count()));
+            Endurecer(db_);
         }
     }
     ~TSqliteBruto() { sqlite3_close_v2(db_); }
@@ -488,6 +605,72 @@ bool Integro(TSqliteBruto& banco) {
     return resultado && *resultado == "ok";
 }
 
+// Runs statements without parameters; SQLITE_OK or the failure's code.
+int ExecutarBruto(sqlite3* db, std::string_view sql) {
+    return sqlite3_exec(db, std::string(sql).c_str(), nullptr, nullptr, nullptr);
+}
+
+// The integer answered by a statement without parameters; none on failure.
+std::optional<int64_t> InteiroBruto(sqlite3* db, const char* sql) {
+    sqlite3_stmt* comando = nullptr;
+    std::optional<int64_t> valor;
+    if (sqlite3_prepare_v2(db, sql, -1, &comando, nullptr) == SQLITE_OK &&
+        sqlite3_step(comando) == SQLITE_ROW) {
+        valor = sqlite3_column_int64(comando, 0);
+    }
+    sqlite3_finalize(comando);
+    return valor;
+}
+
+// Brings the database from its version up to `alvo`, one version per
+// transaction, with the foreign keys off (a version may make a table again,
+// which SQLite's way asks for) and checked whole before each commit.
+// SQLITE_OK or the failure's code; a failed version leaves the database as
+// the one before it left it.
+int MigrarBanco(sqlite3* db, int alvo) {
+    const std::optional<int64_t> chaves = InteiroBruto(db, "PRAGMA foreign_keys");
+    ExecutarBruto(db, "PRAGMA foreign_keys = OFF");
+    int codigo = SQLITE_OK;
+    for (;;) {
+        codigo = ExecutarBruto(db, "BEGIN IMMEDIATE");
+        if (codigo != SQLITE_OK) {
+            break;
+        }
+        const std::optional<int64_t> versao = InteiroBruto(db, "PRAGMA user_version");
+        if (!versao) {
+            codigo = sqlite3_extended_errcode(db);
+            break;
+        }
+        if (*versao >= alvo || *versao < 0) {
+            codigo = ExecutarBruto(db, "COMMIT");
+            break;
+        }
+        for (const std::string_view sql : kMigracoes[*versao]) {
+            if ((codigo = ExecutarBruto(db, sql)) != SQLITE_OK) {
+                break;
+            }
+        }
+        if (codigo == SQLITE_OK && InteiroBruto(db, "PRAGMA foreign_key_check")) {
+            codigo = SQLITE_CONSTRAINT_FOREIGNKEY;
+        }
+        if (codigo == SQLITE_OK) {
+            codigo = ExecutarBruto(db, "PRAGMA user_version = " + std::to_string(*versao + 1) +
+                                           "; PRAGMA application_id = " +
+                                           std::to_string(IdAplicacaoRegistro) + "; COMMIT");
+        }
+        if (codigo != SQLITE_OK) {
+            break;
+        }
+    }
+    if (sqlite3_get_autocommit(db) == 0) {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    if (chaves.value_or(0) != 0) {
+        ExecutarBruto(db, "PRAGMA foreign_keys = ON");
+    }
+    return codigo;
+}
+
 // SQLite's handle under a Qt connection; nullptr before it opens.
 sqlite3* Manipulador(const QSqlDatabase& db) {
     const QVariant manipulador = db.driver()->handle();
@@ -514,6 +697,12 @@ void OrdemNumero(sqlite3_context* contexto, int, sqlite3_value** valores) {
     } catch (...) { // nothing passes through SQLite
         sqlite3_result_error_nomem(contexto);
     }
+}
+
+// The file beside the register whose lock tells the copies of the program
+// that have it open (uTravaArquivo.h).
+std::string CaminhoTrava(const std::string& registro) {
+    return registro + "-trava";
 }
 
 } // namespace
@@ -545,7 +734,9 @@ struct TConexaoSqlite {
     sqlite3* Sqlite = nullptr;
     std::string Caminho;                           // the file opened
     const TRecursoTexto* SomenteLeitura = nullptr; // why it may not be written; nullptr: it may
-    TAguardo Aguardo; // its waits for the file; each ends after the call that waited
+    TAguardo Aguardo;         // its waits for the file; each ends after the call that waited
+    std::string CaminhoTrava; // the lock file of the copies that have it open
+    std::unique_ptr<TTravaArquivo> Presenca; // this object's shared lock of it
 
     ~TConexaoSqlite() {
         Aguardo.Terminar();
@@ -722,21 +913,9 @@ bool Vazio(const TIdentidade& identidade) {
 // transaction. The version is read again inside each transaction, so two
 // copies that open an old register at once migrate it once.
 void Migrar(TConexaoSqlite& conexao) {
-    for (;;) {
-        TTransacao transacao(conexao, sErroGravarRegistro);
-        const TIdentidade identidade = Identidade(conexao, sErroGravarRegistro);
-        if (identidade.Versao >= VersaoRegistro) {
-            return;
-        }
-        for (const std::string_view sql : kMigracoes[identidade.Versao]) {
-            Executar(conexao, sErroGravarRegistro,
-                     QString::fromUtf8(sql.data(), static_cast<qsizetype>(sql.size())));
-        }
-        Executar(conexao, sErroGravarRegistro,
-                 QStringLiteral("PRAGMA user_version = %1").arg(identidade.Versao + 1));
-        Executar(conexao, sErroGravarRegistro,
-                 QStringLiteral("PRAGMA application_id = %1").arg(IdAplicacaoRegistro));
-        transacao.Confirmar();
+    if (const int codigo = MigrarBanco(conexao.Sqlite, VersaoRegistro); codigo != SQLITE_OK) {
+        throw Erro(sErroGravarRegistro, conexao.Caminho,
+                   {codigo, sqlite3_system_errno(conexao.Sqlite)});
     }
 }
 
@@ -753,6 +932,11 @@ TConexaoSqlite* TRegistroSqlite::Conectar(bool paraGravar) {
         throw ERegistroOcupado(MensagemRegistro(sErroLerRegistro, caminho_, &sMotivoEmUso));
     }
     if (conexao_) {
+        if (conexao_->Presenca->Aberta() && !conexao_->Presenca->Obtida()) {
+            // Taken when a restore held it: taken again now it is done.
+            conexao_->Presenca = std::make_unique<TTravaArquivo>(
+                conexao_->CaminhoTrava, TTravaArquivo::TModo::Compartilhada);
+        }
         if (!paraGravar || conexao_->SomenteLeitura == nullptr) {
             return conexao_.get();
         }
@@ -798,6 +982,7 @@ TConexaoSqlite* TRegistroSqlite::Conectar(bool paraGravar) {
                                    &OrdemNumero, nullptr, nullptr, nullptr) != SQLITE_OK) {
         throw ERegistro(MensagemRegistro(sErroAbrirRegistro, caminho_, nullptr));
     }
+    Endurecer(conexao->Sqlite);
     if (conexao->SomenteLeitura == nullptr && sqlite3_db_readonly(conexao->Sqlite, "main") == 1) {
         // SQLite opened for reading a file it may not write: a disk that is
         // read-only (a USB stick's switch), or a file this user may not write.
@@ -848,6 +1033,12 @@ TConexaoSqlite* TRegistroSqlite::Conectar(bool paraGravar) {
         }
         Migrar(*conexao);
     }
+    // Open as a register: a restore that starts from now on knows of this
+    // object (one under way has the file to itself; this lock is then taken
+    // again at the next operation).
+    conexao->CaminhoTrava = CaminhoTrava(destino.Caminho);
+    conexao->Presenca =
+        std::make_unique<TTravaArquivo>(conexao->CaminhoTrava, TTravaArquivo::TModo::Compartilhada);
     conexao_ = std::move(conexao);
     if (paraGravar && conexao_->SomenteLeitura != nullptr) {
         throw ERegistro(MensagemRegistro(sErroGravarRegistro, caminho_, conexao_->SomenteLeitura));
@@ -1033,7 +1224,20 @@ std::vector<int64_t> TRegistroSqlite::Registrar(const TTrabalhoImpresso& trabalh
     return ids;
 }
 
-void TRegistroSqlite::RegistrarSegundaVia(int64_t nota, const std::string& impressora) {
+namespace {
+
+// The message of a write on a note that is no longer the one shown.
+std::string TextoNotaMudou(const TNotaMostrada& mostrada) {
+    return sNotaMudou.TextoQt()
+        .arg(QString::fromStdString(mostrada.Numero), QString::fromStdString(mostrada.EmitenteNome),
+             QString::fromStdString(TextoCentavos(mostrada.Centavos)))
+        .toStdString();
+}
+
+} // namespace
+
+void TRegistroSqlite::RegistrarSegundaVia(int64_t nota, const std::string& impressora,
+                                          const std::optional<TNotaMostrada>& mostrada) {
     const auto inexistente = [&] {
         return ERegistro(MensagemRegistro(sErroGravarRegistro, caminho_, &sMotivoNotaInexistente));
     };
@@ -1043,13 +1247,22 @@ void TRegistroSqlite::RegistrarSegundaVia(int64_t nota, const std::string& impre
     TConexaoSqlite& conexao = *Conectar(true);
     const QString momento = Agora_();
     TTransacao transacao(conexao, sErroGravarRegistro);
-    TComando existe(conexao, sErroGravarRegistro,
-                    QStringLiteral("SELECT 1 FROM notas WHERE id = :id"));
+    TComando existe(
+        conexao, sErroGravarRegistro,
+        QStringLiteral("SELECT numero, emitente_nome, centavos FROM notas WHERE id = :id"));
     existe.ComInteiro(QStringLiteral(":id"), nota).Executar();
     if (!existe.Proxima()) {
         throw inexistente();
     }
+    TNotaRegistrada registrada;
+    registrada.Id = nota;
+    registrada.Dados.Numero = existe.Texto(0);
+    registrada.Dados.EmitenteNome = existe.Texto(1);
+    registrada.Dados.Centavos = existe.Inteiro(2);
     existe.Proxima();
+    if (mostrada && !MesmaNota(registrada, *mostrada)) {
+        throw ERegistro(TextoNotaMudou(*mostrada));
+    }
     const int64_t idTrabalho = NovoTrabalho(conexao, impressora, {}, momento);
     TComando(conexao, sErroGravarRegistro,
              QStringLiteral(
@@ -1570,7 +1783,8 @@ std::optional<TPagamento> LerPagamentoPorId(TConexaoSqlite& conexao, const TRecu
 } // namespace
 
 int64_t TRegistroSqlite::RegistrarPagamento(int64_t nota, int64_t centavos, const QDate& data,
-                                            const std::string& observacao) {
+                                            const std::string& observacao,
+                                            const std::optional<TNotaMostrada>& mostrada) {
     const auto semNota = [] {
         return ERecusaPagamento({TCampoPagamento::Nota, sPagamentoSemNota.Texto()});
     };
@@ -1586,6 +1800,9 @@ int64_t TRegistroSqlite::RegistrarPagamento(int64_t nota, int64_t centavos, cons
         LerNotaPorId(conexao, sErroGravarRegistro, nota);
     if (!registrada) {
         throw semNota();
+    }
+    if (mostrada && !MesmaNota(*registrada, *mostrada)) {
+        throw ERecusaPagamento({TCampoPagamento::Nota, TextoNotaMudou(*mostrada)});
     }
     // The day of its latest payment that counts: a reversed one states no
     // balance that still holds.
@@ -1617,7 +1834,8 @@ int64_t TRegistroSqlite::RegistrarPagamento(int64_t nota, int64_t centavos, cons
     return id;
 }
 
-void TRegistroSqlite::EstornarPagamento(int64_t pagamento, const std::string& motivo) {
+void TRegistroSqlite::EstornarPagamento(int64_t pagamento, const std::string& motivo,
+                                        const std::optional<TPagamento>& mostrado) {
     if (std::optional<TRecusaPagamento> recusa = ConferirEstorno(motivo)) {
         throw ERecusaPagamento(std::move(*recusa));
     }
@@ -1634,6 +1852,16 @@ void TRegistroSqlite::EstornarPagamento(int64_t pagamento, const std::string& mo
         LerPagamentoPorId(conexao, sErroGravarRegistro, pagamento);
     if (!registrado) {
         throw semPagamento();
+    }
+    if (mostrado &&
+        (registrado->Nota != mostrado->Nota || registrado->Centavos != mostrado->Centavos ||
+         registrado->Data != mostrado->Data)) {
+        throw ERecusaPagamento({TCampoPagamento::Pagamento,
+                                sPagamentoMudou.TextoQt()
+                                    .arg(QString::number(mostrado->Id),
+                                         QString::fromStdString(TextoCentavos(mostrado->Centavos)),
+                                         mostrado->Data.toString(u"dd/MM/yyyy"))
+                                    .toStdString()});
     }
     if (registrado->Estorno) {
         throw ERecusaPagamento(
@@ -1796,16 +2024,343 @@ TResumoVencidas TRegistroSqlite::ResumoVencidas() {
 // Backup and restore, through SQLite's backup API: a copy made page by page
 // inside one read transaction, so it is consistent even while another copy
 // of the program writes.
+//
+// A file offered for restoring is outside input: it is taken only when it is
+// what this program would have written. Its schema is compared, object by
+// object and text by text, with the one the migrations make for its version
+// (no trigger, view, table or index of its own); it is copied into memory,
+// brought up to this version there and every row checked against the limits
+// the windows allow (nota/uLimites.h) and the sums the register keeps
+// against the rows they sum. Only that copy in memory, checked, is written
+// over the register.
 
 namespace {
 
-// Opens a copy for reading and checks it: a whole register of this program,
-// of this version or an older one. Throws ERegistro (the step, the file).
-TResumoCopia ExaminarArquivo(TSqliteBruto& copia, const TRecursoTexto& passo,
-                             const std::string& caminho) {
-    const auto recusa = [&](const TRecursoTexto* motivo) {
-        return ERegistro(MensagemRegistro(passo, caminho, motivo));
+// One object of a schema: type, name, table, SQL.
+using TObjetoEsquema = std::array<std::string, 4>;
+
+// A statement of a schema as written, whatever its layout: without its
+// comments, its blanks one space, none beside a bracket or a comma. (A
+// register keeps the text its program's migrations had, however laid out.)
+std::string SemLeiaute(const std::string& sql) {
+    std::string texto;
+    char aspa = 0; // inside a quoted name or text: kept as it is
+    bool branco = false;
+    for (std::size_t i = 0; i < sql.size(); ++i) {
+        const char c = sql[i];
+        if (aspa != 0) {
+            texto += c;
+            if (c == aspa) {
+                aspa = 0;
+            }
+            continue;
+        }
+        if (c == '-' && i + 1 < sql.size() && sql[i + 1] == '-') {
+            while (i < sql.size() && sql[i] != '\n') {
+                ++i;
+            }
+            branco = true;
+            continue;
+        }
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+            branco = true;
+            continue;
+        }
+        const bool pontuacao = c == '(' || c == ')' || c == ',';
+        if (branco && !texto.empty() && !pontuacao && texto.back() != '(' && texto.back() != ',') {
+            texto += ' ';
+        }
+        branco = false;
+        if (c == '\'' || c == '"' || c == '`' || c == '[') {
+            aspa = c == '[' ? ']' : c;
+        }
+        texto += c;
+    }
+    return texto;
+}
+
+std::vector<TObjetoEsquema> LerEsquema(sqlite3* db, bool& lido) {
+    std::vector<TObjetoEsquema> objetos;
+    sqlite3_stmt* comando = nullptr;
+    lido = sqlite3_prepare_v2(db,
+                              "SELECT type, name, tbl_name, sql FROM sqlite_schema"
+                              " ORDER BY type, name",
+                              -1, &comando, nullptr) == SQLITE_OK;
+    int passo = SQLITE_DONE;
+    while (lido && (passo = sqlite3_step(comando)) == SQLITE_ROW) {
+        TObjetoEsquema objeto;
+        for (int coluna = 0; coluna < 4; ++coluna) {
+            const auto* texto = reinterpret_cast<const char*>(sqlite3_column_text(comando, coluna));
+            objeto[static_cast<std::size_t>(coluna)] = texto != nullptr ? texto : "";
+        }
+        objeto[3] = SemLeiaute(objeto[3]);
+        objetos.push_back(std::move(objeto));
+    }
+    lido = lido && passo == SQLITE_DONE;
+    sqlite3_finalize(comando);
+    return objetos;
+}
+
+// The schema the migrations make for each version, made once in memory.
+const std::vector<TObjetoEsquema>& EsquemaDaVersao(int versao) {
+    static std::mutex guarda;
+    static std::map<int, std::vector<TObjetoEsquema>> esquemas;
+    const std::lock_guard trava(guarda);
+    auto esquema = esquemas.find(versao);
+    if (esquema == esquemas.end()) {
+        TSqliteBruto banco(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        bool lido = MigrarBanco(banco.Db(), versao) == SQLITE_OK;
+        std::vector<TObjetoEsquema> objetos = LerEsquema(banco.Db(), lido);
+        esquema = esquemas.emplace(versao, lido ? std::move(objetos) : decltype(objetos)()).first;
+    }
+    return esquema->second;
+}
+
+// The kind of a schema object, as a message names it.
+const TRecursoTexto& TipoObjeto(const std::string& tipo) {
+    if (tipo == "trigger") {
+        return sObjetoGatilho;
+    }
+    if (tipo == "view") {
+        return sObjetoVisao;
+    }
+    if (tipo == "index") {
+        return sObjetoIndice;
+    }
+    return sObjetoTabela;
+}
+
+// Why the schema of the copy is not the one of its version; empty when it is.
+std::string DiferencaEsquema(sqlite3* copia, int versao) {
+    bool lido = false;
+    const std::vector<TObjetoEsquema> achado = LerEsquema(copia, lido);
+    if (!lido) {
+        return sMotivoDanificado.Texto();
+    }
+    const std::vector<TObjetoEsquema>& esperado = EsquemaDaVersao(versao);
+    const auto mesmoNome = [](const TObjetoEsquema& a, const TObjetoEsquema& b) {
+        return std::tie(a[0], a[1]) < std::tie(b[0], b[1]);
     };
+    for (const TObjetoEsquema& objeto : achado) {
+        const auto igual = std::lower_bound(esperado.begin(), esperado.end(), objeto, mesmoNome);
+        const QString tipo = TipoObjeto(objeto[0]).TextoQt();
+        const QString nome = QString::fromStdString(objeto[1]);
+        if (igual == esperado.end() || (*igual)[0] != objeto[0] || (*igual)[1] != objeto[1]) {
+            return sMotivoObjetoAlheio.TextoQt().arg(tipo, nome).toStdString();
+        }
+        if (*igual != objeto) {
+            return sMotivoObjetoMudado.TextoQt().arg(tipo, nome).toStdString();
+        }
+    }
+    for (const TObjetoEsquema& objeto : esperado) {
+        if (!std::binary_search(achado.begin(), achado.end(), objeto, mesmoNome)) {
+            return sMotivoObjetoFaltando.TextoQt()
+                .arg(TipoObjeto(objeto[0]).TextoQt(), QString::fromStdString(objeto[1]))
+                .toStdString();
+        }
+    }
+    return {};
+}
+
+// What a column of this version's register holds, as the program writes it.
+struct TColunaConferida {
+    const char* Tabela;
+    const char* Coluna;
+    enum class TTipo { Texto, Inteiro, Momento } Tipo;
+    bool Nula;      // NULL allowed
+    int64_t Maximo; // the longest text (characters), or the largest integer
+    int64_t Minimo; // the smallest integer
+};
+
+// Searchable texts (uBusca.h) may be longer than the text they come from:
+// a letter's upper or plain form may take a few.
+constexpr int64_t kBusca = 4;
+// The largest id this program's register could reach.
+constexpr int64_t kMaiorId = int64_t{1} << 53;
+
+using TTipoColuna = TColunaConferida::TTipo;
+constexpr TColunaConferida kColunas[] = {
+    {"clientes", "chave", TTipoColuna::Texto, false, 1 + kBusca* LimiteTextoNota, 0},
+    {"clientes", "nome", TTipoColuna::Texto, false, LimiteTextoNota, 0},
+    {"clientes", "nome_busca", TTipoColuna::Texto, false, kBusca* LimiteTextoNota, 0},
+    {"clientes", "cpf_cnpj", TTipoColuna::Texto, false, LimiteTextoNota, 0},
+    {"clientes", "endereco", TTipoColuna::Texto, false, LimiteTextoNota, 0},
+    {"clientes", "atualizado_em", TTipoColuna::Momento, false, 0, 0},
+    {"clientes", "notas", TTipoColuna::Inteiro, false, kMaiorId, 0},
+    {"clientes", "centavos", TTipoColuna::Inteiro, false, INT64_MAX, 0},
+    {"clientes", "pago", TTipoColuna::Inteiro, false, INT64_MAX, 0},
+    {"clientes", "pagas", TTipoColuna::Inteiro, false, kMaiorId, 0},
+    {"clientes", "centavos_pagas", TTipoColuna::Inteiro, false, INT64_MAX, 0},
+    {"emitentes", "nome_busca", TTipoColuna::Texto, false, kBusca* LimiteTextoNota, 0},
+    {"emitentes", "documento_chave", TTipoColuna::Texto, false, kBusca* LimiteTextoNota, 0},
+    {"emitentes", "notas", TTipoColuna::Inteiro, false, kMaiorId, 0},
+    {"emitentes", "centavos", TTipoColuna::Inteiro, false, INT64_MAX, 0},
+    {"emitentes", "pago", TTipoColuna::Inteiro, false, INT64_MAX, 0},
+    {"emitentes", "pagas", TTipoColuna::Inteiro, false, kMaiorId, 0},
+    {"emitentes", "centavos_pagas", TTipoColuna::Inteiro, false, INT64_MAX, 0},
+    {"trabalhos", "impresso_em", TTipoColuna::Momento, false, 0, 0},
+    {"trabalhos", "impressora", TTipoColuna::Texto, false, LimiteDestinoImpressao, 0},
+    // NovaChaveTrabalho's 32 hexadecimal digits; none for a job of before.
+    {"trabalhos", "chave", TTipoColuna::Texto, true, 32, 0},
+    {"notas", "trabalho_id", TTipoColuna::Inteiro, false, kMaiorId, 1},
+    {"notas", "cliente_id", TTipoColuna::Inteiro, true, kMaiorId, 1},
+    {"notas", "emitente_id", TTipoColuna::Inteiro, false, kMaiorId, 1},
+    {"notas", "numero", TTipoColuna::Texto, false, LimiteNumeroImpresso, 0},
+    {"notas", "numero_busca", TTipoColuna::Texto, false, kBusca* LimiteNumeroImpresso, 0},
+    {"notas", "emissao", TTipoColuna::Texto, true, 10, 0},
+    {"notas", "vencimento", TTipoColuna::Texto, true, 10, 0},
+    {"notas", "centavos", TTipoColuna::Inteiro, false, MaiorValorCentavos, 0},
+    {"notas", "extenso", TTipoColuna::Texto, false, LimiteExtensoNota, 0},
+    {"notas", "credor_nome", TTipoColuna::Texto, false, LimiteTextoNota, 0},
+    {"notas", "credor_cpf_cnpj", TTipoColuna::Texto, false, LimiteTextoNota, 0},
+    {"notas", "praca", TTipoColuna::Texto, false, LimiteTextoNota, 0},
+    {"notas", "emitente_nome", TTipoColuna::Texto, false, LimiteTextoNota, 0},
+    {"notas", "emitente_cpf_cnpj", TTipoColuna::Texto, false, LimiteTextoNota, 0},
+    {"notas", "emitente_endereco", TTipoColuna::Texto, false, LimiteTextoNota, 0},
+    {"notas", "parcela", TTipoColuna::Inteiro, true, MaximoParcelas, 1},
+    {"notas", "parcelas", TTipoColuna::Inteiro, true, MaximoParcelas, 1},
+    {"notas", "pago", TTipoColuna::Inteiro, false, MaiorValorCentavos, 0},
+    {"segundas_vias", "nota_id", TTipoColuna::Inteiro, false, kMaiorId, 1},
+    {"segundas_vias", "trabalho_id", TTipoColuna::Inteiro, false, kMaiorId, 1},
+    {"pagamentos", "nota_id", TTipoColuna::Inteiro, false, kMaiorId, 1},
+    {"pagamentos", "data", TTipoColuna::Texto, false, 10, 0},
+    {"pagamentos", "centavos", TTipoColuna::Inteiro, false, MaiorValorCentavos, 1},
+    {"pagamentos", "observacao", TTipoColuna::Texto, false, LimiteObservacaoPagamento, 0},
+    {"pagamentos", "registrado_em", TTipoColuna::Momento, false, 0, 0},
+    {"pagamentos", "saldo_apos", TTipoColuna::Inteiro, false, MaiorValorCentavos, 0},
+    {"estornos", "pagamento_id", TTipoColuna::Inteiro, false, kMaiorId, 1},
+    {"estornos", "motivo", TTipoColuna::Texto, false, LimiteMotivoEstorno, 0},
+    {"estornos", "estornado_em", TTipoColuna::Momento, false, 0, 0},
+    {"sqlite_sequence", "name", TTipoColuna::Texto, false, 10, 0},
+    {"sqlite_sequence", "seq", TTipoColuna::Inteiro, false, kMaiorId, 0},
+};
+
+// The condition a column's value meets when the program wrote it.
+std::string CondicaoColuna(const TColunaConferida& c) {
+    const std::string coluna = std::string("\"") + c.Coluna + "\"";
+    std::string condicao;
+    switch (c.Tipo) {
+    case TTipoColuna::Texto:
+        condicao = "typeof(" + coluna + ") = 'text' AND length(" + coluna +
+                   ") <= " + std::to_string(c.Maximo);
+        break;
+    case TTipoColuna::Momento:
+        // "2026-12-14T09:30:00"
+        condicao = "typeof(" + coluna + ") = 'text' AND length(" + coluna + ") = 19 AND " + coluna +
+                   " GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]T[0-9][0-9]:" +
+                   "[0-9][0-9]:[0-9][0-9]'";
+        break;
+    case TTipoColuna::Inteiro:
+        condicao = "typeof(" + coluna + ") = 'integer' AND " + coluna + " BETWEEN " +
+                   std::to_string(c.Minimo) + " AND " + std::to_string(c.Maximo);
+        break;
+    }
+    if (c.Nula) {
+        condicao = coluna + " IS NULL OR (" + condicao + ")";
+    }
+    return condicao;
+}
+
+// The first column of a table that holds a value the program never writes
+// there (a text too long, a value of another kind, a number out of its
+// range); empty when there is none. Each table is read once.
+std::optional<std::string> ColunaAlheia(sqlite3* db, const char* tabela, bool& lido) {
+    std::string casos;
+    for (const TColunaConferida& c : kColunas) {
+        if (std::string_view(c.Tabela) == tabela) {
+            casos += " WHEN NOT (" + CondicaoColuna(c) + ") THEN '" + c.Coluna + "'";
+        }
+    }
+    const std::string sql = std::string("SELECT coluna FROM (SELECT CASE") + casos +
+                            " END AS coluna FROM \"" + tabela +
+                            "\") WHERE coluna IS NOT NULL LIMIT 1";
+    sqlite3_stmt* comando = nullptr;
+    std::optional<std::string> coluna;
+    lido = sqlite3_prepare_v2(db, sql.c_str(), -1, &comando, nullptr) == SQLITE_OK;
+    if (lido) {
+        const int passo = sqlite3_step(comando);
+        if (passo == SQLITE_ROW) {
+            coluna = reinterpret_cast<const char*>(sqlite3_column_text(comando, 0));
+        }
+        lido = passo == SQLITE_ROW || passo == SQLITE_DONE;
+    }
+    sqlite3_finalize(comando);
+    return coluna;
+}
+
+// The sums the register keeps, each against the rows it sums; and the ids
+// handed out, against the highest that SQLite keeps. A statement answers a
+// row for each that does not hold.
+constexpr const char* kSomasConferidas[] = {
+    R"(SELECT 1 FROM notas n WHERE n.pago IS NOT (SELECT coalesce(sum(p.centavos), 0)
+        FROM pagamentos p WHERE p.nota_id = n.id
+        AND NOT EXISTS (SELECT 1 FROM estornos x WHERE x.pagamento_id = p.id)) LIMIT 1)",
+    R"(SELECT 1 FROM emitentes e LEFT JOIN (SELECT emitente_id, count(*) AS notas,
+        sum(centavos) AS centavos, sum(pago) AS pago,
+        count(*) FILTER (WHERE pago >= centavos) AS pagas,
+        coalesce(sum(centavos) FILTER (WHERE pago >= centavos), 0) AS centavos_pagas
+        FROM notas GROUP BY emitente_id) s ON s.emitente_id = e.id
+        WHERE (e.notas, e.centavos, e.pago, e.pagas, e.centavos_pagas) IS NOT
+        (coalesce(s.notas, 0), coalesce(s.centavos, 0), coalesce(s.pago, 0),
+         coalesce(s.pagas, 0), coalesce(s.centavos_pagas, 0)) LIMIT 1)",
+    R"(SELECT 1 FROM clientes c LEFT JOIN (SELECT cliente_id, count(*) AS notas,
+        sum(centavos) AS centavos, sum(pago) AS pago,
+        count(*) FILTER (WHERE pago >= centavos) AS pagas,
+        coalesce(sum(centavos) FILTER (WHERE pago >= centavos), 0) AS centavos_pagas
+        FROM notas WHERE cliente_id IS NOT NULL GROUP BY cliente_id) s ON s.cliente_id = c.id
+        WHERE (c.notas, c.centavos, c.pago, c.pagas, c.centavos_pagas) IS NOT
+        (coalesce(s.notas, 0), coalesce(s.centavos, 0), coalesce(s.pago, 0),
+         coalesce(s.pagas, 0), coalesce(s.centavos_pagas, 0)) LIMIT 1)",
+    R"(SELECT 1 FROM sqlite_sequence WHERE name NOT IN ('notas', 'pagamentos')
+        OR seq < (SELECT coalesce(max(id), 0) FROM notas) AND name = 'notas'
+        OR seq < (SELECT coalesce(max(id), 0) FROM pagamentos) AND name = 'pagamentos'
+        LIMIT 1)",
+};
+
+// Why the rows of a register of this version are not what this program
+// writes; empty when they are.
+std::string DiferencaConteudo(sqlite3* db) {
+    for (const char* tabela : {"clientes", "emitentes", "trabalhos", "notas", "segundas_vias",
+                               "pagamentos", "estornos", "sqlite_sequence"}) {
+        bool lido = false;
+        if (const std::optional<std::string> coluna = ColunaAlheia(db, tabela, lido)) {
+            return sMotivoValorAlheio.TextoQt()
+                .arg(QString::fromUtf8(tabela), QString::fromStdString(*coluna))
+                .toStdString();
+        }
+        if (!lido) {
+            return sMotivoDanificado.Texto();
+        }
+    }
+    if (InteiroBruto(db, "PRAGMA foreign_key_check")) {
+        return sMotivoReferenciaQuebrada.Texto();
+    }
+    for (const char* sql : kSomasConferidas) {
+        if (InteiroBruto(db, sql)) {
+            return sMotivoSomasErradas.Texto();
+        }
+    }
+    return {};
+}
+
+// A file offered for restoring, checked and brought up to this version, in
+// memory: what Restaurar writes over the register.
+struct TCopiaPreparada {
+    std::unique_ptr<TSqliteBruto> Banco;
+    TResumoCopia Resumo;
+};
+
+// Opens a copy for reading and checks it: a whole register that this program
+// wrote, of this version or an older one. Throws ERegistro (the step, the
+// file, why).
+TCopiaPreparada PrepararCopia(const std::string& caminho) {
+    const auto recusa = [&](const TRecursoTexto* motivo) {
+        return ERegistro(MensagemRegistro(sErroRestaurarCopia, caminho, motivo));
+    };
+    const auto recusaTexto = [&](const std::string& motivo) {
+        return ERegistro(MensagemRegistro(sErroRestaurarCopia, caminho, nullptr) + ": " + motivo);
+    };
+    TSqliteBruto copia(caminho, SQLITE_OPEN_READONLY);
     const auto falha = [&] {
         const TFalha f = copia.Falha();
         return recusa(MotivoSqlite(f.Codigo == SQLITE_OK ? SQLITE_ERROR : f.Codigo, f.ErroSistema));
@@ -1817,14 +2372,15 @@ TResumoCopia ExaminarArquivo(TSqliteBruto& copia, const TRecursoTexto& passo,
     if (!aplicacao) {
         throw falha();
     }
-    const std::optional<std::string> versao = copia.Valor("PRAGMA user_version");
-    if (!versao) {
+    const std::optional<std::string> versaoTexto = copia.Valor("PRAGMA user_version");
+    if (!versaoTexto) {
         throw falha();
     }
-    if (std::stoll(*aplicacao) != IdAplicacaoRegistro || std::stoll(*versao) < 1) {
+    const int64_t versao = std::stoll(*versaoTexto);
+    if (std::stoll(*aplicacao) != IdAplicacaoRegistro || versao < 1) {
         throw recusa(&sMotivoNaoRegistro);
     }
-    if (std::stoll(*versao) > VersaoRegistro) {
+    if (versao > VersaoRegistro) {
         throw recusa(&sMotivoVersaoNova);
     }
     if (!Integro(copia)) {
@@ -1833,19 +2389,43 @@ TResumoCopia ExaminarArquivo(TSqliteBruto& copia, const TRecursoTexto& passo,
                          ? &sMotivoDanificado
                          : MotivoSqlite(f.Codigo, f.ErroSistema));
     }
-    TResumoCopia resumo;
-    const std::optional<std::string> notas = copia.Valor("SELECT count(*) FROM notas");
-    const std::optional<std::string> ultima =
-        copia.Valor("SELECT t.impresso_em FROM notas n JOIN trabalhos t ON t.id = n.trabalho_id"
-                    " ORDER BY n.id DESC LIMIT 1");
-    if (!notas || !ultima) {
+    if (copia.Valor("PRAGMA encoding") != std::optional<std::string>("UTF-8")) {
+        throw recusa(&sMotivoNaoRegistro);
+    }
+    if (const std::string diferenca = DiferencaEsquema(copia.Db(), static_cast<int>(versao));
+        !diferenca.empty()) {
+        throw recusaTexto(diferenca);
+    }
+
+    // In memory, in pages of the copy's size, brought up to this version.
+    TCopiaPreparada preparada;
+    preparada.Banco = std::make_unique<TSqliteBruto>(
+        ":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_MEMORY);
+    sqlite3* memoria = preparada.Banco->Db();
+    const std::optional<std::string> pagina = copia.Valor("PRAGMA page_size");
+    if (!preparada.Banco->Aberto() || !pagina ||
+        ExecutarBruto(memoria, "PRAGMA page_size = " + std::to_string(std::stoll(*pagina))) !=
+            SQLITE_OK) {
+        throw recusa(nullptr);
+    }
+    if (const int codigo = CopiarBanco(copia.Db(), memoria); codigo != SQLITE_OK) {
+        throw recusa(MotivoSqlite(codigo, sqlite3_system_errno(copia.Db())));
+    }
+    if (MigrarBanco(memoria, VersaoRegistro) != SQLITE_OK) {
         throw recusa(&sMotivoDanificado);
     }
-    resumo.Notas = std::stoll(*notas);
-    if (!ultima->empty()) {
-        resumo.UltimaImpressao = LerMomento(QString::fromStdString(*ultima));
+    if (const std::string diferenca = DiferencaConteudo(memoria); !diferenca.empty()) {
+        throw recusaTexto(diferenca);
     }
-    return resumo;
+
+    preparada.Resumo.Notas = InteiroBruto(memoria, "SELECT count(*) FROM notas").value_or(0);
+    const std::optional<std::string> ultima = preparada.Banco->Valor(
+        "SELECT t.impresso_em FROM notas n JOIN trabalhos t ON t.id = n.trabalho_id"
+        " ORDER BY n.id DESC LIMIT 1");
+    if (ultima && !ultima->empty()) {
+        preparada.Resumo.UltimaImpressao = LerMomento(QString::fromStdString(*ultima));
+    }
+    return preparada;
 }
 
 // Fills the empty file at `caminho` with a copy of the register, checked
@@ -1871,6 +2451,59 @@ void CopiarRegistroPara(sqlite3* origem, const std::string& caminho, const TRecu
     }
 }
 
+// The highest note and payment ids this register ever handed out, as far as
+// it can be read (a damaged register may not tell): SQLite's own mark, or
+// the highest id there (a register of before version 4).
+std::map<std::string, int64_t> MarcasIds(sqlite3* db) {
+    std::map<std::string, int64_t> marcas;
+    for (const char* tabela : {"notas", "pagamentos"}) {
+        const std::string nome(tabela);
+        const std::optional<int64_t> maior =
+            InteiroBruto(db, ("SELECT max(id) FROM " + nome).c_str());
+        const std::optional<int64_t> sequencia = InteiroBruto(
+            db, ("SELECT seq FROM sqlite_sequence WHERE name = '" + nome + "'").c_str());
+        marcas[nome] =
+            std::clamp<int64_t>(std::max(maior.value_or(0), sequencia.value_or(0)), 0, kMaiorId);
+    }
+    return marcas;
+}
+
+// Raises SQLite's marks in the copy to those of the register it replaces, so
+// that no id the register handed out is handed out again for another note.
+int ManterMarcas(sqlite3* copia, const std::map<std::string, int64_t>& marcas) {
+    for (const auto& [tabela, marca] : marcas) {
+        const std::string sql = "INSERT INTO sqlite_sequence (name, seq) SELECT '" + tabela +
+                                "', " + std::to_string(marca) +
+                                " WHERE NOT EXISTS (SELECT 1 FROM sqlite_sequence WHERE name = '" +
+                                tabela + "'); UPDATE sqlite_sequence SET seq = max(seq, " +
+                                std::to_string(marca) + ") WHERE name = '" + tabela + "'";
+        if (const int codigo = ExecutarBruto(copia, sql); codigo != SQLITE_OK) {
+            return codigo;
+        }
+    }
+    return SQLITE_OK;
+}
+
+// The bytes of one file into another (made empty); the system's error code
+// of the step that failed, 0 when all went well.
+int CopiarBytes(const std::string& origem, const std::string& destino) {
+    QFile entrada(QString::fromStdString(origem));
+    QFile saida(QString::fromStdString(destino));
+    if (!entrada.open(QIODevice::ReadOnly) || !saida.open(QIODevice::WriteOnly)) {
+        return -1;
+    }
+    QByteArray bloco;
+    while (!(bloco = entrada.read(1 << 20)).isEmpty()) {
+        if (saida.write(bloco) != bloco.size()) {
+            return -1;
+        }
+    }
+    if (entrada.error() != QFileDevice::NoError || !saida.flush()) {
+        return -1;
+    }
+    return 0;
+}
+
 } // namespace
 
 void TRegistroSqlite::CopiarPara(const std::string& caminho) {
@@ -1890,41 +2523,98 @@ void TRegistroSqlite::CopiarPara(const std::string& caminho) {
 }
 
 TResumoCopia TRegistroSqlite::ExaminarCopia(const std::string& caminho) {
-    TSqliteBruto copia(caminho, SQLITE_OPEN_READONLY);
-    return ExaminarArquivo(copia, sErroRestaurarCopia, caminho);
+    return ExaminarCopiaRegistro(caminho);
+}
+
+TResumoCopia ExaminarCopiaRegistro(const std::string& caminho) {
+    return PrepararCopia(caminho).Resumo;
 }
 
 std::string TRegistroSqlite::Restaurar(const std::string& caminho) {
-    const auto recusa = [&](const TRecursoTexto* motivo) {
-        return ERegistro(MensagemRegistro(sErroRestaurarCopia, caminho, motivo));
-    };
-    if (MesmoArquivo(caminho, DestinoArquivo(caminho_).Caminho)) {
-        throw recusa(&sMotivoMesmoArquivo);
+    const TDestinoArquivo destino = DestinoArquivo(caminho_);
+    if (destino.Recusado) {
+        throw ERegistro(MensagemRegistro(sErroAbrirRegistro, caminho_, destino.Motivo));
     }
-    TSqliteBruto copia(caminho, SQLITE_OPEN_READONLY);
-    ExaminarArquivo(copia, sErroRestaurarCopia, caminho);
-    const bool haviaRegistro = Conectar(false) != nullptr;
-    TConexaoSqlite& conexao = *Conectar(true);
+    if (destino.SomenteLeitura) {
+        throw ERegistro(MensagemRegistro(sErroGravarRegistro, caminho_, &sMotivoSomenteLeitura));
+    }
+    if (MesmoArquivo(caminho, destino.Caminho)) {
+        throw ERegistro(MensagemRegistro(sErroRestaurarCopia, caminho, &sMotivoMesmoArquivo));
+    }
+    TCopiaPreparada copia = PrepararCopia(caminho);
+    const auto noRegistro = [&](const TRecursoTexto* motivo) {
+        return ERegistro(sErroRestaurarNoRegistro.TextoQt()
+                             .arg(QDir::toNativeSeparators(QString::fromStdString(caminho)),
+                                  QDir::toNativeSeparators(QString::fromStdString(caminho_)))
+                             .toStdString() +
+                         (motivo != nullptr ? ": " + motivo->Texto() : std::string()));
+    };
 
-    // The register replaced, whole and checked, in a file of its own beside it.
+    // Alone with the register: this object's own connection goes (it opens
+    // again at the next operation), and no other copy of the program may
+    // have it open, whose window would show notes that are no longer there.
+    conexao_.reset();
+    TTravaArquivo trava(CaminhoTrava(destino.Caminho), TTravaArquivo::TModo::Exclusiva);
+    if (trava.Aberta() && !trava.Obtida()) {
+        throw noRegistro(&sMotivoOutraCopiaAberta);
+    }
+    if (!destino.Existe) {
+        if (const TCriacaoArquivo novo = CriarArquivoVazio(destino.Caminho); !novo.Criado) {
+            throw ERegistro(MensagemRegistro(sErroGravarRegistro, caminho_, novo.Motivo));
+        }
+    }
+    // Its waits for another program that holds the file go in steps, as an
+    // operation's do, with the window painting.
+    TAguardo aguardo(&aguardando_);
+    TSqliteBruto registro(destino.Caminho, SQLITE_OPEN_READWRITE);
+    if (!registro.Aberto()) {
+        const TFalha f = registro.Falha();
+        throw noRegistro(MotivoSqlite(f.Codigo, f.ErroSistema));
+    }
+    aguardo.Instalar(registro.Db());
+
+    // The register replaced, byte for byte, in a file of its own beside it:
+    // taken while no one may write it (a journal left by a write cut short
+    // is played back first), and whatever state it is in, a damaged one too.
     std::string guardado;
-    if (haviaRegistro) {
-        guardado = NomeLivre(DestinoArquivo(caminho_).Caminho,
-                             Agora().toString(QStringLiteral("yyyy-MM-dd-HHmmss")) +
-                                 QStringLiteral(".bak"));
-        GravarArquivo(guardado, sErroRestaurarCopia, [&](const std::string& novo) {
-            CopiarRegistroPara(conexao.Sqlite, novo, sErroRestaurarCopia, caminho);
+    const int tomado = ExecutarBruto(registro.Db(), "BEGIN IMMEDIATE");
+    if ((tomado & 0xFF) == SQLITE_BUSY || (tomado & 0xFF) == SQLITE_LOCKED) {
+        throw noRegistro(&sMotivoEmUso);
+    }
+    const std::map<std::string, int64_t> marcas = MarcasIds(registro.Db());
+    if (QFileInfo(QString::fromStdString(destino.Caminho)).size() > 0) {
+        guardado =
+            NomeLivre(destino.Caminho, Agora().toString(QStringLiteral("yyyy-MM-dd-HHmmss")) +
+                                           QStringLiteral(".bak"));
+        GravarArquivo(guardado, sErroGuardarRegistro, [&](const std::string& novo) {
+            if (CopiarBytes(destino.Caminho, novo) != 0) {
+                throw ERegistro(
+                    MensagemRegistro(sErroGuardarRegistro, guardado, &sMotivoErroDisco));
+            }
         });
+    }
+    if (sqlite3_get_autocommit(registro.Db()) == 0) {
+        ExecutarBruto(registro.Db(), "ROLLBACK");
     }
 
     // The copy over the register in one transaction: another copy of the
-    // program sees the register before or after, never between.
-    const int codigo = CopiarBanco(copia.Db(), conexao.Sqlite);
-    conexao.Aguardo.Terminar();
-    if (codigo != SQLITE_OK) {
-        throw recusa(MotivoSqlite(codigo, sqlite3_system_errno(conexao.Sqlite)));
+    // program that opens it sees the register before or after, never between.
+    if (const int codigo = ManterMarcas(copia.Banco->Db(), marcas); codigo != SQLITE_OK) {
+        throw noRegistro(MotivoSqlite(codigo, 0));
     }
-    // A copy of an older version comes up to this one.
-    Migrar(conexao);
+    int codigo = CopiarBanco(copia.Banco->Db(), registro.Db());
+    if (((codigo & 0xFF) == SQLITE_NOTADB || (codigo & 0xFF) == SQLITE_CORRUPT) &&
+        !guardado.empty()) {
+        // A register damaged where SQLite reads before writing (its first
+        // page): kept aside above, it is emptied in place, keeping its owner
+        // and mode, and written again.
+        QFile arquivo(QString::fromStdString(destino.Caminho));
+        if (arquivo.resize(0)) {
+            codigo = CopiarBanco(copia.Banco->Db(), registro.Db());
+        }
+    }
+    if (codigo != SQLITE_OK) {
+        throw noRegistro(MotivoSqlite(codigo, sqlite3_system_errno(registro.Db())));
+    }
     return guardado;
 }

@@ -28,6 +28,10 @@
 // relato, so the window's thread can paint meanwhile; an operation asked of
 // the same object from inside a step (a view asking for a page while it
 // paints) is refused at once with ERegistroOcupado.
+// While an object has the file open it holds the shared lock of
+// "<file>-trava" beside it (platform/core/uTravaArquivo.h), so that a
+// restore, which replaces the register whole, knows of every copy that has
+// it open and refuses while there is one.
 //
 // An object is used from one thread (the window's), after the
 // QCoreApplication exists: Qt SQL loads its SQLite driver through it.
@@ -43,7 +47,7 @@
 
 // The schema version this program writes (PRAGMA user_version), and the mark
 // of a Quiravel register (PRAGMA application_id: "QRAV").
-inline constexpr int VersaoRegistro = 4;
+inline constexpr int VersaoRegistro = 5;
 inline constexpr int IdAplicacaoRegistro = 0x51524156;
 
 struct TConexaoSqlite; // the open file (uRegistroSqlite.cpp)
@@ -59,7 +63,8 @@ public:
     const std::string& Caminho() const { return caminho_; }
 
     std::vector<int64_t> Registrar(const TTrabalhoImpresso& trabalho) override;
-    void RegistrarSegundaVia(int64_t nota, const std::string& impressora) override;
+    void RegistrarSegundaVia(int64_t nota, const std::string& impressora,
+                             const std::optional<TNotaMostrada>& mostrada = {}) override;
     std::optional<TNotaRegistrada> Nota(int64_t id) override;
     std::vector<TNotaRegistrada> Listar(const TFiltroNotas& filtro, int64_t inicio,
                                         int quantidade) override;
@@ -68,8 +73,10 @@ public:
                   const std::function<void(const TNotaRegistrada&)>& acao) override;
     std::vector<TCliente> Clientes(const std::string& inicioNome, int limite) override;
     int64_t RegistrarPagamento(int64_t nota, int64_t centavos, const QDate& data,
-                               const std::string& observacao) override;
-    void EstornarPagamento(int64_t pagamento, const std::string& motivo) override;
+                               const std::string& observacao,
+                               const std::optional<TNotaMostrada>& mostrada = {}) override;
+    void EstornarPagamento(int64_t pagamento, const std::string& motivo,
+                           const std::optional<TPagamento>& mostrado = {}) override;
     std::optional<TPagamento> Pagamento(int64_t id) override;
     std::vector<TPagamento> Pagamentos(int64_t nota) override;
     void ParaCadaPagamento(
@@ -91,6 +98,13 @@ private:
     bool aguardando_ = false;
     std::unique_ptr<TConexaoSqlite> conexao_;
 };
+
+// ExaminarCopia, without a register: whether the file is a whole register
+// this program wrote (its schema exactly as this program's migrations make
+// it, every row within what the windows let the user type, the sums it keeps
+// adding up), of this version or an older one. ERegistro says what is wrong
+// with it; the file is only read.
+TResumoCopia ExaminarCopiaRegistro(const std::string& caminho);
 
 // How long an operation waits for another copy of the program that holds the
 // file: 5 s. Tests set a shorter one; answers the one replaced.

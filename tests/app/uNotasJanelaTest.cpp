@@ -706,7 +706,8 @@ public:
     std::vector<int64_t> Registrar(const TTrabalhoImpresso& t) override {
         return real_.Registrar(t);
     }
-    void RegistrarSegundaVia(int64_t, const std::string&) override {
+    void RegistrarSegundaVia(int64_t, const std::string&,
+                             const std::optional<TNotaMostrada>&) override {
         throw ERegistro(MensagemRegistro(sErroGravarRegistro, caminho_, &sMotivoEmUso));
     }
     std::optional<TNotaRegistrada> Nota(int64_t id) override { return real_.Nota(id); }
@@ -724,12 +725,13 @@ public:
     void CopiarPara(const std::string& c) override { real_.CopiarPara(c); }
     TResumoCopia ExaminarCopia(const std::string& c) override { return real_.ExaminarCopia(c); }
     std::string Restaurar(const std::string& c) override { return real_.Restaurar(c); }
-    int64_t RegistrarPagamento(int64_t n, int64_t c, const QDate& d,
-                               const std::string& o) override {
-        return real_.RegistrarPagamento(n, c, d, o);
+    int64_t RegistrarPagamento(int64_t n, int64_t c, const QDate& d, const std::string& o,
+                               const std::optional<TNotaMostrada>& m) override {
+        return real_.RegistrarPagamento(n, c, d, o, m);
     }
-    void EstornarPagamento(int64_t p, const std::string& m) override {
-        real_.EstornarPagamento(p, m);
+    void EstornarPagamento(int64_t p, const std::string& m,
+                           const std::optional<TPagamento>& mostrado) override {
+        real_.EstornarPagamento(p, m, mostrado);
     }
     std::optional<TPagamento> Pagamento(int64_t id) override { return real_.Pagamento(id); }
     std::vector<TPagamento> Pagamentos(int64_t n) override { return real_.Pagamentos(n); }

@@ -570,8 +570,10 @@ TEST(Copia, IdaEVoltaGuardandoORegistroSubstituido) {
     }
     EXPECT_EQ(TodosOsNumeros(registro), (std::vector<std::string>{"2", "1"}));
     EXPECT_EQ(guardado, pasta.Caminho + ".2026-04-05-080910.bak");
-    EXPECT_EQ(pasta.Pasta.Nomes(),
-              (std::vector<std::string>{"quiravel.db", "quiravel.db.2026-04-05-080910.bak"}));
+    // Beside them, the lock by which copies of the program that have the
+    // register open know of each other.
+    EXPECT_EQ(pasta.Pasta.Nomes(), (std::vector<std::string>{"quiravel.db", "quiravel.db-trava",
+                                                             "quiravel.db.2026-04-05-080910.bak"}));
     EXPECT_EQ(LerBytes(copia), bytesDaCopia) << "the copy is only read";
     // The register replaced, whole, can itself be restored.
     TRegistroSqlite anterior(guardado);
@@ -617,7 +619,7 @@ TEST(Copia, PastasENomesComAcentos) {
     const QDir pastaDaLoja(QString::fromStdString(loja));
     EXPECT_EQ(pastaDaLoja.entryList(QDir::Files, QDir::Name),
               (QStringList{u"Cópia de segurança.db"_qs, u"Exportação de março.csv"_qs,
-                           u"Pagamentos — março.csv"_qs, u"quiravel.db"_qs,
+                           u"Pagamentos — março.csv"_qs, u"quiravel.db"_qs, u"quiravel.db-trava"_qs,
                            u"quiravel.db.2026-12-05-080910.bak"_qs}));
 }
 
@@ -655,7 +657,7 @@ TEST(Copia, SemRegistroNaoHaCopiaMasHaRestauracao) {
     }
     EXPECT_EQ(registro.Restaurar(copia), "") << "nothing replaced, nothing kept";
     EXPECT_EQ(TodosOsNumeros(registro), std::vector<std::string>{"123"});
-    EXPECT_EQ(pasta.Pasta.Nomes(), std::vector<std::string>{"quiravel.db"});
+    EXPECT_EQ(pasta.Pasta.Nomes(), (std::vector<std::string>{"quiravel.db", "quiravel.db-trava"}));
 }
 
 TEST(Copia, NemSobreNemDoProprioRegistro) {

@@ -608,10 +608,11 @@ TEST_P(MorteNoMeio, DeixaORegistroAntesOuDepoisDoTrabalho) {
     EXPECT_EQ(
         std::stoll(ConsultarValor(pasta.Caminho, QStringLiteral("SELECT count(*) FROM trabalhos"))),
         caso.NotasDepois == 3 ? 3 : 4);
-    // And the next job goes in, with nothing left beside the register.
+    // And the next job goes in, with nothing left beside the register but
+    // the lock of the copies that have it open.
     registro.Registrar(Avulsa(NotaExemplo()));
     EXPECT_EQ(registro.Totais({}).Mostradas.Quantidade, caso.NotasDepois + 1);
-    EXPECT_EQ(pasta.Pasta.Nomes(), std::vector<std::string>{"quiravel.db"});
+    EXPECT_EQ(pasta.Pasta.Nomes(), (std::vector<std::string>{"quiravel.db", "quiravel.db-trava"}));
 }
 
 const TCasoMorte casosMorte[] = {
