@@ -987,6 +987,32 @@ TEST_F(ArquivosNotasTeste, RestaurarArquivoQueNaoECopiaNaoPergunta) {
     EXPECT_EQ(LerBytes(falsa), std::string(4096, 'x'));
 }
 
+// Another copy of the program with the register open (its own window on
+// the list): the restore is refused after the question with a message that
+// names the register and says why, and both lists stay as they were.
+TEST_F(ArquivosNotasTeste, RestaurarComOutraCopiaAbertaDizPorque) {
+    AbrirNotas();
+    const std::string copia = Arquivo("copia.db");
+    respostas = {copia};
+    QTest::mouseClick(Botao("btnCopia"), Qt::LeftButton);
+    TRegistroSqlite outraCopia(caminhoRegistro);
+    ASSERT_EQ(outraCopia.Listar({}, 0, 100).size(), maisNovasPrimeiro.size());
+    Imprimir({Nota("104", "EDUARDO REIS", "", 2000, QDate(2026, 12, 10), QDate(2026, 12, 24))});
+    AbrirNotas();
+    mensagens.clear();
+    respostas = {copia};
+    QTest::mouseClick(Botao("btnRestaurar"), Qt::LeftButton);
+    EXPECT_EQ(perguntas.size(), 1u);
+    ASSERT_EQ(mensagens.size(), 1u);
+    EXPECT_EQ(mensagens[0],
+              "Não foi possível restaurar a cópia \"" + copia + "\" sobre o registro de notas \"" +
+                  caminhoRegistro +
+                  "\": outra cópia do programa está com ele aberto, neste computador ou em "
+                  "outro que use a mesma pasta; feche as outras cópias e tente de novo");
+    EXPECT_EQ(Numeros().front(), "104");
+    EXPECT_EQ(outraCopia.Listar({}, 0, 100).size(), maisNovasPrimeiro.size() + 1);
+}
+
 // A damaged register is said once when the window opens, and again only
 // when the user opens it again: the window works on, with an empty list,
 // and the file is left as it was.
