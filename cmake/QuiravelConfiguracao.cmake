@@ -4,6 +4,15 @@
 # project's root; generated headers sit in the same tree under the build
 # folder (QUIRAVEL_GERADOS, set by the includer: "resources/versao.h").
 cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH QUIRAVEL_RAIZ)
+# Where the systems differ, a module has one file per system beside its shared
+# header, in the folder named for the system (platform/core/posix/…,
+# platform/core/win/…); this is the folder built, for the program's build and
+# the fuzz build alike.
+if(WIN32)
+    set(PASTA_SISTEMA win)
+else()
+    set(PASTA_SISTEMA posix)
+endif()
 add_library(quiravel_settings INTERFACE)
 target_compile_features(quiravel_settings INTERFACE cxx_std_20)
 target_include_directories(quiravel_settings INTERFACE

@@ -3,6 +3,9 @@
 # sanitizers) and runs one of them for a bounded time:
 #   scripts/fuzz.sh ini [seconds [workers]]   the settings file (read, write, read back)
 #   scripts/fuzz.sh po [seconds [workers]]    the message-catalogue reader
+#   scripts/fuzz.sh registro [seconds [workers]]
+#                                             the check of a backup offered for
+#                                             restoring (any bytes as a database file)
 # Seconds default to 60, workers to 1; with more, that many fuzzer processes
 # run side by side on the same corpus (one per core) and the inputs of all are
 # counted. The seeds in fuzz/<target>/corpus stay as they are; what the
@@ -10,7 +13,7 @@
 # build/fuzz/<target>/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-alvo=${1:?"uso: scripts/fuzz.sh ini|po [segundos [processos]]"}
+alvo=${1:?"uso: scripts/fuzz.sh ini|po|registro [segundos [processos]]"}
 segundos=${2:-60}
 processos=${3:-1}
 case "$alvo" in
@@ -19,7 +22,10 @@ case "$alvo" in
 # about twice as fast.
 ini) programa=fuzz_arquivo_ini opcoes=(-max_len=1024) ;;
 po) programa=fuzz_catalogo_po opcoes=(-max_len=8192 -dict=../../../fuzz/po/po.dict) ;;
-*) echo "alvo desconhecido: $alvo (ini ou po)" >&2; exit 2 ;;
+# Backups: the seeds are small registers the program wrote (512-byte pages);
+# an input is a whole file, so inputs may be as long as the seeds and more.
+registro) programa=fuzz_copia_registro opcoes=(-max_len=65536) ;;
+*) echo "alvo desconhecido: $alvo (ini, po ou registro)" >&2; exit 2 ;;
 esac
 
 scripts/setup.sh scripts/packages.txt scripts/packages-fuzz.txt
