@@ -23,6 +23,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
 #include <map>
 #include <mutex>
@@ -30,6 +31,7 @@
 #include <string_view>
 #include <thread>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -2484,24 +2486,33 @@ int ManterMarcas(sqlite3* copia, const std::map<std::string, int64_t>& marcas) {
     return SQLITE_OK;
 }
 
-// The bytes of one file into another (made empty); the system's error code
-// of the step that failed, 0 when all went well.
-int CopiarBytes(const std::string& origem, const std::string& destino) {
-    QFile entrada(QString::fromStdString(origem));
-    QFile saida(QString::fromStdString(destino));
-    if (!entrada.open(QIODevice::ReadOnly) || !saida.open(QIODevice::WriteOnly)) {
+// The bytes of the main database file of a connection, as they are on the
+// disk, into another file (made empty): read through SQLite's own handle of
+// the file, since on POSIX systems closing any other descriptor of it would
+// let go of the locks SQLite holds on it. 0 when all went well.
+int CopiarBytes(sqlite3* db, const std::string& destino) {
+    sqlite3_file* arquivo = nullptr;
+    sqlite3_int64 tamanho = 0;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &arquivo) != SQLITE_OK ||
+        arquivo == nullptr || arquivo->pMethods == nullptr ||
+        arquivo->pMethods->xFileSize(arquivo, &tamanho) != SQLITE_OK) {
         return -1;
     }
-    QByteArray bloco;
-    while (!(bloco = entrada.read(1 << 20)).isEmpty()) {
-        if (saida.write(bloco) != bloco.size()) {
+    QFile saida(QString::fromStdString(destino));
+    if (!saida.open(QIODevice::WriteOnly)) {
+        return -1;
+    }
+    std::vector<char> bloco(std::size_t{1} << 20);
+    for (sqlite3_int64 posicao = 0; posicao < tamanho;) {
+        const int n = static_cast<int>(
+            std::min<sqlite3_int64>(static_cast<sqlite3_int64>(bloco.size()), tamanho - posicao));
+        if (arquivo->pMethods->xRead(arquivo, bloco.data(), n, posicao) != SQLITE_OK ||
+            saida.write(bloco.data(), n) != n) {
             return -1;
         }
+        posicao += n;
     }
-    if (entrada.error() != QFileDevice::NoError || !saida.flush()) {
-        return -1;
-    }
-    return 0;
+    return saida.flush() ? 0 : -1;
 }
 
 } // namespace
@@ -2587,7 +2598,7 @@ std::string TRegistroSqlite::Restaurar(const std::string& caminho) {
             NomeLivre(destino.Caminho, Agora().toString(QStringLiteral("yyyy-MM-dd-HHmmss")) +
                                            QStringLiteral(".bak"));
         GravarArquivo(guardado, sErroGuardarRegistro, [&](const std::string& novo) {
-            if (CopiarBytes(destino.Caminho, novo) != 0) {
+            if (CopiarBytes(registro.Db(), novo) != 0) {
                 throw ERegistro(
                     MensagemRegistro(sErroGuardarRegistro, guardado, &sMotivoErroDisco));
             }
@@ -2603,6 +2614,7 @@ std::string TRegistroSqlite::Restaurar(const std::string& caminho) {
         throw noRegistro(MotivoSqlite(codigo, 0));
     }
     int codigo = CopiarBanco(copia.Banco->Db(), registro.Db());
+    bool esvaziado = false;
     if (((codigo & 0xFF) == SQLITE_NOTADB || (codigo & 0xFF) == SQLITE_CORRUPT) &&
         !guardado.empty()) {
         // A register damaged where SQLite reads before writing (its first
@@ -2610,11 +2622,17 @@ std::string TRegistroSqlite::Restaurar(const std::string& caminho) {
         // and mode, and written again.
         QFile arquivo(QString::fromStdString(destino.Caminho));
         if (arquivo.resize(0)) {
+            esvaziado = true;
             codigo = CopiarBanco(copia.Banco->Db(), registro.Db());
         }
     }
     if (codigo != SQLITE_OK) {
-        throw noRegistro(MotivoSqlite(codigo, sqlite3_system_errno(registro.Db())));
+        const TRecursoTexto* motivo = MotivoSqlite(codigo, sqlite3_system_errno(registro.Db()));
+        if (!esvaziado && !guardado.empty()) {
+            // The register is as it was: the copy of it is not needed.
+            QFile::remove(QString::fromStdString(guardado));
+        }
+        throw noRegistro(motivo);
     }
     return guardado;
 }
