@@ -6,6 +6,8 @@
 #   scripts/fuzz.sh registro [seconds [workers]]
 #                                             the check of a backup offered for
 #                                             restoring (any bytes as a database file)
+#   scripts/fuzz.sh pendentes [seconds [workers]]
+#                                             the reader of the file of kept jobs
 # Seconds default to 60, workers to 1; with more, that many fuzzer processes
 # run side by side on the same corpus (one per core) and the inputs of all are
 # counted. The seeds in fuzz/<target>/corpus stay as they are; what the
@@ -13,7 +15,7 @@
 # build/fuzz/<target>/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-alvo=${1:?"uso: scripts/fuzz.sh ini|po|registro [segundos [processos]]"}
+alvo=${1:?"uso: scripts/fuzz.sh ini|po|registro|pendentes [segundos [processos]]"}
 segundos=${2:-60}
 processos=${3:-1}
 case "$alvo" in
@@ -25,7 +27,10 @@ po) programa=fuzz_catalogo_po opcoes=(-max_len=8192 -dict=../../../fuzz/po/po.di
 # Backups: the seeds are small registers the program wrote (512-byte pages);
 # an input is a whole file, so inputs may be as long as the seeds and more.
 registro) programa=fuzz_copia_registro opcoes=(-max_len=65536) ;;
-*) echo "alvo desconhecido: $alvo (ini, po ou registro)" >&2; exit 2 ;;
+# Kept jobs: the seeds are a file of one note and one of a note and a carnê
+# of three; a file of a few jobs is a few kilobytes.
+pendentes) programa=fuzz_pendentes opcoes=(-max_len=8192) ;;
+*) echo "alvo desconhecido: $alvo (ini, po, registro ou pendentes)" >&2; exit 2 ;;
 esac
 
 scripts/setup.sh scripts/packages.txt scripts/packages-fuzz.txt
