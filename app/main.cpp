@@ -1,4 +1,4 @@
-#include "app/uFormPrincipal.h"
+#include "app/principal/uFormPrincipal.h"
 #include "platform/core/uRegional.h"
 #include "platform/gui/uEncerramento.h"
 #include "platform/gui/uFontes.h"

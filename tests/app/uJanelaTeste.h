@@ -4,13 +4,13 @@
 // folder state: no quiravel.ini beside the test program, and a register of
 // issued notes of its own in a temporary folder, not yet made.
 
-#include "app/uBotaoGlifo.h"
-#include "app/uConfig.h"
-#include "app/uEditMaiusculas.h"
-#include "app/uFormPrincipal.h"
-#include "app/uRegistroPrograma.h"
-#include "app/uRotuloClicavel.h"
-#include "app/uSeletorData.h"
+#include "app/config/uConfig.h"
+#include "app/controles/uBotaoGlifo.h"
+#include "app/controles/uEditMaiusculas.h"
+#include "app/controles/uRotuloClicavel.h"
+#include "app/controles/uSeletorData.h"
+#include "app/principal/uFormPrincipal.h"
+#include "app/principal/uRegistroPrograma.h"
 #include "platform/gui/uMensagem.h"
 #include "registro/uPendentes.h"
 #include "registro/uRegistroSqlite.h"

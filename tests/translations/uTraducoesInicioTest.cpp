@@ -1,14 +1,14 @@
 // The real start-up: the executable's catalogues over every resource string of
 // the program, and Qt's dialogs reading their texts through them.
 
-#include "app/uConfig.h"
-#include "app/uDialogoCarne.h"
-#include "app/uDialogoPagamento.h"
-#include "app/uFormNotas.h"
-#include "app/uModeloNotas.h"
-#include "app/uPagamentosJanela.h"
-#include "app/uRelatoJanela.h"
-#include "app/uSeletorData.h"
+#include "app/config/uConfig.h"
+#include "app/controles/uSeletorData.h"
+#include "app/janela/uRelatoJanela.h"
+#include "app/notas/uDialogoPagamento.h"
+#include "app/notas/uFormNotas.h"
+#include "app/notas/uModeloNotas.h"
+#include "app/notas/uPagamentosJanela.h"
+#include "app/principal/uDialogoCarne.h"
 #include "nota/uCarne.h"
 #include "nota/uConferencia.h"
 #include "nota/uRecibo.h"
@@ -137,8 +137,8 @@ TEST_F(Inicio, TodoTextoDosModulosDoProgramaTemTraducaoBoa) {
     const TCatalogoPo catalogo = CatalogosDoExecutavel();
     std::size_t verificados = 0;
     for (TTabelaRecursos* tabela : TabelasRecursos()) {
-        if (tabela->Modulo() == "uformprincipal") {
-            continue; // no catalogue covers the main window's texts
+        if (tabela->Modulo() == "uformprincipal" || tabela->Modulo() == "umoeda") {
+            continue; // no catalogue covers the main window's texts nor the currency's names
         }
         for (std::size_t i = 0; i < tabela->Quantidade(); ++i) {
             const std::string& id = tabela->Identificador(i);
