@@ -1,6 +1,7 @@
 #include "nota/uRecibo.h"
 
 #include "nota/uDadosNota.h"
+#include "nota/uMoeda.h"
 #include "platform/core/uRegional.h"
 #include "textutil/uTexto.h"
 #include "textutil/uValor.h"
@@ -106,4 +107,32 @@ std::string TextoSaldoAtual(const TDadosRecibo& dados) {
     return dados.Reimpressao && dados.Reimpressao->SaldoAtual
                ? Preencher(sSaldoAtual, QString::fromStdString(DataCurta(dados.Reimpressao->Data)))
                : std::string();
+}
+
+TDadosRecibo ReciboDoPagamento(const TPagamentoRecibo& pagamento, const TDadosNota& nota,
+                               int parcela, int parcelas) {
+    TDadosRecibo recibo;
+    recibo.Numero = std::to_string(pagamento.Numero);
+    recibo.Centavos = pagamento.Centavos;
+    recibo.PagadorNome = nota.EmitenteNome;
+    recibo.PagadorCpfCnpj = nota.EmitenteCpfCnpj;
+    // Part of the note's amount: partial while it leaves a balance, else the
+    // payment of the balance that settles the note.
+    if (pagamento.SaldoApos > 0) {
+        recibo.Tipo = TTipoPagamento::Parcial;
+    } else if (pagamento.Centavos < nota.Centavos) {
+        recibo.Tipo = TTipoPagamento::Quitacao;
+    }
+    recibo.SaldoCentavos = pagamento.SaldoApos;
+    recibo.NumeroNota = nota.Numero;
+    recibo.VencimentoNota = nota.DataVencimento;
+    recibo.Parcela = parcela;
+    recibo.Parcelas = parcelas;
+    recibo.PracaPagamento = nota.PracaPagamento;
+    recibo.DataPagamento = pagamento.Data;
+    recibo.CredorNome = nota.CredorNome;
+    recibo.CredorCpfCnpj = nota.CredorCpfCnpj;
+    recibo.MoedaSingular = sMoedaSingular.Texto();
+    recibo.MoedaPlural = sMoedaPlural.Texto();
+    return recibo;
 }

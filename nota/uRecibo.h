@@ -85,6 +85,28 @@ struct TDadosRecibo {
     std::optional<TReimpressaoRecibo> Reimpressao;
 };
 
+struct TDadosNota;
+
+// A recorded payment of a note, as its receipt tells it.
+struct TPagamentoRecibo {
+    int64_t Numero = 0; // the payment's number, which is its receipt's
+    QDate Data;         // the day it was paid
+    int64_t Centavos = 0;
+    // The note's open balance right after the payment was recorded; 0 when
+    // it paid the note off.
+    int64_t SaldoApos = 0;
+};
+
+// The receipt of a payment of the note `nota` (as printed; for a carnê's
+// installment, `parcela` of `parcelas`, else 0 and 0): its number the
+// payment's, the balance as it stood right after it, the note's issuer as
+// who paid and its creditor as who received, the amount in words in the
+// currency the program writes (uMoeda). A payment that leaves a balance is
+// partial; one that leaves none after others settles the note; one of the
+// whole amount pays it in full.
+TDadosRecibo ReciboDoPagamento(const TPagamentoRecibo& pagamento, const TDadosNota& nota,
+                               int parcela, int parcelas);
+
 // Texts of the receipt, with the process's regional settings and the current
 // texts of the resource strings.
 

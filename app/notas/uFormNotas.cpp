@@ -3,9 +3,11 @@
 #include "app/janela/uCentralizar.h"
 #include "app/janela/uEscolhaArquivo.h"
 #include "app/janela/uRelatoJanela.h"
+#include "app/notas/uCelulas.h"
+#include "app/notas/uDialogoHistorico.h"
 #include "app/notas/uDialogoPagamento.h"
+#include "app/notas/uDialogoVencidas.h"
 #include "app/notas/uModeloNotas.h"
-#include "app/notas/uPagamentosJanela.h"
 #include "nota/uMoeda.h"
 #include "platform/core/uRegional.h"
 #include "platform/core/uRelogio.h"
@@ -150,20 +152,8 @@ TformNotas::TformNotas(TRegistro& registro, TNovaNota novaNota, QWidget* pai)
     auto* lblSituacao = new QLabel(sRotuloSituacao.TextoQt(), this);
     lblSituacao->setBuddy(cbxSituacao_);
 
-    tblNotas_ = new QTableView(this);
-    tblNotas_->setObjectName(QStringLiteral("tblNotas"));
-    tblNotas_->setModel(modelo_);
-    tblNotas_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    tblNotas_->setSelectionMode(QAbstractItemView::SingleSelection);
-    tblNotas_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tblNotas_->setAlternatingRowColors(true);
-    tblNotas_->setWordWrap(false);
-    tblNotas_->setTabKeyNavigation(false);
-    tblNotas_->verticalHeader()->hide();
-    tblNotas_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    tblNotas_->verticalHeader()->setDefaultSectionSize(tblNotas_->fontMetrics().height() + 8);
+    tblNotas_ = ListaDeNotas(this, "tblNotas", modelo_);
     QHeaderView* cabecalho = tblNotas_->horizontalHeader();
-    cabecalho->setHighlightSections(false);
     cabecalho->setSortIndicatorShown(true);
     // A third click on a column goes back to the register's own order.
     cabecalho->setSortIndicatorClearable(true);

@@ -1,5 +1,6 @@
 #include "app/notas/uModeloNotas.h"
 
+#include "app/notas/uCelulas.h"
 #include "platform/core/uRegional.h"
 #include "platform/core/uRelogio.h"
 #include "textutil/uDocumentos.h"
@@ -32,14 +33,6 @@ TTabelaRecursos& RecursosModeloNotas() {
 namespace {
 
 const TRegistroRecursos registro(RecursosModeloNotas);
-
-QString Qt8(const std::string& texto) {
-    return QString::fromStdString(texto);
-}
-
-QString Data(const std::optional<QDate>& data) {
-    return data ? Qt8(DataCurta(*data)) : QString();
-}
 
 // The register's column for each of the list's.
 constexpr TColunaNotas ColunasRegistro[TModeloNotas::Colunas] = {

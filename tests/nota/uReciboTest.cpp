@@ -3,6 +3,8 @@
 #include "nota/uRecibo.h"
 
 #include "nota/exemplo/uReciboExemplo.h"
+#include "nota/uDadosNota.h"
+#include "nota/uMoeda.h"
 #include "platform/core/uRegional.h"
 #include "tests/comum/uNomeCaso.h"
 #include "tests/comum/uTroca.h"
@@ -147,6 +149,62 @@ TEST(Recibo, ValorEmAlgarismosEPorExtensoComoNaNota) {
     recibo.MoedaSingular = "Dólar";
     recibo.MoedaPlural = "Dólares";
     EXPECT_EQ(TextoExtensoRecibo(recibo), "DOIS DÓLARES***");
+}
+
+// Which payment makes which receipt: the kind follows the balance the payment
+// left and the note's amount.
+struct TCasoPagamento {
+    std::string Nome;
+    int64_t Centavos;  // paid, of the sample note's R$ 1.500,00
+    int64_t SaldoApos; // the note's balance right after
+    TTipoPagamento Tipo;
+};
+
+class PagamentoRecibo : public testing::TestWithParam<TCasoPagamento> {};
+
+TEST_P(PagamentoRecibo, TipoESaldoDoPagamento) {
+    const TDadosNota nota = NotaExemplo();
+    const TPagamentoRecibo pagamento{7, QDate(2026, 12, 20), GetParam().Centavos,
+                                     GetParam().SaldoApos};
+    const TDadosRecibo recibo = ReciboDoPagamento(pagamento, nota, 0, 0);
+    EXPECT_EQ(recibo.Tipo, GetParam().Tipo);
+    EXPECT_EQ(recibo.SaldoCentavos, GetParam().SaldoApos);
+    EXPECT_EQ(recibo.Centavos, GetParam().Centavos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, PagamentoRecibo,
+    testing::Values(TCasoPagamento{"TodoOValor", 150000, 0, TTipoPagamento::Total},
+                    TCasoPagamento{"Parte", 50000, 100000, TTipoPagamento::Parcial},
+                    // The last centavo open is still a balance.
+                    TCasoPagamento{"TudoMenosUmCentavo", 149999, 1, TTipoPagamento::Parcial},
+                    TCasoPagamento{"SaldoQueQuita", 100000, 0, TTipoPagamento::Quitacao},
+                    TCasoPagamento{"UmCentavoQueQuita", 1, 0, TTipoPagamento::Quitacao}),
+    NomeDoCaso());
+
+// The receipt's other data come from the payment and the note: its number the
+// payment's, the issuer as who paid, the creditor as who received, the
+// installment's place, and the currency the program writes.
+TEST(Recibo, DoPagamentoComOsDadosDaNota) {
+    TDadosNota nota = NotaExemplo();
+    nota.MoedaSingular = "Dólar"; // the note's own names are not the receipt's
+    nota.MoedaPlural = "Dólares";
+    const TDadosRecibo recibo =
+        ReciboDoPagamento({42, QDate(2027, 1, 3), 20000, 130000}, nota, 2, 5);
+    EXPECT_EQ(recibo.Numero, "42");
+    EXPECT_EQ(recibo.PagadorNome, nota.EmitenteNome);
+    EXPECT_EQ(recibo.PagadorCpfCnpj, nota.EmitenteCpfCnpj);
+    EXPECT_EQ(recibo.CredorNome, nota.CredorNome);
+    EXPECT_EQ(recibo.CredorCpfCnpj, nota.CredorCpfCnpj);
+    EXPECT_EQ(recibo.NumeroNota, nota.Numero);
+    EXPECT_EQ(recibo.VencimentoNota, nota.DataVencimento);
+    EXPECT_EQ(recibo.PracaPagamento, nota.PracaPagamento);
+    EXPECT_EQ(recibo.DataPagamento, QDate(2027, 1, 3));
+    EXPECT_EQ(recibo.Parcela, 2);
+    EXPECT_EQ(recibo.Parcelas, 5);
+    EXPECT_EQ(recibo.MoedaSingular, sMoedaSingular.Texto());
+    EXPECT_EQ(recibo.MoedaPlural, sMoedaPlural.Texto());
+    EXPECT_FALSE(recibo.Reimpressao);
 }
 
 } // namespace

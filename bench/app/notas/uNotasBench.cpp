@@ -8,8 +8,9 @@
 //
 // The register is made once in the temporary folder and kept for the next
 // runs; each measure works on a copy of it.
+#include "app/notas/uDialogoHistorico.h"
+#include "app/notas/uDialogoVencidas.h"
 #include "app/notas/uFormNotas.h"
-#include "app/notas/uPagamentosJanela.h"
 #include "platform/core/uRelogio.h"
 #include "registro/uRegistroSqlite.h"
 

@@ -4,10 +4,11 @@
 // buttons with its files and its failures.
 #include "app/janela/uEscolhaArquivo.h"
 #include "app/janela/uRelatoJanela.h"
+#include "app/notas/uDialogoHistorico.h"
 #include "app/notas/uDialogoPagamento.h"
+#include "app/notas/uDialogoVencidas.h"
 #include "app/notas/uFormNotas.h"
 #include "app/notas/uModeloNotas.h"
-#include "app/notas/uPagamentosJanela.h"
 #include "platform/core/uRelogio.h"
 #include "printing/exemplo/uNotaExemplo.h"
 #include "printing/uImpressao.h"
