@@ -15,6 +15,7 @@
 #include "printing/uNota.h"
 #include "tests/app/uJanelaTeste.h"
 #include "tests/comum/uNomeCaso.h"
+#include "tests/comum/uRegistroEncaminhado.h"
 #include "tests/printing/uLeituraPdf.h"
 
 #include <QCheckBox>
@@ -33,6 +34,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <memory>
 #include <utility>
 
 namespace {
@@ -700,51 +702,17 @@ TEST_F(NotasJanelaTeste, NovaNotaPreencheAJanelaPrincipal) {
 
 // A register that records the notes but fails to record a second copy, as a
 // full disk or a locked file makes it.
-class TRegistroSemSegundaVia final : public TRegistro {
+class TRegistroSemSegundaVia final : public TRegistroEncaminhado {
 public:
     explicit TRegistroSemSegundaVia(std::string caminho)
-        : real_(caminho), caminho_(std::move(caminho)) {}
-    std::vector<int64_t> Registrar(const TTrabalhoImpresso& t) override {
-        return real_.Registrar(t);
-    }
+        : TRegistroEncaminhado(std::make_unique<TRegistroSqlite>(caminho)),
+          caminho_(std::move(caminho)) {}
     void RegistrarSegundaVia(int64_t, const std::string&,
                              const std::optional<TNotaMostrada>&) override {
         throw ERegistro(MensagemRegistro(sErroGravarRegistro, caminho_, &sMotivoEmUso));
     }
-    std::optional<TNotaRegistrada> Nota(int64_t id) override { return real_.Nota(id); }
-    std::vector<TNotaRegistrada> Listar(const TFiltroNotas& f, int64_t i, int q) override {
-        return real_.Listar(f, i, q);
-    }
-    TTotaisNotas Totais(const TFiltroNotas& f) override { return real_.Totais(f); }
-    void ParaCada(const TFiltroNotas& f,
-                  const std::function<void(const TNotaRegistrada&)>& a) override {
-        real_.ParaCada(f, a);
-    }
-    std::vector<TCliente> Clientes(const std::string& n, int l) override {
-        return real_.Clientes(n, l);
-    }
-    void CopiarPara(const std::string& c) override { real_.CopiarPara(c); }
-    TResumoCopia ExaminarCopia(const std::string& c) override { return real_.ExaminarCopia(c); }
-    std::string Restaurar(const std::string& c) override { return real_.Restaurar(c); }
-    int64_t RegistrarPagamento(int64_t n, int64_t c, const QDate& d, const std::string& o,
-                               const std::optional<TNotaMostrada>& m) override {
-        return real_.RegistrarPagamento(n, c, d, o, m);
-    }
-    void EstornarPagamento(int64_t p, const std::string& m,
-                           const std::optional<TPagamento>& mostrado) override {
-        real_.EstornarPagamento(p, m, mostrado);
-    }
-    std::optional<TPagamento> Pagamento(int64_t id) override { return real_.Pagamento(id); }
-    std::vector<TPagamento> Pagamentos(int64_t n) override { return real_.Pagamentos(n); }
-    void ParaCadaPagamento(
-        const TFiltroPagamentos& f,
-        const std::function<void(const TPagamento&, const TNotaRegistrada&)>& a) override {
-        real_.ParaCadaPagamento(f, a);
-    }
-    TResumoVencidas ResumoVencidas() override { return real_.ResumoVencidas(); }
 
 private:
-    TRegistroSqlite real_;
     std::string caminho_;
 };
 
