@@ -1,5 +1,6 @@
 #include "app/janela/uRelatoJanela.h"
 
+#include "platform/core/uErros.h"
 #include "platform/gui/uMensagem.h"
 
 #include <QApplication>
@@ -110,6 +111,14 @@ TOpcoesTrabalho OpcoesDaJanela() {
     TOpcoesTrabalho opcoes;
     opcoes.Relato = RelatoDaJanela();
     return opcoes;
+}
+
+std::optional<TImpressaoFeita> SeImpresso(const std::function<TImpressaoFeita()>& imprimir) {
+    try {
+        return imprimir();
+    } catch (const EAbortar&) {
+        return std::nullopt;
+    }
 }
 
 TRelatoEsperaRegistro RelatoEsperaDaJanela(std::chrono::milliseconds aviso) {

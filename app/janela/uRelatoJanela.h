@@ -10,6 +10,8 @@
 #include "registro/uRegistroSqlite.h"
 
 #include <chrono>
+#include <functional>
+#include <optional>
 
 // The texts of the notice (module "urelatojanela").
 TTabelaRecursos& RecursosRelatoJanela();
@@ -21,6 +23,13 @@ TRelatoImpressao RelatoDaJanela();
 
 // A print job's options with the window's relato.
 TOpcoesTrabalho OpcoesDaJanela();
+
+// Runs a print command for a window that records what it printed: the job
+// that went out, or none when the command ended through its silent abort
+// (EAbortar: the print dialog cancelled, or no printer to offer, said
+// already), so that what the caller does next runs only for a job that
+// printed. Any other error passes on.
+std::optional<TImpressaoFeita> SeImpresso(const std::function<TImpressaoFeita()>& imprimir);
 
 // The register's waits as the windows tell them: each step runs the events
 // but the user's (the windows paint, a key waits), under the busy cursor;

@@ -60,12 +60,15 @@ std::pair<TPagamento, TNotaRegistrada> PagamentoENota(TRegistro& registro, int64
 
 } // namespace
 
-void ImprimirReciboDoPagamento(TRegistro& registro, int64_t pagamento) {
+bool ImprimirReciboDoPagamento(TRegistro& registro, int64_t pagamento) {
     const auto [recebido, nota] = PagamentoENota(registro, pagamento);
-    ImprimirRecibos({ReciboDoPagamento(recebido, nota)}, OpcoesDaJanela());
+    return SeImpresso([&] {
+               return ImprimirRecibos({ReciboDoPagamento(recebido, nota)}, OpcoesDaJanela());
+           })
+        .has_value();
 }
 
-void ImprimirSegundaViaRecibo(TRegistro& registro, int64_t pagamento) {
+bool ImprimirSegundaViaRecibo(TRegistro& registro, int64_t pagamento) {
     const auto [recebido, nota] = PagamentoENota(registro, pagamento);
     if (recebido.Estorno) {
         throw ERegistro(
@@ -73,8 +76,9 @@ void ImprimirSegundaViaRecibo(TRegistro& registro, int64_t pagamento) {
                 .arg(QString::number(recebido.Id), Data(recebido.Estorno->EstornadoEm.date()))
                 .toStdString());
     }
-    ImprimirRecibos({SegundaViaDoRecibo(recebido, nota, registro.Pagamentos(nota.Id), Hoje())},
-                    OpcoesDaJanela());
+    const TDadosRecibo segunda =
+        SegundaViaDoRecibo(recebido, nota, registro.Pagamentos(nota.Id), Hoje());
+    return SeImpresso([&] { return ImprimirRecibos({segunda}, OpcoesDaJanela()); }).has_value();
 }
 
 TDialogoHistorico::TDialogoHistorico(TRegistro& registro, int64_t nota, QWidget* pai)

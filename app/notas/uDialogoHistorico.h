@@ -20,14 +20,15 @@ class QTableWidget;
 TDadosRecibo SegundaViaDoRecibo(const TPagamento& pagamento, const TNotaRegistrada& nota,
                                 const std::vector<TPagamento>& pagamentos, const QDate& hoje);
 
-// Prints the receipt of the recorded payment through the print command. A
-// cancel ends silently; a job that does not go out ends in the print
-// command's EErro, the payment still recorded.
-void ImprimirReciboDoPagamento(TRegistro& registro, int64_t pagamento);
+// Prints the receipt of the recorded payment through the print command;
+// true when it went out. A cancel answers false, with nothing said
+// (SeImpresso); a job that does not go out ends in the print command's EErro,
+// the payment still recorded.
+bool ImprimirReciboDoPagamento(TRegistro& registro, int64_t pagamento);
 // Prints the receipt again, as SegundaViaDoRecibo makes it today from the
 // register as it is now, in the same way; ERegistro, and nothing printed,
 // for a payment reversed meanwhile (by another copy of the program).
-void ImprimirSegundaViaRecibo(TRegistro& registro, int64_t pagamento);
+bool ImprimirSegundaViaRecibo(TRegistro& registro, int64_t pagamento);
 
 // The payments of one note, in the order recorded, each with its reversal.
 class TDialogoHistorico : public QDialog {

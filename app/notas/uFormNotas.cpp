@@ -456,10 +456,15 @@ void TformNotas::btnSegundaViaClick() {
     dados.MoedaSingular = sMoedaSingular.Texto();
     dados.MoedaPlural = sMoedaPlural.Texto();
     dados.Marca = MarcaSegundaVia;
-    // A cancel ends here, silently; a job the printer refused, with its message.
-    const TImpressaoFeita feita = ImprimirNota(dados, OpcoesDaJanela());
+    // Only a copy that went out is recorded: a cancel ends here, silently; a
+    // job the printer refused, with its message.
+    const std::optional<TImpressaoFeita> feita =
+        SeImpresso([&] { return ImprimirNota(dados, OpcoesDaJanela()); });
+    if (!feita) {
+        return;
+    }
     try {
-        registro_.RegistrarSegundaVia(nota.Id, feita.Destino.toStdString(), NotaMostrada(nota));
+        registro_.RegistrarSegundaVia(nota.Id, feita->Destino.toStdString(), NotaMostrada(nota));
     } catch (const ERegistro& erro) {
         MostrarMensagem(TextoNaoRegistrado(erro, 1));
     }
@@ -491,8 +496,7 @@ void TformNotas::btnPagamentoClick() {
     // The payment shows in the list before the receipt is asked for: a
     // receipt that does not print (said by the print command) leaves it so.
     Recarregar();
-    if (recibo) {
-        ImprimirReciboDoPagamento(registro_, *pagamento);
+    if (recibo && ImprimirReciboDoPagamento(registro_, *pagamento)) {
         VoltarALista();
     }
 }

@@ -225,10 +225,14 @@ void TDialogoCarne::btnImprimirClick() {
     }
     // A cancel in the print dialog ends here, silently, and leaves this dialog open.
     const int porPagina = Opcoes().NotasPorPagina;
-    const TImpressaoFeita feita = ImprimirCarne(notas, porPagina, OpcoesDaJanela());
+    const std::optional<TImpressaoFeita> feita =
+        SeImpresso([&] { return ImprimirCarne(notas, porPagina, OpcoesDaJanela()); });
+    if (!feita) {
+        return;
+    }
     // Installment k lies on page (k - 1) / porPagina + 1.
-    impresso_ = TrabalhoCarne(notas, feita.Destino.toStdString(), [&](int k) {
-        return feita.Paginas.isEmpty() || feita.Paginas.contains((k - 1) / porPagina + 1);
+    impresso_ = TrabalhoCarne(notas, feita->Destino.toStdString(), [&](int k) {
+        return feita->Paginas.isEmpty() || feita->Paginas.contains((k - 1) / porPagina + 1);
     });
     accept();
 }

@@ -199,10 +199,13 @@ void TformPrincipal::btnSairClick() {
 
 void TformPrincipal::btnImprimirClick() {
     if (ConferirParaImprimir(false)) {
-        // A cancel or a refused job ends in the print command: nothing is recorded.
+        // Only a note that went out is recorded: a cancel ends here, silently;
+        // a refused job, in the print command's error.
         const TDadosNota nota = DadosNota();
-        const TImpressaoFeita feita = ImprimirNota(nota, OpcoesDaJanela());
-        RegistrarImpresso(Registro(), TrabalhoAvulso(nota, feita.Destino.toStdString()));
+        if (const std::optional<TImpressaoFeita> feita =
+                SeImpresso([&] { return ImprimirNota(nota, OpcoesDaJanela()); })) {
+            RegistrarImpresso(Registro(), TrabalhoAvulso(nota, feita->Destino.toStdString()));
+        }
     }
 }
 
