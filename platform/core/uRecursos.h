@@ -12,26 +12,24 @@
 // being lower case) and the strings of a table in declaration order. That
 // order is fixed whatever order the tables were registered in.
 //
-// How a module declares its table (here the main window's):
+// How a module declares its table (here the currency's names):
 //
-//     // uFormPrincipal.h
+//     // uMoeda.h
 //     #include "platform/core/uRecursos.h"
-//     TTabelaRecursos& RecursosFormPrincipal();
-//     inline constexpr TRecursoTexto sHomePage{RecursosFormPrincipal, "shomepage"};
-//     inline constexpr TRecursoTexto sMoedaSingular{RecursosFormPrincipal, "smoedasingular"};
-//     inline constexpr TRecursoTexto sMoedaPlural{RecursosFormPrincipal, "smoedaplural"};
+//     TTabelaRecursos& RecursosMoeda();
+//     inline constexpr TRecursoTexto sMoedaSingular{RecursosMoeda, "smoedasingular"};
+//     inline constexpr TRecursoTexto sMoedaPlural{RecursosMoeda, "smoedaplural"};
 //
-//     // uFormPrincipal.cpp
-//     TTabelaRecursos& RecursosFormPrincipal() {
-//         static TTabelaRecursos tabela("uformprincipal", {
-//             {"shomepage", "https://www.example.com/?campanha=quiravel"},
+//     // uMoeda.cpp
+//     TTabelaRecursos& RecursosMoeda() {
+//         static TTabelaRecursos tabela("umoeda", {
 //             {"smoedasingular", "Real"},
 //             {"smoedaplural", "Reais"},
 //         });
 //         return tabela;
 //     }
 //     namespace {
-//     const TRegistroRecursos registro(RecursosFormPrincipal);
+//     const TRegistroRecursos registro(RecursosMoeda);
 //     }
 //
 //     // wherever the message is used:
