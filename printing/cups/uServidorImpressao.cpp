@@ -3,13 +3,12 @@
 #include "printing/uServidorImpressao.h"
 
 #include "platform/core/uErros.h"
+#include "printing/cups/uBibliotecaCups.h"
 #include "printing/cups/uRetransmissor.h"
 
 #include <QEventLoop>
 #include <QPrinter>
 #include <QTimer>
-
-#include <cups/cups.h>
 
 #include <algorithm>
 #include <mutex>
@@ -45,13 +44,13 @@ int Desistir(http_t*, void*) {
 }
 
 // The server's printers from its answer to CUPS-Get-Printers.
-QStringList NomesDasImpressoras(ipp_t* resposta) {
+QStringList NomesDasImpressoras(const TBibliotecaCups* cups, ipp_t* resposta) {
     QStringList nomes;
-    for (ipp_attribute_t* a = ippFirstAttribute(resposta); a != nullptr;
-         a = ippNextAttribute(resposta)) {
-        const char* nome = ippGetName(a);
+    for (ipp_attribute_t* a = cups->ippFirstAttribute(resposta); a != nullptr;
+         a = cups->ippNextAttribute(resposta)) {
+        const char* nome = cups->ippGetName(a);
         if (nome != nullptr && std::string_view(nome) == "printer-name") {
-            nomes.append(QString::fromUtf8(ippGetString(a, 0, nullptr)));
+            nomes.append(QString::fromUtf8(cups->ippGetString(a, 0, nullptr)));
         }
     }
     return nomes;
@@ -60,6 +59,10 @@ QStringList NomesDasImpressoras(ipp_t* resposta) {
 } // namespace
 
 TSondagem PerguntarAoServidor(std::chrono::milliseconds limite) {
+    const TBibliotecaCups* cups = BibliotecaCups();
+    if (cups == nullptr) {
+        return {TEstadoServidor::Ausente, std::nullopt}; // no client, no server to reach
+    }
     using TRelogio = std::chrono::steady_clock;
     const auto prazo = TRelogio::now() + limite;
     const auto resta = [&prazo] {
@@ -68,8 +71,9 @@ TSondagem PerguntarAoServidor(std::chrono::milliseconds limite) {
                    .count()));
     };
     int cancelar = 0;
-    http_t* conexao = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                                   static_cast<int>(limite.count()), &cancelar);
+    http_t* conexao =
+        cups->httpConnect2(cups->cupsServer(), cups->ippPort(), nullptr, AF_UNSPEC,
+                           cups->cupsEncryption(), 1, static_cast<int>(limite.count()), &cancelar);
     if (conexao == nullptr) {
         // A refused connection or a missing socket fails at once; only a
         // connection that hangs takes the whole bound.
@@ -81,50 +85,50 @@ TSondagem PerguntarAoServidor(std::chrono::milliseconds limite) {
     // The request by hand rather than through cupsDoRequest, whose own waits
     // (a second for an interim answer, then the timeout again) would add up
     // past the bound. Every wait below gives up when the bound is reached.
-    ipp_t* pedido = ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
-    ippAddString(pedido, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
-                 "printer-name");
-    httpSetTimeout(conexao, std::max(resta(), 1) / 1000.0, Desistir, nullptr);
-    httpClearFields(conexao);
-    httpSetField(conexao, HTTP_FIELD_CONTENT_TYPE, "application/ipp");
-    httpSetLength(conexao, ippLength(pedido));
-    bool enviado = httpPost(conexao, "/") == 0;
+    ipp_t* pedido = cups->ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
+    cups->ippAddString(pedido, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                       "printer-name");
+    cups->httpSetTimeout(conexao, std::max(resta(), 1) / 1000.0, Desistir, nullptr);
+    cups->httpClearFields(conexao);
+    cups->httpSetField(conexao, HTTP_FIELD_CONTENT_TYPE, "application/ipp");
+    cups->httpSetLength(conexao, cups->ippLength(pedido));
+    bool enviado = cups->httpPost(conexao, "/") == 0;
     while (enviado) {
-        const ipp_state_t estado = ippWrite(conexao, pedido);
+        const ipp_state_t estado = cups->ippWrite(conexao, pedido);
         if (estado == IPP_STATE_DATA) {
             break;
         }
         enviado = estado != IPP_STATE_ERROR;
     }
-    ippDelete(pedido);
+    cups->ippDelete(pedido);
 
     TSondagem sondagem;
     http_status_t http = HTTP_STATUS_ERROR;
     if (enviado) {
         http = HTTP_STATUS_CONTINUE;
-        while (http == HTTP_STATUS_CONTINUE && resta() > 0 && httpWait(conexao, resta())) {
-            http = httpUpdate(conexao);
+        while (http == HTTP_STATUS_CONTINUE && resta() > 0 && cups->httpWait(conexao, resta())) {
+            http = cups->httpUpdate(conexao);
         }
     }
     if (http == HTTP_STATUS_OK) {
-        ipp_t* resposta = ippNew();
+        ipp_t* resposta = cups->ippNew();
         ipp_state_t estado = IPP_STATE_IDLE;
         while (estado != IPP_STATE_DATA && estado != IPP_STATE_ERROR) {
-            estado = ippRead(conexao, resposta);
+            estado = cups->ippRead(conexao, resposta);
         }
         if (estado == IPP_STATE_DATA) {
             sondagem.Estado = TEstadoServidor::Responde;
             // A server without printers says it has found none.
-            const int status = ippGetStatusCode(resposta);
+            const int status = cups->ippGetStatusCode(resposta);
             if (status < Ipp::PrimeiroErro || status == Ipp::NaoEncontrado) {
-                sondagem.Impressoras = NomesDasImpressoras(resposta);
+                sondagem.Impressoras = NomesDasImpressoras(cups, resposta);
             }
         }
-        ippDelete(resposta);
+        cups->ippDelete(resposta);
     } else if (http != HTTP_STATUS_CONTINUE && http != HTTP_STATUS_ERROR) {
         sondagem.Estado = TEstadoServidor::Responde; // it answered, with an HTTP error
     }
-    httpClose(conexao);
+    cups->httpClose(conexao);
     return sondagem;
 }
 
@@ -166,7 +170,12 @@ TSondagem SondarServidor(std::chrono::milliseconds limite, const TRelatoImpressa
 TEnvio RespostaDoEnvio() {
     // The library keeps, per thread, the status of the last request: the job's
     // submission is the last one the print engine made when the job ended.
-    return {cupsLastError(), QString::fromUtf8(cupsLastErrorString())};
+    // Without the library no job reached a server.
+    const TBibliotecaCups* cups = BibliotecaCups();
+    if (cups == nullptr) {
+        return {};
+    }
+    return {cups->cupsLastError(), QString::fromUtf8(cups->cupsLastErrorString())};
 }
 
 namespace {
@@ -227,9 +236,11 @@ TComandoServidor::TComandoServidor(std::size_t notas, std::chrono::milliseconds 
         d_->Servidor = ServidorInexistente;
         break;
     case TEstadoServidor::Responde: {
+        // Only a server reached through the library answers.
+        const TBibliotecaCups* cups = BibliotecaCups();
         TDados* dados = d_.get();
         d_->Retransmissor =
-            std::make_unique<TRetransmissor>(cupsServer(), ippPort(), limite, [dados] {
+            std::make_unique<TRetransmissor>(cups->cupsServer(), cups->ippPort(), limite, [dados] {
                 QMetaObject::invokeMethod(
                     &dados->Receptor,
                     [dados] {
@@ -244,16 +255,16 @@ TComandoServidor::TComandoServidor(std::size_t notas, std::chrono::milliseconds 
         break;
     }
     }
-    if (!d_->Servidor.empty()) {
-        cupsSetServer(d_->Servidor.c_str());
+    if (const TBibliotecaCups* cups = BibliotecaCups(); cups != nullptr && !d_->Servidor.empty()) {
+        cups->cupsSetServer(d_->Servidor.c_str());
     }
     d_->Anterior = std::exchange(comandoAtual, this);
 }
 
 TComandoServidor::~TComandoServidor() {
     comandoAtual = d_->Anterior;
-    if (!d_->Servidor.empty()) {
-        cupsSetServer(nullptr); // back to the one the environment names
+    if (const TBibliotecaCups* cups = BibliotecaCups(); cups != nullptr && !d_->Servidor.empty()) {
+        cups->cupsSetServer(nullptr); // back to the one the environment names
     }
 }
 
@@ -333,16 +344,20 @@ TComandoServidor::TAvisosImediatos::~TAvisosImediatos() {
 }
 
 TComandoServidor::TNaThread::TNaThread(const TComandoServidor& comando) {
+    const TBibliotecaCups* cups = BibliotecaCups();
+    if (cups == nullptr) {
+        return;
+    }
     // Qt asks for passwords with a dialog, which only the window's thread may show.
-    cupsSetPasswordCB2(SemSenha, nullptr);
+    cups->cupsSetPasswordCB2(SemSenha, nullptr);
     if (!comando.d_->Servidor.empty()) {
-        cupsSetServer(comando.d_->Servidor.c_str());
+        cups->cupsSetServer(comando.d_->Servidor.c_str());
         apontada_ = true;
     }
 }
 
 TComandoServidor::TNaThread::~TNaThread() {
     if (apontada_) {
-        cupsSetServer(nullptr);
+        BibliotecaCups()->cupsSetServer(nullptr);
     }
 }
