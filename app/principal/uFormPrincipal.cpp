@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -38,6 +39,16 @@
 // otherwise leave out of the program.
 static void IniciarFiguras() {
     Q_INIT_RESOURCE(figuras);
+}
+
+// One of the window's pictures (a bitmap, or the icon's PNG), read by Qt's own
+// reader of its format. A reader left to find the format, even one told it,
+// first asks every image plugin whether it knows the file, loading each (and
+// libjpeg) at start.
+static QImage Figura(const QString& caminho, const char* formato = "bmp") {
+    QImageReader leitor(caminho, formato);
+    leitor.setAutoDetectImageFormat(false);
+    return leitor.read();
 }
 
 TTabelaRecursos& RecursosFormPrincipal() {
@@ -91,9 +102,11 @@ TformPrincipal::TformPrincipal(QWidget* pai)
       ui_(std::make_unique<Ui::TformPrincipal>()) {
     IniciarFiguras();
     ui_->setupUi(this);
+    ui_->Image1->setPixmap(QPixmap::fromImage(Figura(QStringLiteral(":/figuras/faixa.bmp"))));
     projetado_ = size();
     MontarRolagem();
-    setWindowIcon(QIcon(QStringLiteral(":/figuras/quiravel.png")));
+    setWindowIcon(
+        QIcon(QPixmap::fromImage(Figura(QStringLiteral(":/figuras/quiravel.png"), "png"))));
     setSizeGripEnabled(false);
 
     const QFont fonte = FonteDaJanela();
@@ -107,10 +120,10 @@ TformPrincipal::TformPrincipal(QWidget* pai)
     memo.setColor(QPalette::Base, memo.color(QPalette::Button));
     ui_->mmoValorExtenso->setPalette(memo);
 
-    ui_->btnImprimir->DefinirGlifo(QImage(QStringLiteral(":/figuras/imprimir.bmp")));
-    ui_->btnSair->DefinirGlifo(QImage(QStringLiteral(":/figuras/sair.bmp")));
-    ui_->btnCarne->DefinirGlifo(QImage(QStringLiteral(":/figuras/carne.bmp")));
-    ui_->btnNotas->DefinirGlifo(QImage(QStringLiteral(":/figuras/notas.bmp")));
+    ui_->btnImprimir->DefinirGlifo(Figura(QStringLiteral(":/figuras/imprimir.bmp")));
+    ui_->btnSair->DefinirGlifo(Figura(QStringLiteral(":/figuras/sair.bmp")));
+    ui_->btnCarne->DefinirGlifo(Figura(QStringLiteral(":/figuras/carne.bmp")));
+    ui_->btnNotas->DefinirGlifo(Figura(QStringLiteral(":/figuras/notas.bmp")));
 
     // Every handler runs inside the default error handler: no error crosses the event loop.
     auto ligar = [this](auto* origem, auto sinal, void (TformPrincipal::*manipulador)()) {
