@@ -7,6 +7,7 @@
 #include "platform/core/uRelogio.h"
 #include "registro/uRegistroSqlite.h"
 #include "tests/comum/uNomeCaso.h"
+#include "tests/comum/uProcessoTeste.h"
 #include "tests/comum/uTroca.h"
 #include "tests/registro/uRegistroTeste.h"
 #include "tests/registro/uVersoesAntigas.h"
@@ -251,42 +252,6 @@ TEST(SomenteLeitura, RegistroDeOutroUsuarioSemPermissao) {
 // --- In another process ---------------------------------------------------------
 
 constexpr int kErroEsperado = 10;
-
-// A child process, killed and waited for if the test ends first.
-struct TFilho {
-    pid_t Pid = -1;
-    ~TFilho() {
-        if (Pid > 0) {
-            ::kill(Pid, SIGKILL);
-            ::waitpid(Pid, nullptr, 0);
-        }
-    }
-    int Esperar() {
-        int status = 0;
-        ::waitpid(Pid, &status, 0);
-        Pid = -1;
-        return status;
-    }
-};
-
-// A pipe whose two ends close with it.
-struct TCano {
-    int Fd[2] = {-1, -1};
-    TCano() { EXPECT_EQ(::pipe(Fd), 0); }
-    ~TCano() {
-        for (const int fd : Fd) {
-            if (fd >= 0) {
-                ::close(fd);
-            }
-        }
-    }
-    void Escrever() const { EXPECT_EQ(::write(Fd[1], "x", 1), 1); }
-    // Waits for a byte; false when the other end closed first.
-    bool Ler() const {
-        char c = 0;
-        return ::read(Fd[0], &c, 1) == 1;
-    }
-};
 
 // Disk full, for real: in a child process with a mount namespace of its
 // own, a small file system in memory holds the register, filled but for a

@@ -11,6 +11,7 @@
 #include "platform/core/uRelogio.h"
 #include "registro/uRegistroSqlite.h"
 #include "tests/comum/uNomeCaso.h"
+#include "tests/comum/uProcessoTeste.h"
 #include "tests/comum/uTroca.h"
 #include "tests/registro/uRegistroTeste.h"
 
@@ -84,39 +85,6 @@ struct TPastaPendentes {
     std::string Caminho = Registro.Pasta.Caminho("quiravel-pendentes.ini");
     TPastaPendentes() {
         TRegistroSqlite(Registro.Caminho).Registrar(Avulsa(NotaDe("1", "Ana", "", 1000)));
-    }
-};
-
-struct TFilho {
-    pid_t Pid = -1;
-    ~TFilho() {
-        if (Pid > 0) {
-            ::kill(Pid, SIGKILL);
-            ::waitpid(Pid, nullptr, 0);
-        }
-    }
-    int Esperar() {
-        int status = 0;
-        ::waitpid(Pid, &status, 0);
-        Pid = -1;
-        return status;
-    }
-};
-
-struct TCano {
-    int Fd[2] = {-1, -1};
-    TCano() { EXPECT_EQ(::pipe(Fd), 0); }
-    ~TCano() {
-        for (const int fd : Fd) {
-            if (fd >= 0) {
-                ::close(fd);
-            }
-        }
-    }
-    void Escrever() const { EXPECT_EQ(::write(Fd[1], "x", 1), 1); }
-    bool Ler() const {
-        char c = 0;
-        return ::read(Fd[0], &c, 1) == 1;
     }
 };
 
