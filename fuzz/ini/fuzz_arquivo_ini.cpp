@@ -14,6 +14,7 @@
 // file, which must read as the bytes did and, after the same write, hold
 // exactly the text written in memory.
 
+#include "fuzz/comum/uFuzzArquivos.h"
 #include "platform/core/uArquivoIni.h"
 #include "platform/core/uCodigoPagina.h"
 
@@ -34,46 +35,10 @@
 
 namespace {
 
-void Exigir(bool condicao, const char* oQue) {
-    if (!condicao) {
-        std::fprintf(stderr, "falhou: %s\n", oQue);
-        std::abort();
-    }
-}
-
-// A folder of this run, on a memory file system when there is one, removed
-// at exit (the text outlives every static destructor).
-const std::string& Pasta() {
-    static const std::string& pasta = *new std::string([] {
-        std::string modelo =
-            (access("/dev/shm", W_OK) == 0 ? std::string("/dev/shm") : std::string("/tmp")) +
-            "/quiravel-fuzz-XXXXXX";
-        Exigir(mkdtemp(modelo.data()) != nullptr, "pasta temporária");
-        std::atexit([] { std::filesystem::remove_all(Pasta()); });
-        return modelo;
-    }());
-    return pasta;
-}
-
-void GravarBytes(const std::string& caminho, std::string_view bytes) {
-    const int fd = open(caminho.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    Exigir(fd >= 0, "abrir a entrada");
-    Exigir(write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()),
-           "gravar a entrada");
-    close(fd);
-}
-
-std::string LerBytes(const std::string& caminho) {
-    std::string bytes;
-    const int fd = open(caminho.c_str(), O_RDONLY | O_CLOEXEC);
-    Exigir(fd >= 0, "abrir o arquivo gravado");
-    char bloco[4096];
-    for (ssize_t n; (n = read(fd, bloco, sizeof bloco)) > 0;) {
-        bytes.append(bloco, static_cast<std::size_t>(n));
-    }
-    close(fd);
-    return bytes;
-}
+using fuzz::Exigir;
+using fuzz::GravarBytes;
+using fuzz::LerBytes;
+using fuzz::Pasta;
 
 // What reading gives back for a value the program wrote: no line breaks,
 // trimmed, without enclosing quotes, then through the encoding guesser.

@@ -9,25 +9,15 @@
 // every text a user may type (quotes, ";", "=", "%", blanks at the ends,
 // accents, an emoji) and a carnê of three installments.
 
+#include "fuzz/comum/uFuzzArquivos.h"
 #include "registro/uPendentes.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace {
-
-void Exigir(bool condicao, const char* oQue) {
-    if (!condicao) {
-        std::fprintf(stderr, "falhou: %s\n", oQue);
-        std::abort();
-    }
-}
-
-} // namespace
+using fuzz::Exigir;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
     const std::string_view bytes(reinterpret_cast<const char*>(dados), tamanho);

@@ -9,61 +9,18 @@
 // notes, a carnê, payments and a reversal), so that the fuzzer starts from
 // files that pass and mutates them into every way of failing.
 
+#include "fuzz/comum/uFuzzArquivos.h"
 #include "registro/uRegistroSqlite.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
 
-namespace {
-
-void Exigir(bool condicao, const char* oQue) {
-    if (!condicao) {
-        std::fprintf(stderr, "falhou: %s\n", oQue);
-        std::abort();
-    }
-}
-
-// A folder of this run, on a memory file system when there is one, removed
-// at exit (the text outlives every static destructor).
-const std::string& Pasta() {
-    static const std::string& pasta = *new std::string([] {
-        std::string modelo =
-            (access("/dev/shm", W_OK) == 0 ? std::string("/dev/shm") : std::string("/tmp")) +
-            "/quiravel-fuzz-XXXXXX";
-        Exigir(mkdtemp(modelo.data()) != nullptr, "pasta temporária");
-        std::atexit([] { std::filesystem::remove_all(Pasta()); });
-        return modelo;
-    }());
-    return pasta;
-}
-
-void GravarBytes(const std::string& caminho, std::string_view bytes) {
-    const int fd = open(caminho.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    Exigir(fd >= 0, "abrir a entrada");
-    std::size_t escritos = 0;
-    while (escritos < bytes.size()) {
-        const ssize_t n = write(fd, bytes.data() + escritos, bytes.size() - escritos);
-        Exigir(n > 0, "gravar a entrada");
-        escritos += static_cast<std::size_t>(n);
-    }
-    Exigir(close(fd) == 0, "fechar a entrada");
-}
-
-std::string LerBytes(const std::string& caminho) {
-    std::ifstream arquivo(caminho, std::ios::binary);
-    return {std::istreambuf_iterator<char>(arquivo), std::istreambuf_iterator<char>()};
-}
-
-} // namespace
+using fuzz::Exigir;
+using fuzz::GravarBytes;
+using fuzz::LerBytes;
+using fuzz::Pasta;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
     const std::string_view bytes(reinterpret_cast<const char*>(dados), tamanho);
