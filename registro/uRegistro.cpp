@@ -160,14 +160,7 @@ bool MesmaNota(const TNotaRegistrada& registrada, const TNotaMostrada& mostrada)
 }
 
 TSituacao SituacaoNota(const TNotaRegistrada& nota, const QDate& hoje) {
-    const std::optional<QDate>& vencimento = nota.Dados.DataVencimento;
-    if (nota.Saldo() <= 0) {
-        return TSituacao::Paga;
-    }
-    if (vencimento && *vencimento < hoje) {
-        return TSituacao::Vencida;
-    }
-    return nota.Pago > 0 ? TSituacao::PagaEmParte : TSituacao::EmAberto;
+    return Situacao(nota.Dados.Centavos, nota.Pago, nota.Dados.DataVencimento, hoje);
 }
 
 std::string TextoSituacao(TSituacao situacao) {
@@ -185,14 +178,7 @@ std::string TextoSituacao(TSituacao situacao) {
 }
 
 int DiasAtraso(const TNotaRegistrada& nota, const QDate& hoje) {
-    if (SituacaoNota(nota, hoje) != TSituacao::Vencida) {
-        return 0;
-    }
-    return static_cast<int>(nota.Dados.DataVencimento->daysTo(hoje));
-}
-
-int FaixaAtraso(int dias) {
-    return std::clamp((dias - 1) / 30, 0, FaixasAtraso - 1);
+    return DiasAtraso(nota.Dados.Centavos, nota.Pago, nota.Dados.DataVencimento, hoje);
 }
 
 TFiltroNotas FiltroVencidas() {

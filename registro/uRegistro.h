@@ -26,6 +26,7 @@
 #include "nota/uDadosNota.h"
 #include "platform/core/uErros.h"
 #include "platform/core/uRecursos.h"
+#include "registro/uSituacao.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -117,27 +118,13 @@ TNotaMostrada NotaMostrada(const TNotaRegistrada& nota);
 // Whether the register's note is the one shown (number, issuer and amount).
 bool MesmaNota(const TNotaRegistrada& registrada, const TNotaMostrada& mostrada);
 
-// A note's situation on a day.
-enum class TSituacao {
-    EmAberto,    // with nothing paid, not yet due or payable on demand (no due date)
-    Vencida,     // with a balance, the day after its due date and later
-    PagaEmParte, // with a balance and something paid, not overdue
-    Paga,        // nothing left to pay
-};
-// A note with a balance is overdue from the day after its due date (paid on
-// the due date it is paid on time); one without a due date is payable on
-// demand and never overdue.
+// The note's situation on a day (uSituacao.h tells the rule).
 TSituacao SituacaoNota(const TNotaRegistrada& nota, const QDate& hoje);
 // "Em aberto", "Vencida", "Paga em parte", "Paga".
 std::string TextoSituacao(TSituacao situacao);
 // How many days late an overdue note is on that day (1 the day after its due
 // date); 0 when it is not overdue.
 int DiasAtraso(const TNotaRegistrada& nota, const QDate& hoje);
-
-// The notes a list shows by their situation today. The first ones answer
-// each to its TSituacao; AReceber is every note with a balance (in the
-// situations EmAberto, Vencida and PagaEmParte).
-enum class TFiltroSituacao { Todas, EmAberto, Vencidas, PagasEmParte, Pagas, AReceber };
 
 // The columns a list may be sorted by.
 enum class TColunaNotas {
@@ -188,12 +175,6 @@ struct TCliente {
     std::string Endereco;
     bool operator==(const TCliente&) const = default;
 };
-
-// The overdue notes by how late they are today: 1 to 30 days, 31 to 60, 61 to
-// 90, over 90.
-inline constexpr int FaixasAtraso = 4;
-// The faixa of a note `dias` days late (from 1): 0 to FaixasAtraso - 1.
-int FaixaAtraso(int dias);
 
 // A customer who owes an overdue note, with what it owes.
 struct TDevedor {

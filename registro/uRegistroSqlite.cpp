@@ -1342,6 +1342,9 @@ struct TFiltroSql {
     }
 };
 
+// The columns of the note n that its situation reads.
+const TColunasSituacao kNota = ColunasSituacao(QStringLiteral("n."));
+
 bool TemDigito(const std::string& texto) {
     return std::any_of(texto.begin(), texto.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
@@ -1367,28 +1370,7 @@ TFiltroSql FiltroSql(const TFiltroNotas& filtro, const QDate& hoje) {
         sql.Valores.emplace_back(QStringLiteral(":documento"), documento);
         sql.Valores.emplace_back(QStringLiteral(":fim"), FimPrefixo(texto));
     }
-    // As SituacaoNota tells them.
-    const QString aVencer = QStringLiteral("(n.vencimento IS NULL OR n.vencimento >= :hoje)");
-    switch (filtro.Situacao) {
-    case TFiltroSituacao::Todas:
-        sql.Situacao = QStringLiteral("1");
-        break;
-    case TFiltroSituacao::EmAberto:
-        sql.Situacao = aVencer + QStringLiteral(" AND n.pago = 0 AND n.pago < n.centavos");
-        break;
-    case TFiltroSituacao::Vencidas:
-        sql.Situacao = QStringLiteral("n.vencimento < :hoje AND n.pago < n.centavos");
-        break;
-    case TFiltroSituacao::PagasEmParte:
-        sql.Situacao = aVencer + QStringLiteral(" AND n.pago > 0 AND n.pago < n.centavos");
-        break;
-    case TFiltroSituacao::Pagas:
-        sql.Situacao = QStringLiteral("n.pago >= n.centavos");
-        break;
-    case TFiltroSituacao::AReceber:
-        sql.Situacao = QStringLiteral("n.pago < n.centavos");
-        break;
-    }
+    sql.Situacao = SqlSituacao::DoFiltro(filtro.Situacao, kNota);
     const QString sentido = filtro.Decrescente ? QStringLiteral(" DESC") : QStringLiteral(" ASC");
     switch (filtro.Ordem) {
     case TColunaNotas::Impressao:
@@ -1425,13 +1407,10 @@ TFiltroSql FiltroSql(const TFiltroNotas& filtro, const QDate& hoje) {
         sql.Ordem = QStringLiteral("n.centavos") + sentido;
         break;
     case TColunaNotas::Situacao:
-        sql.Ordem = QStringLiteral("CASE WHEN n.pago >= n.centavos THEN 0"
-                                   " WHEN n.vencimento < :hoje THEN 3"
-                                   " WHEN n.pago > 0 THEN 1 ELSE 2 END") +
-                    sentido;
+        sql.Ordem = SqlSituacao::Ordem(kNota) + sentido;
         break;
     case TColunaNotas::Saldo:
-        sql.Ordem = QStringLiteral("n.centavos - n.pago") + sentido;
+        sql.Ordem = SqlSituacao::Saldo(kNota) + sentido;
         break;
     }
     if (!sql.OrdemDaLista) {
@@ -1476,8 +1455,9 @@ struct TSomas {
 // The SQL of the sums of the notes n (or, with prefix "e.", of the sums kept).
 const QString kSomasDeNotas =
     QStringLiteral("count(*), coalesce(sum(n.centavos), 0), coalesce(sum(n.pago), 0), "
-                   "count(*) FILTER (WHERE n.pago >= n.centavos), "
-                   "coalesce(sum(n.centavos) FILTER (WHERE n.pago >= n.centavos), 0)");
+                   "count(*) FILTER (WHERE %1), "
+                   "coalesce(sum(n.centavos) FILTER (WHERE %1), 0)")
+        .arg(SqlSituacao::Quitada(kNota));
 QString SomasGuardadas(const QString& tabela) {
     return QStringLiteral("coalesce(sum(%1.notas), 0), coalesce(sum(%1.centavos), 0), "
                           "coalesce(sum(%1.pago), 0), coalesce(sum(%1.pagas), 0), "
@@ -1527,11 +1507,14 @@ TSomas SomasDoTexto(TConexaoSqlite& conexao, const TFiltroSql& sql) {
 
 // The notes not overdue today whatever they have paid: those not yet due
 // and those without a due date, which are few next to the overdue.
-const QString kAVencer =
-    QStringLiteral("(SELECT emitente_id, cliente_id, numero_busca, centavos, pago FROM notas"
-                   " WHERE vencimento IS NULL UNION ALL"
-                   " SELECT emitente_id, cliente_id, numero_busca, centavos, pago FROM notas"
-                   " WHERE vencimento >= :hoje)");
+const QString kAVencer = []() -> QString {
+    const auto [semData, aVencer] = SqlSituacao::PartesAVencer(ColunasSituacao({}));
+    const QString colunas =
+        QStringLiteral("SELECT emitente_id, cliente_id, numero_busca, centavos, pago FROM notas");
+    return QStringLiteral("(") + colunas + QStringLiteral(" WHERE ") + semData +
+           QStringLiteral(" UNION ALL ") + colunas + QStringLiteral(" WHERE ") + aVencer +
+           QStringLiteral(")");
+}();
 
 // Those of the notes the text finds: their sums, and the total of those with
 // nothing paid ("Em aberto").
@@ -1543,9 +1526,9 @@ struct TAVencer {
 TAVencer AVencerDoTexto(TConexaoSqlite& conexao, const TFiltroSql& sql) {
     TComando comando(conexao, sErroLerRegistro,
                      QStringLiteral("SELECT ") + kSomasDeNotas +
-                         QStringLiteral(", count(*) FILTER (WHERE n.pago = 0 AND n.centavos > 0),"
-                                        " coalesce(sum(n.centavos) FILTER"
-                                        " (WHERE n.pago = 0 AND n.centavos > 0), 0) FROM ") +
+                         QStringLiteral(", count(*) FILTER (WHERE %1),"
+                                        " coalesce(sum(n.centavos) FILTER (WHERE %1), 0) FROM ")
+                             .arg(SqlSituacao::SemPagamento(kNota)) +
                          kAVencer + QStringLiteral(" n WHERE ") +
                          (sql.ComTexto ? sql.Texto : QStringLiteral("1")));
     sql.Ligar(comando);
@@ -1956,17 +1939,18 @@ TResumoVencidas TRegistroSqlite::ResumoVencidas() {
     resumo.Total =
         (SomasDoTexto(*conexao, todas) - AVencerDoTexto(*conexao, todas).Somas).ComSaldo();
 
-    TComando recentes(
-        *conexao, sErroLerRegistro,
-        QStringLiteral("SELECT (CAST(julianday(:hoje) - julianday(n.vencimento) AS INTEGER) - 1)"
-                       " / 30 AS faixa, ") +
-            kSomasDeNotas +
-            QStringLiteral(" FROM notas n INDEXED BY notas_vencimento"
-                           " WHERE n.vencimento >= :inicio AND n.vencimento < :hoje"
-                           " GROUP BY faixa"));
+    TComando recentes(*conexao, sErroLerRegistro,
+                      QStringLiteral("SELECT ") + SqlSituacao::Faixa(kNota) +
+                          QStringLiteral(" AS faixa, ") + kSomasDeNotas +
+                          QStringLiteral(" FROM notas n INDEXED BY notas_vencimento"
+                                         " WHERE n.vencimento >= :inicio AND n.vencimento < :hoje"
+                                         " GROUP BY faixa"));
     recentes.Com(QStringLiteral(":hoje"), hoje.toString(kDataIso))
-        .Com(QStringLiteral(":inicio"), hoje.addDays(-30 * (FaixasAtraso - 1)).toString(kDataIso))
-        .Executar();
+        .Com(QStringLiteral(":inicio"), InicioFaixa(FaixasAtraso - 2, hoje).toString(kDataIso));
+    for (const auto& [nome, valor] : SqlSituacao::ValoresFaixas(hoje)) {
+        recentes.Com(nome, valor);
+    }
+    recentes.Executar();
     TTotal antigas = resumo.Total;
     while (recentes.Proxima()) {
         const int64_t faixa = recentes.Inteiro(0);
@@ -1980,10 +1964,11 @@ TResumoVencidas TRegistroSqlite::ResumoVencidas() {
 
     // Each customer's balance, less what of it is not overdue; the notes of
     // no customer (with neither name nor document) are summed from themselves.
-    const QString somasAVencer = QStringLiteral(
-        "count(*) AS notas, sum(n.centavos) AS centavos, sum(n.pago) AS pago, "
-        "count(*) FILTER (WHERE n.pago >= n.centavos) AS pagas, "
-        "coalesce(sum(n.centavos) FILTER (WHERE n.pago >= n.centavos), 0) AS centavos_pagas");
+    const QString somasAVencer =
+        QStringLiteral("count(*) AS notas, sum(n.centavos) AS centavos, sum(n.pago) AS pago, "
+                       "count(*) FILTER (WHERE %1) AS pagas, "
+                       "coalesce(sum(n.centavos) FILTER (WHERE %1), 0) AS centavos_pagas")
+            .arg(SqlSituacao::Quitada(kNota));
     const QString somasDoJunto =
         QStringLiteral("coalesce(a.notas, 0), coalesce(a.centavos, 0), coalesce(a.pago, 0), "
                        "coalesce(a.pagas, 0), coalesce(a.centavos_pagas, 0)");
