@@ -50,7 +50,7 @@
 inline constexpr int VersaoRegistro = 5;
 inline constexpr int IdAplicacaoRegistro = 0x51524156;
 
-struct TConexaoSqlite; // the open file (uRegistroSqlite.cpp)
+struct TConexaoSqlite; // the open file (sqlite/uConexaoSqlite.h)
 
 class TRegistroSqlite final : public TRegistro {
 public:
@@ -92,6 +92,11 @@ private:
     // is false. Throws ERegistro; ERegistroOcupado while an operation of this
     // object waits for the file.
     TConexaoSqlite* Conectar(bool paraGravar);
+    // The open connection to change what the register holds (a note's or a
+    // payment's row): nullptr when the file is missing or holds no register
+    // yet, which has nothing to change and is not made; otherwise as
+    // Conectar(true), throwing when it may not be written.
+    TConexaoSqlite* ConectarExistenteParaGravar();
 
     std::string caminho_;
     // An operation is in a step of a wait for the file.
