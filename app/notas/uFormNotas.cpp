@@ -16,6 +16,7 @@
 #include "platform/gui/uTratadorErros.h"
 #include "printing/uImpressao.h"
 #include "printing/uNota.h"
+#include "registro/uExportacao.h"
 #include "textutil/uValor.h"
 
 #include <QComboBox>

@@ -4,6 +4,7 @@
 #include "nota/uCarne.h"
 #include "platform/core/uArquivoIni.h"
 #include "platform/core/uRelogio.h"
+#include "registro/uExportacao.h"
 #include "registro/uRegistroSqlite.h"
 #include "tests/comum/uNomeCaso.h"
 #include "tests/registro/uRegistroTeste.h"

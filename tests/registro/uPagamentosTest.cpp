@@ -3,6 +3,7 @@
 // tell it, the totals of the lists, what is overdue and who owes it, and the
 // payments' export; on real files with a fixed clock.
 #include "platform/core/uRelogio.h"
+#include "registro/uExportacao.h"
 #include "registro/uRegistroSqlite.h"
 #include "tests/comum/uNomeCaso.h"
 #include "tests/registro/uRegistroTeste.h"

@@ -13,6 +13,7 @@
 #include "printing/exemplo/uNotaExemplo.h"
 #include "printing/uImpressao.h"
 #include "printing/uNota.h"
+#include "registro/uExportacao.h"
 #include "tests/app/uJanelaTeste.h"
 #include "tests/comum/uNomeCaso.h"
 #include "tests/comum/uRegistroEncaminhado.h"
