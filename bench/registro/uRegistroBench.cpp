@@ -1,11 +1,12 @@
-// The register with years of notes: 100,000 notes from 5,000 customers over
+// The register with years of notes: 100,000 notes (or the count --notas=N
+// asks, bench/comum/uTamanhoRegistro.h) from a customer per 20 notes over
 // five years (single notes and carnês of 2 to 12 installments), today a
 // fortnight after the last one. Measured as the window uses it: opening the
 // register with the first page of the newest notes and the totals shown; a
 // keystroke in the search field (the page and the totals again); the
 // issuer field's suggestions; and recording a 120-note carnê.
 //
-// The same register with 200,000 payments (most notes past their due date
+// The same register with two payments per note (200,000) (most notes past their due date
 // paid off in one to four payments, some in part, some reversals, the
 // newest left unpaid), for what payments add: the overdue view with its
 // totals by age and by customer, the lists by situation, and recording a
@@ -18,6 +19,7 @@
 // on a copy in QUIRAVEL_BENCH_PASTA when given (another disk), else in the
 // temporary folder. The resident memory after the reads is reported as the
 // counter "memoria_MiB".
+#include "bench/comum/uTamanhoRegistro.h"
 #include "nota/uCarne.h"
 #include "platform/core/uRelogio.h"
 #include "registro/uRegistroSqlite.h"
@@ -41,8 +43,6 @@
 
 namespace {
 
-constexpr int kNotas = 100'000;
-constexpr int kClientes = 5'000;
 const QDate kHoje(2026, 1, 15);
 
 const char* const kNomes[] = {"JOSÉ",      "MARIA",  "ANA",     "JOÃO",    "ANTÔNIO",
@@ -71,7 +71,7 @@ std::string Cpf(QRandomGenerator& sorte) {
 void Gerar(const std::string& caminho) {
     QRandomGenerator sorte(19);
     std::vector<TClienteGerado> clientes;
-    for (int i = 0; i < kClientes; ++i) {
+    for (int i = 0; i < ClientesDoRegistro(); ++i) {
         clientes.push_back({std::string(kNomes[sorte.bounded(20)]) + " " +
                                 kSobrenomes[sorte.bounded(20)] + " " +
                                 kSobrenomes[sorte.bounded(20)],
@@ -81,11 +81,11 @@ void Gerar(const std::string& caminho) {
     const QDate inicio = kHoje.addYears(-5);
     int notas = 0;
     int numero = 1;
-    while (notas < kNotas) {
+    while (notas < NotasDoRegistro()) {
         // The jobs of five years, in order.
-        const QDate dia = inicio.addDays(static_cast<qint64>(notas) * 365 * 5 / kNotas);
+        const QDate dia = inicio.addDays(static_cast<qint64>(notas) * 365 * 5 / NotasDoRegistro());
         const TRelogioFixo relogio(QDateTime(dia, QTime(10, 0)));
-        const TClienteGerado& cliente = clientes[sorte.bounded(kClientes)];
+        const TClienteGerado& cliente = clientes[sorte.bounded(ClientesDoRegistro())];
         TDadosNota nota;
         nota.Numero = std::to_string(numero++);
         nota.DataEmissao = dia;
@@ -100,7 +100,8 @@ void Gerar(const std::string& caminho) {
         TTrabalhoImpresso trabalho = TrabalhoAvulso(nota, "Impressora da loja");
         if (sorte.bounded(2) == 0) {
             TOpcoesCarne opcoes;
-            opcoes.Parcelas = std::min(2 + sorte.bounded(11), std::max(2, kNotas - notas));
+            opcoes.Parcelas =
+                std::min(2 + sorte.bounded(11), std::max(2, NotasDoRegistro() - notas));
             trabalho = TrabalhoCarne(NotasCarne(nota, opcoes), "Impressora da loja");
         }
         registro.Registrar(trabalho);
@@ -108,10 +109,8 @@ void Gerar(const std::string& caminho) {
     }
 }
 
-constexpr int kPagamentos = 200'000;
-
 // Pays the register's notes as a shop's customers do, through the register
-// itself, up to kPagamentos payments.
+// itself, up to PagamentosDoRegistro() payments.
 void Pagar(const std::string& caminho) {
     QRandomGenerator sorte(20);
     TRegistroSqlite registro(caminho);
@@ -133,7 +132,7 @@ void Pagar(const std::string& caminho) {
         }
     };
     for (const TNotaRegistrada& nota : notas) {
-        if (pagamentos >= kPagamentos) {
+        if (pagamentos >= PagamentosDoRegistro()) {
             break;
         }
         const QDate emissao = *nota.Dados.DataEmissao;
@@ -143,7 +142,7 @@ void Pagar(const std::string& caminho) {
         if (vencimento < kHoje && destino < 80) {
             // Paid off: in equal parts up to a month after its due date.
             int64_t resto = nota.Dados.Centavos;
-            for (int k = 0; k < vezes && pagamentos < kPagamentos; ++k) {
+            for (int k = 0; k < vezes && pagamentos < PagamentosDoRegistro(); ++k) {
                 const int64_t parte = k + 1 == vezes ? resto : nota.Dados.Centavos / vezes;
                 pagar(nota, parte,
                       emissao.addDays(static_cast<qint64>(emissao.daysTo(vencimento) + 30) *
@@ -173,7 +172,7 @@ std::string Modelo(const QString& nome, const std::string& base,
                                      .filePath(QStringLiteral("quiravel-bench-%1-v%2-%3.db")
                                                    .arg(nome)
                                                    .arg(VersaoRegistro)
-                                                   .arg(kNotas))
+                                                   .arg(NotasDoRegistro()))
                                      .toStdString();
     if (!QFileInfo::exists(QString::fromStdString(guardado))) {
         const std::string rapido = "/dev/shm/quiravel-bench-registro.db";
@@ -283,7 +282,12 @@ BENCHMARK(BM_BuscaVencidasPorValor)->Unit(benchmark::kMillisecond);
 
 // The list sorted by Nº (numbers and a carnê's "-k/N" by their values): a
 // page from the top, or deep in the list, of every note or of a search.
+// The middle of the register, as a page's start.
+constexpr int64_t kMeio = -1;
 void BM_ListaPorNumero(benchmark::State& estado, const std::string& texto, int64_t inicio) {
+    if (inicio == kMeio) {
+        inicio = NotasDoRegistro() / 2;
+    }
     const TRegistroGrande grande;
     const TRelogioFixo hoje(kHoje);
     TRegistroSqlite registro(grande.Caminho());
@@ -296,9 +300,37 @@ void BM_ListaPorNumero(benchmark::State& estado, const std::string& texto, int64
     }
 }
 BENCHMARK_CAPTURE(BM_ListaPorNumero, todas_inicio, std::string(), 0)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ListaPorNumero, todas_meio, std::string(), 50'000)
+BENCHMARK_CAPTURE(BM_ListaPorNumero, todas_meio, std::string(), kMeio)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ListaPorNumero, busca, std::string("silva"), 0)->Unit(benchmark::kMillisecond);
+
+// A click on a column's header: the first page sorted by that column, and
+// the totals (the same as before the click), on the register with payments.
+void BM_OrdenarPorColuna(benchmark::State& estado, TColunaNotas coluna) {
+    const TRegistroGrande grande(true);
+    const TRelogioFixo hoje(kHoje);
+    TRegistroSqlite registro(grande.Caminho());
+    TFiltroNotas filtro;
+    filtro.Ordem = coluna;
+    registro.Totais(filtro); // the register open
+    for (auto _ : estado) {
+        benchmark::DoNotOptimize(registro.Listar(filtro, 0, kPagina));
+        benchmark::DoNotOptimize(registro.Totais(filtro));
+    }
+}
+BENCHMARK_CAPTURE(BM_OrdenarPorColuna, numero, TColunaNotas::Numero)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OrdenarPorColuna, emitente, TColunaNotas::Emitente)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OrdenarPorColuna, cpf_cnpj, TColunaNotas::CpfCnpj)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OrdenarPorColuna, emissao, TColunaNotas::Emissao)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OrdenarPorColuna, vencimento, TColunaNotas::Vencimento)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OrdenarPorColuna, valor, TColunaNotas::Valor)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OrdenarPorColuna, situacao, TColunaNotas::Situacao)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OrdenarPorColuna, saldo, TColunaNotas::Saldo)->Unit(benchmark::kMillisecond);
 
 // The issuer field's suggestions after three letters.
 void BM_SugestoesDeClientes(benchmark::State& estado) {
@@ -415,6 +447,7 @@ BENCHMARK(BM_RegistrarPagamento)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     QCoreApplication aplicacao(argc, argv);
+    LerTamanhoRegistro(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,6 +1,7 @@
-// The window "Notas emitidas" over a register of 100,000 notes from 5,000
-// customers: opening it as the first click on Notas… does (the register made
-// and opened, the first page read, the totals, the rows painted), and one
+// The window "Notas emitidas" over a register of 100,000 notes (or the count
+// --notas=N asks, bench/comum/uTamanhoRegistro.h) from a customer per 20
+// notes: opening it as the first click on Notas… does (the register made and
+// opened, the first page read, the totals, the rows painted), and one
 // keystroke in its search field (the list read again and painted), and
 // Vencidas… over it (some 97,000 notes overdue: the dialog made, shown and
 // painted). The resident memory with the window open is the counter
@@ -11,6 +12,7 @@
 #include "app/notas/uDialogoHistorico.h"
 #include "app/notas/uDialogoVencidas.h"
 #include "app/notas/uFormNotas.h"
+#include "bench/comum/uTamanhoRegistro.h"
 #include "platform/core/uRelogio.h"
 #include "registro/uRegistroSqlite.h"
 
@@ -32,8 +34,6 @@
 
 namespace {
 
-constexpr int kNotas = 100'000;
-constexpr int kClientes = 5'000;
 const QDate kHoje(2026, 1, 15);
 
 const char* const kNomes[] = {"JOSÉ",   "MARIA", "ANA",   "JOÃO",  "ANTÔNIO",
@@ -49,20 +49,21 @@ void Gerar(const std::string& caminho) {
         std::string Nome, Cpf;
     };
     std::vector<TCliente> clientes;
-    for (int i = 0; i < kClientes; ++i) {
+    for (int i = 0; i < ClientesDoRegistro(); ++i) {
         clientes.push_back({std::string(kNomes[sorte.bounded(10)]) + " " +
                                 kSobrenomes[sorte.bounded(10)] + " " +
                                 kSobrenomes[sorte.bounded(10)],
                             std::to_string(10'000'000'000LL + sorte.bounded(1'000'000'000))});
     }
     TRegistroSqlite registro(caminho);
-    for (int inicio = 0; inicio < kNotas; inicio += 1000) {
+    for (int inicio = 0; inicio < NotasDoRegistro(); inicio += 1000) {
         const QDate dia =
-            kHoje.addYears(-5).addDays(static_cast<qint64>(inicio) * 365 * 5 / kNotas);
+            kHoje.addYears(-5).addDays(static_cast<qint64>(inicio) * 365 * 5 / NotasDoRegistro());
         const TRelogioFixo relogio(QDateTime(dia, QTime(10, 0)));
         TTrabalhoImpresso trabalho{{}, "Impressora da loja"};
         for (int i = inicio; i < inicio + 1000; ++i) {
-            const auto& cliente = clientes[static_cast<std::size_t>(sorte.bounded(kClientes))];
+            const auto& cliente =
+                clientes[static_cast<std::size_t>(sorte.bounded(ClientesDoRegistro()))];
             TDadosNota nota;
             nota.Numero = std::to_string(i + 1);
             nota.DataEmissao = dia;
@@ -83,8 +84,10 @@ class TCopiaRegistro {
 public:
     TCopiaRegistro() {
         static const QString modelo = [] {
-            const QString guardado = QDir::temp().filePath(
-                QStringLiteral("quiravel-bench-janela-v%1-%2.db").arg(VersaoRegistro).arg(kNotas));
+            const QString guardado =
+                QDir::temp().filePath(QStringLiteral("quiravel-bench-janela-v%1-%2.db")
+                                          .arg(VersaoRegistro)
+                                          .arg(NotasDoRegistro()));
             if (!QFileInfo::exists(guardado)) {
                 const QString parcial = guardado + QStringLiteral(".parcial");
                 QFile::remove(parcial);
@@ -200,6 +203,7 @@ int main(int argc, char** argv) {
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     }
     QApplication aplicacao(argc, argv);
+    LerTamanhoRegistro(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
