@@ -319,8 +319,28 @@ constexpr std::string_view kVersao5[] = {
     END)",
 };
 
-constexpr std::span<const std::string_view> kMigracoes[] = {kVersao1, kVersao2, kVersao3, kVersao4,
-                                                            kVersao5};
+// Version 6: an index led by each column a list sorts by on its own, one for
+// each way (a list's ties go the newest job first either way, which one
+// index read backwards cannot give), so that a sorted list walks it and stops
+// once its page is full, whatever the register's size: the dates (a blank
+// one after every date, either way), the amount and the open balance.
+constexpr std::string_view kVersao6[] = {
+    "CREATE INDEX notas_emissao_crescente ON notas (emissao IS NULL, emissao, "
+    "trabalho_id DESC, id)",
+    "CREATE INDEX notas_emissao_decrescente ON notas (emissao IS NULL, emissao DESC, "
+    "trabalho_id DESC, id)",
+    "CREATE INDEX notas_vencimento_crescente ON notas (vencimento IS NULL, vencimento, "
+    "trabalho_id DESC, id)",
+    "CREATE INDEX notas_vencimento_decrescente ON notas (vencimento IS NULL, vencimento DESC, "
+    "trabalho_id DESC, id)",
+    "CREATE INDEX notas_valor_crescente ON notas (centavos, trabalho_id DESC, id)",
+    "CREATE INDEX notas_valor_decrescente ON notas (centavos DESC, trabalho_id DESC, id)",
+    "CREATE INDEX notas_saldo_crescente ON notas (centavos - pago, trabalho_id DESC, id)",
+    "CREATE INDEX notas_saldo_decrescente ON notas (centavos - pago DESC, trabalho_id DESC, id)",
+};
+
+constexpr std::span<const std::string_view> kMigracoes[] = {kVersao1, kVersao2, kVersao3,
+                                                            kVersao4, kVersao5, kVersao6};
 static_assert(std::size(kMigracoes) == VersaoRegistro);
 
 // Searchable texts (uBusca.h) may be longer than the text they come from:

@@ -356,6 +356,9 @@ TFiltroSql FiltroSql(const TFiltroNotas& filtro, const QDate& hoje) {
     }
     sql.Situacao = SqlSituacao::DoFiltro(filtro.Situacao, nota);
     const QString sentido = filtro.Decrescente ? QStringLiteral(" DESC") : QStringLiteral(" ASC");
+    // The way of the index that the order walks (schema version 6).
+    const QString rumo =
+        filtro.Decrescente ? QStringLiteral("decrescente") : QStringLiteral("crescente");
     switch (filtro.Ordem) {
     case TColunaNotas::Impressao:
         // A job's notes in their print order (a carnê from 1/N), either way.
@@ -379,6 +382,7 @@ TFiltroSql FiltroSql(const TFiltroNotas& filtro, const QDate& hoje) {
     case TColunaNotas::Emissao:
         // A blank date after every date, either way.
         sql.Ordem = QStringLiteral("n.emissao IS NULL, n.emissao") + sentido;
+        sql.IndiceDaOrdem = QStringLiteral("notas_emissao_") + rumo;
         break;
     case TColunaNotas::Vencimento:
         // The overdue have a due date: along the due dates' index.
@@ -386,15 +390,20 @@ TFiltroSql FiltroSql(const TFiltroNotas& filtro, const QDate& hoje) {
                         ? QStringLiteral("n.vencimento") + sentido
                         : QStringLiteral("n.vencimento IS NULL, n.vencimento") + sentido;
         sql.OrdemDoVencimento = filtro.Situacao == TFiltroSituacao::Vencidas;
+        if (!sql.OrdemDoVencimento) {
+            sql.IndiceDaOrdem = QStringLiteral("notas_vencimento_") + rumo;
+        }
         break;
     case TColunaNotas::Valor:
         sql.Ordem = QStringLiteral("n.centavos") + sentido;
+        sql.IndiceDaOrdem = QStringLiteral("notas_valor_") + rumo;
         break;
     case TColunaNotas::Situacao:
         sql.Ordem = SqlSituacao::Ordem(nota) + sentido;
         break;
     case TColunaNotas::Saldo:
         sql.Ordem = SqlSituacao::Saldo(nota) + sentido;
+        sql.IndiceDaOrdem = QStringLiteral("notas_saldo_") + rumo;
         break;
     }
     if (!sql.OrdemDaLista) {
@@ -548,9 +557,10 @@ std::vector<TNotaRegistrada> TRegistroSqlite::Listar(const TFiltroNotas& filtro,
     const bool poucas = sql.ComTexto && SomasDoTexto(*conexao, sql).Notas <= kLongaParaOrdenar;
     QString indice;
     if (!poucas) {
-        indice = sql.OrdemDaLista        ? QStringLiteral(" INDEXED BY notas_lista")
-                 : sql.OrdemDoVencimento ? QStringLiteral(" INDEXED BY notas_vencimento")
-                                         : QStringLiteral(" INDEXED BY notas_emitente");
+        indice = sql.OrdemDaLista               ? QStringLiteral(" INDEXED BY notas_lista")
+                 : sql.OrdemDoVencimento        ? QStringLiteral(" INDEXED BY notas_vencimento")
+                 : !sql.IndiceDaOrdem.isEmpty() ? QStringLiteral(" INDEXED BY ") + sql.IndiceDaOrdem
+                                                : QStringLiteral(" INDEXED BY notas_emitente");
     }
     const QString juncao = sql.OrdemPorEmitente
                                ? QStringLiteral(" JOIN emitentes e ON e.id = n.emitente_id")

@@ -59,6 +59,7 @@ struct TFiltroSql {
     bool OrdemPorEmitente = false;  // the order reads e
     bool OrdemDaLista = false;      // the list's own order (notas_lista)
     bool OrdemDoVencimento = false; // the due dates' order, of notes that have one
+    QString IndiceDaOrdem;          // the index led by the order's column, if one is
     std::vector<std::pair<QString, QVariant>> Valores;
 
     void Ligar(TComando& comando) const {
