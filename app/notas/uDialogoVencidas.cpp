@@ -20,15 +20,22 @@ TModeloVencidas::TModeloVencidas(TRegistro& registro, QObject* pai) : TModeloNot
 
 namespace {
 
-// The main list's column under each of the overdue list's; -1 for the days late.
-constexpr int ColunaDaLista[TModeloVencidas::ColunasVencidas] = {
-    TModeloNotas::Numero,
-    TModeloNotas::Emitente,
-    TModeloNotas::CpfCnpj,
-    TModeloNotas::Vencimento,
-    -1,
-    TModeloNotas::Saldo,
+// The main list's column under each of the overdue list's; -1 for the days
+// late, which only this list has.
+struct TColunaDaLista {
+    TModeloVencidas::TColunaVencidas Coluna;
+    int DaLista;
 };
+
+constexpr TColunaDaLista kColunas[] = {
+    {TModeloVencidas::VNumero, TModeloNotas::Numero},
+    {TModeloVencidas::VEmitente, TModeloNotas::Emitente},
+    {TModeloVencidas::VCpfCnpj, TModeloNotas::CpfCnpj},
+    {TModeloVencidas::VVencimento, TModeloNotas::Vencimento},
+    {TModeloVencidas::VDiasAtraso, -1},
+    {TModeloVencidas::VSaldo, TModeloNotas::Saldo},
+};
+static_assert(EmOrdem(kColunas, TModeloVencidas::ColunasVencidas));
 
 } // namespace
 
@@ -40,7 +47,7 @@ QVariant TModeloVencidas::data(const QModelIndex& indice, int papel) const {
     if (!indice.isValid() || indice.column() < 0 || indice.column() >= ColunasVencidas) {
         return {};
     }
-    const int coluna = ColunaDaLista[indice.column()];
+    const int coluna = kColunas[indice.column()].DaLista;
     if (coluna >= 0) {
         return TModeloNotas::data(createIndex(indice.row(), coluna), papel);
     }
@@ -62,8 +69,8 @@ QVariant TModeloVencidas::headerData(int secao, Qt::Orientation orientacao, int 
     if (orientacao != Qt::Horizontal || secao < 0 || secao >= ColunasVencidas) {
         return QAbstractTableModel::headerData(secao, orientacao, papel);
     }
-    if (ColunaDaLista[secao] >= 0) {
-        return TModeloNotas::headerData(ColunaDaLista[secao], orientacao, papel);
+    if (kColunas[secao].DaLista >= 0) {
+        return TModeloNotas::headerData(kColunas[secao].DaLista, orientacao, papel);
     }
     return papel == Qt::DisplayRole ? QVariant(sColunaDiasAtraso.TextoQt())
                                     : QAbstractTableModel::headerData(secao, orientacao, papel);

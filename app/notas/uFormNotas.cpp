@@ -161,19 +161,10 @@ TformNotas::TformNotas(TRegistro& registro, TNovaNota novaNota, QWidget* pai)
     cabecalho->setSortIndicator(-1, Qt::DescendingOrder);
     // Each column as wide as its usual contents or its title; the issuer's
     // takes the rest.
-    const QString amostras[TModeloNotas::Colunas] = {
-        QStringLiteral("00000-00/00"),
-        QString(),
-        QStringLiteral("00.000.000/0000-00"),
-        QStringLiteral("00/00/0000"),
-        QStringLiteral("00/00/0000"),
-        QStringLiteral("000.000,00"),
-        QStringLiteral("000.000,00"),
-        QString::fromStdString(TextoSituacao(TSituacao::PagaEmParte)),
-    };
     for (int c = 0; c < TModeloNotas::Colunas; ++c) {
         const QString titulo = modelo_->headerData(c, Qt::Horizontal).toString();
-        const int texto = std::max(tblNotas_->fontMetrics().horizontalAdvance(amostras[c]),
+        const int texto = std::max(tblNotas_->fontMetrics().horizontalAdvance(TModeloNotas::Amostra(
+                                       static_cast<TModeloNotas::TColuna>(c))),
                                    cabecalho->fontMetrics().horizontalAdvance(titulo) + 16);
         cabecalho->resizeSection(c, texto + 16);
     }

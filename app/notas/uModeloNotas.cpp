@@ -34,11 +34,28 @@ namespace {
 
 const TRegistroRecursos registro(RecursosModeloNotas);
 
-// The register's column for each of the list's.
-constexpr TColunaNotas ColunasRegistro[TModeloNotas::Colunas] = {
-    TColunaNotas::Numero,     TColunaNotas::Emitente, TColunaNotas::CpfCnpj, TColunaNotas::Emissao,
-    TColunaNotas::Vencimento, TColunaNotas::Valor,    TColunaNotas::Saldo,   TColunaNotas::Situacao,
+// What each column of the list is, at its column's place.
+struct TDescricaoColuna {
+    TModeloNotas::TColuna Coluna;
+    const TRecursoTexto* Titulo;
+    // The register's order the header's click on it makes.
+    TColunaNotas Ordem;
+    // A text as wide as its usual contents; none for the issuer's (it takes
+    // what is left) and the status's (the longest status, in the language shown).
+    const char* Amostra;
 };
+
+constexpr TDescricaoColuna kColunas[] = {
+    {TModeloNotas::Numero, &sColunaNotaNumero, TColunaNotas::Numero, "00000-00/00"},
+    {TModeloNotas::Emitente, &sColunaNotaEmitente, TColunaNotas::Emitente, ""},
+    {TModeloNotas::CpfCnpj, &sColunaNotaCpfCnpj, TColunaNotas::CpfCnpj, "00.000.000/0000-00"},
+    {TModeloNotas::Emissao, &sColunaNotaEmissao, TColunaNotas::Emissao, "00/00/0000"},
+    {TModeloNotas::Vencimento, &sColunaNotaVencimento, TColunaNotas::Vencimento, "00/00/0000"},
+    {TModeloNotas::Valor, &sColunaNotaValor, TColunaNotas::Valor, "000.000,00"},
+    {TModeloNotas::Saldo, &sColunaNotaSaldo, TColunaNotas::Saldo, "000.000,00"},
+    {TModeloNotas::Situacao, &sColunaNotaSituacao, TColunaNotas::Situacao, ""},
+};
+static_assert(EmOrdem(kColunas, TModeloNotas::Colunas));
 
 } // namespace
 
@@ -151,13 +168,9 @@ QVariant TModeloNotas::headerData(int secao, Qt::Orientation orientacao, int pap
     if (orientacao != Qt::Horizontal || secao < 0 || secao >= Colunas) {
         return QAbstractTableModel::headerData(secao, orientacao, papel);
     }
-    static constexpr const TRecursoTexto* titulos[Colunas] = {
-        &sColunaNotaNumero,     &sColunaNotaEmitente, &sColunaNotaCpfCnpj, &sColunaNotaEmissao,
-        &sColunaNotaVencimento, &sColunaNotaValor,    &sColunaNotaSaldo,   &sColunaNotaSituacao,
-    };
     switch (papel) {
     case Qt::DisplayRole:
-        return titulos[secao]->TextoQt();
+        return kColunas[secao].Titulo->TextoQt();
     case Qt::InitialSortOrderRole:
         // Dates and amounts: the newest and the largest first.
         return secao == Emissao || secao == Vencimento || secao == Valor || secao == Saldo
@@ -207,10 +220,17 @@ TFiltroNotas TModeloNotas::Ordenado(TFiltroNotas filtro, int coluna, Qt::SortOrd
         filtro.Ordem = TColunaNotas::Impressao;
         filtro.Decrescente = true;
     } else {
-        filtro.Ordem = ColunasRegistro[coluna];
+        filtro.Ordem = kColunas[coluna].Ordem;
         filtro.Decrescente = ordem == Qt::DescendingOrder;
     }
     return filtro;
+}
+
+QString TModeloNotas::Amostra(TColuna coluna) {
+    if (coluna == Situacao) {
+        return QString::fromStdString(TextoSituacao(TSituacao::PagaEmParte));
+    }
+    return QString::fromUtf8(kColunas[coluna].Amostra);
 }
 
 void TModeloNotas::sort(int coluna, Qt::SortOrder ordem) {

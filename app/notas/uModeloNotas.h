@@ -77,6 +77,10 @@ public:
     // indicator) is the register's own: the newest job first.
     void sort(int coluna, Qt::SortOrder ordem = Qt::AscendingOrder) override;
 
+    // A text as wide as the column's usual contents, to size it by; empty for
+    // the issuer's, which takes what is left.
+    static QString Amostra(TColuna coluna);
+
     // The order of the list for a header's column and order.
     static TFiltroNotas Ordenado(TFiltroNotas filtro, int coluna, Qt::SortOrder ordem);
 
