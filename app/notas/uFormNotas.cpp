@@ -35,6 +35,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 TTabelaRecursos& RecursosFormNotas() {
     static TTabelaRecursos tabela(
@@ -147,9 +148,18 @@ TformNotas::TformNotas(TRegistro& registro, TNovaNota novaNota, QWidget* pai)
 
     cbxSituacao_ = new QComboBox(this);
     cbxSituacao_->setObjectName(QStringLiteral("cbxSituacao"));
-    // In the order of TFiltroSituacao.
-    cbxSituacao_->addItems({sTodas.TextoQt(), sSoEmAberto.TextoQt(), sSoVencidas.TextoQt(),
-                            sSoPagasEmParte.TextoQt(), sSoPagas.TextoQt(), sSoAReceber.TextoQt()});
+    // Each entry holds the filter it chooses.
+    static constexpr std::pair<TFiltroSituacao, const TRecursoTexto*> situacoes[] = {
+        {TFiltroSituacao::Todas, &sTodas},
+        {TFiltroSituacao::EmAberto, &sSoEmAberto},
+        {TFiltroSituacao::Vencidas, &sSoVencidas},
+        {TFiltroSituacao::PagasEmParte, &sSoPagasEmParte},
+        {TFiltroSituacao::Pagas, &sSoPagas},
+        {TFiltroSituacao::AReceber, &sSoAReceber},
+    };
+    for (const auto& [situacao, titulo] : situacoes) {
+        cbxSituacao_->addItem(titulo->TextoQt(), QVariant::fromValue(situacao));
+    }
     auto* lblSituacao = new QLabel(sRotuloSituacao.TextoQt(), this);
     lblSituacao->setBuddy(cbxSituacao_);
 
@@ -380,7 +390,9 @@ const TNotaRegistrada* TformNotas::NotaEscolhida() const {
 TFiltroNotas TformNotas::FiltroDosCampos() const {
     TFiltroNotas filtro = modelo_->Filtro();
     filtro.Texto = edtBusca_->text().toStdString();
-    filtro.Situacao = static_cast<TFiltroSituacao>(std::max(0, cbxSituacao_->currentIndex()));
+    filtro.Situacao = cbxSituacao_->currentIndex() < 0
+                          ? TFiltroSituacao::Todas
+                          : cbxSituacao_->currentData().value<TFiltroSituacao>();
     return filtro;
 }
 
