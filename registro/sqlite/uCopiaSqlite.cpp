@@ -218,7 +218,7 @@ std::optional<std::string> ColunaAlheia(sqlite3* db, const char* tabela, bool& l
 // writes; empty when they are.
 std::string DiferencaConteudo(sqlite3* db) {
     for (const char* tabela : {"clientes", "emitentes", "trabalhos", "notas", "segundas_vias",
-                               "pagamentos", "estornos", "sqlite_sequence"}) {
+                               "pagamentos", "estornos", "vencimentos", "sqlite_sequence"}) {
         bool lido = false;
         if (const std::optional<std::string> coluna = ColunaAlheia(db, tabela, lido)) {
             return sMotivoValorAlheio.TextoQt()

@@ -339,8 +339,74 @@ constexpr std::string_view kVersao6[] = {
     "CREATE INDEX notas_saldo_decrescente ON notas (centavos - pago DESC, trabalho_id DESC, id)",
 };
 
-constexpr std::span<const std::string_view> kMigracoes[] = {kVersao1, kVersao2, kVersao3,
-                                                            kVersao4, kVersao5, kVersao6};
+// Version 7: the sums of the notes by due date (dia: the date, '' for the
+// notes without one), which triggers keep as the notes are recorded and paid:
+// their count, amounts and payments, the count and amounts of those paid off
+// and of those with nothing paid and a balance. The totals of a list without
+// text and the overdue ages add due dates, of which there are a few thousand
+// where the notes are a million.
+constexpr std::string_view kVersao7[] = {
+    R"(CREATE TABLE vencimentos (
+        dia TEXT NOT NULL PRIMARY KEY,
+        notas INTEGER NOT NULL,
+        centavos INTEGER NOT NULL,
+        pago INTEGER NOT NULL,
+        pagas INTEGER NOT NULL,
+        centavos_pagas INTEGER NOT NULL,
+        sem_pagamento INTEGER NOT NULL,
+        centavos_sem_pagamento INTEGER NOT NULL
+    ) WITHOUT ROWID)",
+    R"(INSERT INTO vencimentos SELECT coalesce(vencimento, ''), count(*), sum(centavos),
+        sum(pago), count(*) FILTER (WHERE pago >= centavos),
+        coalesce(sum(centavos) FILTER (WHERE pago >= centavos), 0),
+        count(*) FILTER (WHERE pago = 0 AND pago < centavos),
+        coalesce(sum(centavos) FILTER (WHERE pago = 0 AND pago < centavos), 0)
+        FROM notas GROUP BY 1)",
+    R"(CREATE TRIGGER notas_somam_no_vencimento AFTER INSERT ON notas BEGIN
+        INSERT INTO vencimentos VALUES (coalesce(NEW.vencimento, ''), 1, NEW.centavos,
+            NEW.pago, NEW.pago >= NEW.centavos, iif(NEW.pago >= NEW.centavos, NEW.centavos, 0),
+            NEW.pago = 0 AND NEW.pago < NEW.centavos,
+            iif(NEW.pago = 0 AND NEW.pago < NEW.centavos, NEW.centavos, 0))
+            ON CONFLICT (dia) DO UPDATE SET notas = notas + 1,
+            centavos = centavos + excluded.centavos, pago = pago + excluded.pago,
+            pagas = pagas + excluded.pagas, centavos_pagas = centavos_pagas + excluded.centavos_pagas,
+            sem_pagamento = sem_pagamento + excluded.sem_pagamento,
+            centavos_sem_pagamento = centavos_sem_pagamento + excluded.centavos_sem_pagamento;
+    END)",
+    R"(CREATE TRIGGER notas_mudam_no_vencimento AFTER UPDATE OF vencimento, centavos, pago
+        ON notas BEGIN
+        UPDATE vencimentos SET notas = notas - 1, centavos = centavos - OLD.centavos,
+            pago = pago - OLD.pago, pagas = pagas - (OLD.pago >= OLD.centavos),
+            centavos_pagas = centavos_pagas - iif(OLD.pago >= OLD.centavos, OLD.centavos, 0),
+            sem_pagamento = sem_pagamento - (OLD.pago = 0 AND OLD.pago < OLD.centavos),
+            centavos_sem_pagamento = centavos_sem_pagamento
+                - iif(OLD.pago = 0 AND OLD.pago < OLD.centavos, OLD.centavos, 0)
+            WHERE dia = coalesce(OLD.vencimento, '');
+        INSERT INTO vencimentos VALUES (coalesce(NEW.vencimento, ''), 1, NEW.centavos,
+            NEW.pago, NEW.pago >= NEW.centavos, iif(NEW.pago >= NEW.centavos, NEW.centavos, 0),
+            NEW.pago = 0 AND NEW.pago < NEW.centavos,
+            iif(NEW.pago = 0 AND NEW.pago < NEW.centavos, NEW.centavos, 0))
+            ON CONFLICT (dia) DO UPDATE SET notas = notas + 1,
+            centavos = centavos + excluded.centavos, pago = pago + excluded.pago,
+            pagas = pagas + excluded.pagas, centavos_pagas = centavos_pagas + excluded.centavos_pagas,
+            sem_pagamento = sem_pagamento + excluded.sem_pagamento,
+            centavos_sem_pagamento = centavos_sem_pagamento + excluded.centavos_sem_pagamento;
+        DELETE FROM vencimentos WHERE dia = coalesce(OLD.vencimento, '') AND notas = 0;
+    END)",
+    R"(CREATE TRIGGER notas_saem_do_vencimento AFTER DELETE ON notas BEGIN
+        UPDATE vencimentos SET notas = notas - 1, centavos = centavos - OLD.centavos,
+            pago = pago - OLD.pago, pagas = pagas - (OLD.pago >= OLD.centavos),
+            centavos_pagas = centavos_pagas - iif(OLD.pago >= OLD.centavos, OLD.centavos, 0),
+            sem_pagamento = sem_pagamento - (OLD.pago = 0 AND OLD.pago < OLD.centavos),
+            centavos_sem_pagamento = centavos_sem_pagamento
+                - iif(OLD.pago = 0 AND OLD.pago < OLD.centavos, OLD.centavos, 0)
+            WHERE dia = coalesce(OLD.vencimento, '');
+        DELETE FROM vencimentos WHERE dia = coalesce(OLD.vencimento, '') AND notas = 0;
+    END)",
+};
+
+constexpr std::span<const std::string_view> kMigracoes[] = {kVersao1, kVersao2, kVersao3, kVersao4,
+                                                            kVersao5, kVersao6, kVersao7};
 static_assert(std::size(kMigracoes) == VersaoRegistro);
 
 // Searchable texts (uBusca.h) may be longer than the text they come from:
@@ -400,6 +466,14 @@ constexpr TColunaConferida kColunas[] = {
     {"estornos", "pagamento_id", TTipoColuna::Inteiro, false, kMaiorId, 1},
     {"estornos", "motivo", TTipoColuna::Texto, false, LimiteMotivoEstorno, 0},
     {"estornos", "estornado_em", TTipoColuna::Momento, false, 0, 0},
+    {"vencimentos", "dia", TTipoColuna::Texto, false, 10, 0},
+    {"vencimentos", "notas", TTipoColuna::Inteiro, false, kMaiorId, 1},
+    {"vencimentos", "centavos", TTipoColuna::Inteiro, false, INT64_MAX, 0},
+    {"vencimentos", "pago", TTipoColuna::Inteiro, false, INT64_MAX, 0},
+    {"vencimentos", "pagas", TTipoColuna::Inteiro, false, kMaiorId, 0},
+    {"vencimentos", "centavos_pagas", TTipoColuna::Inteiro, false, INT64_MAX, 0},
+    {"vencimentos", "sem_pagamento", TTipoColuna::Inteiro, false, kMaiorId, 0},
+    {"vencimentos", "centavos_sem_pagamento", TTipoColuna::Inteiro, false, INT64_MAX, 0},
     {"sqlite_sequence", "name", TTipoColuna::Texto, false, 10, 0},
     {"sqlite_sequence", "seq", TTipoColuna::Inteiro, false, kMaiorId, 0},
 };
@@ -424,6 +498,16 @@ constexpr const char* kSomasConferidas[] = {
         WHERE (c.notas, c.centavos, c.pago, c.pagas, c.centavos_pagas) IS NOT
         (coalesce(s.notas, 0), coalesce(s.centavos, 0), coalesce(s.pago, 0),
          coalesce(s.pagas, 0), coalesce(s.centavos_pagas, 0)) LIMIT 1)",
+    // The sums by due date, each way: none kept that the notes do not make,
+    // none the notes make that is not kept.
+    R"(WITH somas AS (SELECT coalesce(vencimento, ''), count(*), sum(centavos), sum(pago),
+        count(*) FILTER (WHERE pago >= centavos),
+        coalesce(sum(centavos) FILTER (WHERE pago >= centavos), 0),
+        count(*) FILTER (WHERE pago = 0 AND pago < centavos),
+        coalesce(sum(centavos) FILTER (WHERE pago = 0 AND pago < centavos), 0)
+        FROM notas GROUP BY 1)
+        SELECT 1 FROM (SELECT * FROM vencimentos EXCEPT SELECT * FROM somas)
+        UNION ALL SELECT 1 FROM (SELECT * FROM somas EXCEPT SELECT * FROM vencimentos) LIMIT 1)",
     R"(SELECT 1 FROM sqlite_sequence WHERE name NOT IN ('notas', 'pagamentos')
         OR seq < (SELECT coalesce(max(id), 0) FROM notas) AND name = 'notas'
         OR seq < (SELECT coalesce(max(id), 0) FROM pagamentos) AND name = 'pagamentos'

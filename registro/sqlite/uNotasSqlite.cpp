@@ -465,8 +465,8 @@ TSomas SomasDe(TComando& comando) {
 TSomas SomasDoTexto(TConexaoSqlite& conexao, const TFiltroSql& sql) {
     if (!sql.ComTexto) {
         TComando todas(conexao, sErroLerRegistro,
-                       QStringLiteral("SELECT ") + SomasGuardadas(QStringLiteral("e")) +
-                           QStringLiteral(" FROM emitentes e"));
+                       QStringLiteral("SELECT ") + SomasGuardadas(QStringLiteral("v")) +
+                           QStringLiteral(" FROM vencimentos v"));
         return SomasDe(todas);
     }
     TComando dosEmitentes(conexao, sErroLerRegistro,
@@ -499,6 +499,27 @@ const QString& NotasAVencer() {
 }
 
 TAVencer AVencerDoTexto(TConexaoSqlite& conexao, const TFiltroSql& sql) {
+    if (!sql.ComTexto) {
+        // From the sums of the due dates not yet past, and of no due date.
+        const QString naoVencidos =
+            SqlSituacao::PartesAVencer({{}, {}, QStringLiteral("v.dia")}).second;
+        TComando guardadas(conexao, sErroLerRegistro,
+                           QStringLiteral("SELECT ") + SomasGuardadas(QStringLiteral("v")) +
+                               QStringLiteral(", coalesce(sum(v.sem_pagamento), 0),"
+                                              " coalesce(sum(v.centavos_sem_pagamento), 0)"
+                                              " FROM vencimentos v WHERE v.dia = '' OR ") +
+                               naoVencidos);
+        sql.Ligar(guardadas);
+        guardadas.Executar();
+        TAVencer aVencer;
+        if (guardadas.Proxima()) {
+            aVencer.Somas = LerSomas(guardadas);
+            const int64_t centavos = guardadas.Inteiro(6);
+            aVencer.SemPagamento = {guardadas.Inteiro(5), centavos, centavos};
+            guardadas.Proxima();
+        }
+        return aVencer;
+    }
     TComando comando(conexao, sErroLerRegistro,
                      QStringLiteral("SELECT ") + SomasDeNotas() +
                          QStringLiteral(", count(*) FILTER (WHERE %1),"

@@ -9,10 +9,9 @@
 
 using namespace RegistroSqlite;
 
-// What is overdue, from the sums the issuers and customers keep and the
-// notes not overdue, which are few: what is overdue is what has a balance
-// less what of it is not yet due. Of the ages, those up to 90 days are read
-// from the notes that fell due in the last 90 days; over 90 is the rest.
+// What is overdue, from the sums kept by due date: what is overdue is what
+// has a balance less what of it is not yet due. Of the ages, those up to 90
+// days add the due dates of the last 90 days; over 90 is the rest.
 TResumoVencidas TRegistroSqlite::ResumoVencidas() {
     TResumoVencidas resumo;
     TConexaoSqlite* conexao = Conectar(false);
@@ -24,12 +23,13 @@ TResumoVencidas TRegistroSqlite::ResumoVencidas() {
     resumo.Total =
         (SomasDoTexto(*conexao, todas) - AVencerDoTexto(*conexao, todas).Somas).ComSaldo();
 
-    TComando recentes(*conexao, sErroLerRegistro,
-                      QStringLiteral("SELECT ") + SqlSituacao::Faixa(ColunasSituacaoNota()) +
-                          QStringLiteral(" AS faixa, ") + SomasDeNotas() +
-                          QStringLiteral(" FROM notas n INDEXED BY notas_vencimento"
-                                         " WHERE n.vencimento >= :inicio AND n.vencimento < :hoje"
-                                         " GROUP BY faixa"));
+    TComando recentes(
+        *conexao, sErroLerRegistro,
+        QStringLiteral("SELECT ") + SqlSituacao::Faixa({{}, {}, QStringLiteral("v.dia")}) +
+            QStringLiteral(" AS faixa, coalesce(sum(v.notas), 0), coalesce(sum(v.centavos), 0),"
+                           " coalesce(sum(v.pago), 0), coalesce(sum(v.pagas), 0),"
+                           " coalesce(sum(v.centavos_pagas), 0) FROM vencimentos v"
+                           " WHERE v.dia >= :inicio AND v.dia < :hoje GROUP BY faixa"));
     recentes.Com(QStringLiteral(":hoje"), hoje.toString(kDataIso))
         .Com(QStringLiteral(":inicio"), InicioFaixa(FaixasAtraso - 2, hoje).toString(kDataIso));
     for (const auto& [nome, valor] : SqlSituacao::ValoresFaixas(hoje)) {

@@ -2,6 +2,7 @@
 // rules, the refusals and their messages, a note's history as its receipts
 // tell it, the totals of the lists, what is overdue and who owes it, and the
 // payments' export; on real files with a fixed clock.
+#include "nota/uCarne.h"
 #include "platform/core/uRelogio.h"
 #include "registro/uExportacao.h"
 #include "registro/uRegistroSqlite.h"
@@ -14,6 +15,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <set>
 
@@ -734,6 +736,116 @@ TEST(Totais, ConferemComCadaNotaLidaSozinha) {
             EXPECT_EQ(registro.Totais(Situacao(filtro, texto)), totais);
         }
     }
+}
+
+// The sums the register keeps by due date, after notes, carnês, payments,
+// reversals and a restore drawn at random (always the same), are those of
+// its notes added one by one; and so are the totals read from them.
+TEST(Totais, SomasPorVencimentoConferemComAsNotas) {
+    TPastaRegistro pasta;
+    TPastaTemporaria pendrive;
+    const std::string copia = pendrive.Caminho("copia.db");
+    TRegistroSqlite registro(pasta.Caminho);
+    QRandomGenerator sorte(29);
+    const QDate hoje(2026, 6, 30);
+    const QDate emissao = hoje.addDays(-200);
+    std::vector<int64_t> pagamentos;
+    int dias = 0; // payments go day after day, as a shop records them
+    const auto gravar = [&](int vezes) {
+        for (int i = 0; i < vezes; ++i) {
+            std::optional<QDate> vencimento;
+            if (sorte.bounded(5) != 0) {
+                vencimento = hoje.addDays(sorte.bounded(-150, 60));
+            }
+            TDadosNota nota = NotaDevida(std::to_string(sorte.bounded(1000)), "Ana Lima", "",
+                                         sorte.bounded(3) == 0 ? 0 : 100 + sorte.bounded(100000),
+                                         vencimento, emissao);
+            const TRelogioFixo relogio(QDateTime(emissao, QTime(9, 0)));
+            if (sorte.bounded(4) == 0) {
+                TOpcoesCarne opcoes;
+                opcoes.Parcelas = 2 + sorte.bounded(11);
+                nota.Numero.clear();
+                nota.Centavos = 1000 + sorte.bounded(100000);
+                nota.DataVencimento = vencimento.value_or(hoje);
+                registro.Registrar(TrabalhoCarne(NotasCarne(nota, opcoes), "PDF"));
+            } else {
+                registro.Registrar(Avulsa(nota));
+            }
+        }
+    };
+    const auto pagar = [&](int vezes) {
+        std::vector<TNotaRegistrada> notas;
+        registro.ParaCada({}, [&](const TNotaRegistrada& n) { notas.push_back(n); });
+        for (int vez = 0; vez < vezes; ++vez) {
+            const TNotaRegistrada& nota = notas[sorte.bounded(int(notas.size()))];
+            const int64_t saldo = registro.Nota(nota.Id)->Saldo();
+            const QDate dia = emissao.addDays(dias++ / 2);
+            if (saldo > 0) {
+                pagamentos.push_back(Pagar(
+                    registro, nota.Id,
+                    sorte.bounded(2) == 0 ? saldo : 1 + sorte.bounded(static_cast<qint64>(saldo)),
+                    dia));
+            }
+            if (!pagamentos.empty() && sorte.bounded(6) == 0) {
+                const int64_t pagamento = pagamentos[sorte.bounded(int(pagamentos.size()))];
+                pagamentos.erase(std::find(pagamentos.begin(), pagamentos.end(), pagamento));
+                Estornar(registro, pagamento, dia);
+            }
+        }
+    };
+    const auto conferir = [&](const char* passo) {
+        SCOPED_TRACE(passo);
+        std::map<std::string, std::array<int64_t, 7>> somas;
+        TTotaisNotas totais;
+        registro.ParaCada({}, [&](const TNotaRegistrada& n) {
+            const bool paga = SituacaoNota(n, hoje) == TSituacao::Paga;
+            const bool semPagamento = !paga && n.Pago == 0;
+            auto& s = somas[n.Dados.DataVencimento
+                                ? n.Dados.DataVencimento->toString(u"yyyy-MM-dd").toStdString()
+                                : std::string()];
+            s = {s[0] + 1,
+                 s[1] + n.Dados.Centavos,
+                 s[2] + n.Pago,
+                 s[3] + paga,
+                 s[4] + (paga ? n.Dados.Centavos : 0),
+                 s[5] + semPagamento,
+                 s[6] + (semPagamento ? n.Dados.Centavos : 0)};
+            const auto somar = [&](TTotal& total) {
+                total = {total.Quantidade + 1, total.Centavos + n.Dados.Centavos,
+                         total.Saldo + n.Saldo()};
+            };
+            somar(totais.Mostradas);
+            if (SituacaoNota(n, hoje) == TSituacao::Vencida) {
+                somar(totais.Vencidas);
+            }
+        });
+        TLinhas esperadas;
+        for (const auto& [dia, s] : somas) {
+            esperadas.push_back({dia});
+            for (const int64_t valor : s) {
+                esperadas.back().push_back(std::to_string(valor));
+            }
+        }
+        EXPECT_EQ(
+            Consultar(pasta.Caminho, QStringLiteral("SELECT * FROM vencimentos ORDER BY dia")),
+            esperadas);
+        const TRelogioFixo relogio(hoje);
+        EXPECT_EQ(registro.Totais({}), totais);
+        EXPECT_EQ(registro.ResumoVencidas().Total, totais.Vencidas);
+    };
+    gravar(40);
+    pagar(80);
+    conferir("gravadas e pagas");
+    registro.CopiarPara(copia);
+    gravar(20);
+    pagar(60);
+    conferir("depois da cópia");
+    registro.Restaurar(copia);
+    pagamentos.clear();
+    conferir("restaurada");
+    gravar(10);
+    pagar(40);
+    conferir("depois de restaurada");
 }
 
 // By situation (the most urgent first when descending) and by balance.

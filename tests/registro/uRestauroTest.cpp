@@ -192,6 +192,20 @@ const TCasoHostil casosHostis[] = {
      [] {
          return sMotivoSomasErradas.Texto();
      }},
+    // The sums by due date: one changed, one missing, one of no note.
+    {"SomaDoVencimentoQueNaoConfere", "UPDATE vencimentos SET pago = pago + 1;",
+     [] {
+         return sMotivoSomasErradas.Texto();
+     }},
+    {"VencimentoSemSoma", "DELETE FROM vencimentos;",
+     [] {
+         return sMotivoSomasErradas.Texto();
+     }},
+    {"SomaDeVencimentoSemNotas",
+     "INSERT INTO vencimentos VALUES ('2020-01-01', 1, 100, 0, 0, 0, 1, 100);",
+     [] {
+         return sMotivoSomasErradas.Texto();
+     }},
     // Ids that would run out at the next note.
     {"MarcaDeIdsNoFim",
      "UPDATE sqlite_sequence SET seq = 9223372036854775807 WHERE name = 'notas';",
