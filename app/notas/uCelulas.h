@@ -8,7 +8,6 @@
 #include <QDate>
 #include <QString>
 
-#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -38,18 +37,3 @@ QPushButton* Botao(QWidget* pai, const TRecursoTexto& texto, const char* nome);
 // A list of notes over `modelo`, read a page at a time: whole rows, one chosen
 // at a time, rows of a fixed height, no cell edited, Tab leaving the list.
 QTableView* ListaDeNotas(QWidget* pai, const char* nome, QAbstractItemModel* modelo);
-
-// Whether a table describing a list's columns holds each column at its place
-// and none missing (its `Coluna` at each index, `quantas` in all), so that the
-// compiler checks the table against the enumeration that numbers the columns.
-template <typename T, std::size_t N> constexpr bool EmOrdem(const T (&tabela)[N], int quantas) {
-    if (N != static_cast<std::size_t>(quantas)) {
-        return false;
-    }
-    for (std::size_t i = 0; i < N; ++i) {
-        if (static_cast<std::size_t>(tabela[i].Coluna) != i) {
-            return false;
-        }
-    }
-    return true;
-}

@@ -4,6 +4,7 @@
 #include "app/notas/uFormNotas.h"
 #include "app/notas/uTextosPagamentos.h"
 #include "platform/core/uRelogio.h"
+#include "platform/core/uTabelaEmOrdem.h"
 #include "platform/gui/uMensagem.h"
 #include "textutil/uDocumentos.h"
 
@@ -35,7 +36,7 @@ constexpr TColunaDaLista kColunas[] = {
     {TModeloVencidas::VDiasAtraso, -1},
     {TModeloVencidas::VSaldo, TModeloNotas::Saldo},
 };
-static_assert(EmOrdem(kColunas, TModeloVencidas::ColunasVencidas));
+static_assert(TabelaEmOrdem(kColunas, TModeloVencidas::ColunasVencidas));
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "app/notas/uCelulas.h"
 #include "platform/core/uRegional.h"
 #include "platform/core/uRelogio.h"
+#include "platform/core/uTabelaEmOrdem.h"
 #include "textutil/uDocumentos.h"
 #include "textutil/uValor.h"
 
@@ -55,7 +56,7 @@ constexpr TDescricaoColuna kColunas[] = {
     {TModeloNotas::Saldo, &sColunaNotaSaldo, TColunaNotas::Saldo, "000.000,00"},
     {TModeloNotas::Situacao, &sColunaNotaSituacao, TColunaNotas::Situacao, ""},
 };
-static_assert(EmOrdem(kColunas, TModeloNotas::Colunas));
+static_assert(TabelaEmOrdem(kColunas, TModeloNotas::Colunas));
 
 } // namespace
 

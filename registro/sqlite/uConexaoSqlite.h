@@ -8,6 +8,7 @@
 #include "platform/core/uCaminho.h"
 #include "platform/core/uDestinoArquivo.h"
 #include "platform/core/uRelogio.h"
+#include "platform/core/uTabelaEmOrdem.h"
 #include "platform/core/uTravaArquivo.h"
 #include "registro/uArquivoNovo.h"
 #include "registro/uRegistroSqlite.h"
@@ -374,15 +375,7 @@ template <typename E> struct TColunaSql {
 };
 
 template <typename E, std::size_t N> constexpr bool EmOrdem(const TColunaSql<E> (&colunas)[N]) {
-    if (N != static_cast<std::size_t>(E::Quantas)) {
-        return false;
-    }
-    for (std::size_t i = 0; i < N; ++i) {
-        if (static_cast<std::size_t>(colunas[i].Coluna) != i) {
-            return false;
-        }
-    }
-    return true;
+    return TabelaEmOrdem(colunas, E::Quantas);
 }
 
 // "a, b, c": the columns, for a SELECT.
