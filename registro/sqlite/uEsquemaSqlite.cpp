@@ -103,6 +103,40 @@ constexpr std::string_view kVersao2[] = {
     "CREATE INDEX segundas_vias_trabalho ON segundas_vias (trabalho_id)",
 };
 
+// The notes' triggers as version 3 makes them: version 5, which remakes the
+// notes' table, makes them again word for word, as the restore check expects.
+// What the sums add is fixed once a note is recorded; the issuers' and the
+// customers' sums follow each note recorded and each change of what it paid.
+constexpr std::string_view kGatilhoNotasNaoMudam =
+    R"(CREATE TRIGGER notas_nao_mudam BEFORE UPDATE OF centavos, emitente_id, cliente_id
+        ON notas BEGIN
+        SELECT RAISE(ABORT, 'a note''s amount and people are never changed');
+    END)";
+constexpr std::string_view kGatilhoNotasSomam =
+    R"(CREATE TRIGGER notas_somam AFTER INSERT ON notas BEGIN
+        UPDATE emitentes SET notas = notas + 1, centavos = centavos + NEW.centavos,
+            pago = pago + NEW.pago, pagas = pagas + (NEW.pago >= NEW.centavos),
+            centavos_pagas = centavos_pagas + iif(NEW.pago >= NEW.centavos, NEW.centavos, 0)
+            WHERE id = NEW.emitente_id;
+        UPDATE clientes SET notas = notas + 1, centavos = centavos + NEW.centavos,
+            pago = pago + NEW.pago, pagas = pagas + (NEW.pago >= NEW.centavos),
+            centavos_pagas = centavos_pagas + iif(NEW.pago >= NEW.centavos, NEW.centavos, 0)
+            WHERE id = NEW.cliente_id;
+    END)";
+constexpr std::string_view kGatilhoNotasPagasSomam =
+    R"(CREATE TRIGGER notas_pagas_somam AFTER UPDATE OF pago ON notas BEGIN
+        UPDATE emitentes SET pago = pago + NEW.pago - OLD.pago,
+            pagas = pagas + (NEW.pago >= NEW.centavos) - (OLD.pago >= OLD.centavos),
+            centavos_pagas = centavos_pagas + iif(NEW.pago >= NEW.centavos, NEW.centavos, 0)
+                - iif(OLD.pago >= OLD.centavos, OLD.centavos, 0)
+            WHERE id = NEW.emitente_id;
+        UPDATE clientes SET pago = pago + NEW.pago - OLD.pago,
+            pagas = pagas + (NEW.pago >= NEW.centavos) - (OLD.pago >= OLD.centavos),
+            centavos_pagas = centavos_pagas + iif(NEW.pago >= NEW.centavos, NEW.centavos, 0)
+                - iif(OLD.pago >= OLD.centavos, OLD.centavos, 0)
+            WHERE id = NEW.cliente_id;
+    END)";
+
 // Version 3: payments and their reversals. A note keeps what it has paid
 // (pago: the sum of its payments not reversed), which triggers keep from the
 // payments and reversals; the issuers, and now the customers too, keep the
@@ -144,10 +178,7 @@ constexpr std::string_view kVersao3[] = {
         SELECT RAISE(ABORT, 'a reversal is never deleted');
     END)",
     // What the sums below add is fixed once a note is recorded.
-    R"(CREATE TRIGGER notas_nao_mudam BEFORE UPDATE OF centavos, emitente_id, cliente_id
-        ON notas BEGIN
-        SELECT RAISE(ABORT, 'a note''s amount and people are never changed');
-    END)",
+    kGatilhoNotasNaoMudam,
     R"(CREATE TRIGGER pagamentos_somam AFTER INSERT ON pagamentos BEGIN
         UPDATE notas SET pago = pago + NEW.centavos WHERE id = NEW.nota_id;
     END)",
@@ -174,28 +205,8 @@ constexpr std::string_view kVersao3[] = {
                coalesce(sum(n.centavos) FILTER (WHERE n.pago >= n.centavos), 0)
             FROM notas n WHERE n.cliente_id = clientes.id))",
     "DROP TRIGGER notas_somam_no_emitente",
-    R"(CREATE TRIGGER notas_somam AFTER INSERT ON notas BEGIN
-        UPDATE emitentes SET notas = notas + 1, centavos = centavos + NEW.centavos,
-            pago = pago + NEW.pago, pagas = pagas + (NEW.pago >= NEW.centavos),
-            centavos_pagas = centavos_pagas + iif(NEW.pago >= NEW.centavos, NEW.centavos, 0)
-            WHERE id = NEW.emitente_id;
-        UPDATE clientes SET notas = notas + 1, centavos = centavos + NEW.centavos,
-            pago = pago + NEW.pago, pagas = pagas + (NEW.pago >= NEW.centavos),
-            centavos_pagas = centavos_pagas + iif(NEW.pago >= NEW.centavos, NEW.centavos, 0)
-            WHERE id = NEW.cliente_id;
-    END)",
-    R"(CREATE TRIGGER notas_pagas_somam AFTER UPDATE OF pago ON notas BEGIN
-        UPDATE emitentes SET pago = pago + NEW.pago - OLD.pago,
-            pagas = pagas + (NEW.pago >= NEW.centavos) - (OLD.pago >= OLD.centavos),
-            centavos_pagas = centavos_pagas + iif(NEW.pago >= NEW.centavos, NEW.centavos, 0)
-                - iif(OLD.pago >= OLD.centavos, OLD.centavos, 0)
-            WHERE id = NEW.emitente_id;
-        UPDATE clientes SET pago = pago + NEW.pago - OLD.pago,
-            pagas = pagas + (NEW.pago >= NEW.centavos) - (OLD.pago >= OLD.centavos),
-            centavos_pagas = centavos_pagas + iif(NEW.pago >= NEW.centavos, NEW.centavos, 0)
-                - iif(OLD.pago >= OLD.centavos, OLD.centavos, 0)
-            WHERE id = NEW.cliente_id;
-    END)",
+    kGatilhoNotasSomam,
+    kGatilhoNotasPagasSomam,
     // The list's indexes again, each with pago.
     "DROP INDEX notas_lista",
     "CREATE INDEX notas_lista ON notas (trabalho_id DESC, id, emitente_id, numero_busca, "
@@ -264,32 +275,9 @@ constexpr std::string_view kVersao5[] = {
     "CREATE INDEX notas_vencimento ON notas (vencimento, emitente_id, numero_busca, centavos, "
     "pago, cliente_id)",
     "CREATE INDEX notas_cliente ON notas (cliente_id)",
-    R"(CREATE TRIGGER notas_nao_mudam BEFORE UPDATE OF centavos, emitente_id, cliente_id
-        ON notas BEGIN
-        SELECT RAISE(ABORT, 'a note''s amount and people are never changed');
-    END)",
-    R"(CREATE TRIGGER notas_somam AFTER INSERT ON notas BEGIN
-        UPDATE emitentes SET notas = notas + 1, centavos = centavos + NEW.centavos,
-            pago = pago + NEW.pago, pagas = pagas + (NEW.pago >= NEW.centavos),
-            centavos_pagas = centavos_pagas + iif(NEW.pago >= NEW.centavos, NEW.centavos, 0)
-            WHERE id = NEW.emitente_id;
-        UPDATE clientes SET notas = notas + 1, centavos = centavos + NEW.centavos,
-            pago = pago + NEW.pago, pagas = pagas + (NEW.pago >= NEW.centavos),
-            centavos_pagas = centavos_pagas + iif(NEW.pago >= NEW.centavos, NEW.centavos, 0)
-            WHERE id = NEW.cliente_id;
-    END)",
-    R"(CREATE TRIGGER notas_pagas_somam AFTER UPDATE OF pago ON notas BEGIN
-        UPDATE emitentes SET pago = pago + NEW.pago - OLD.pago,
-            pagas = pagas + (NEW.pago >= NEW.centavos) - (OLD.pago >= OLD.centavos),
-            centavos_pagas = centavos_pagas + iif(NEW.pago >= NEW.centavos, NEW.centavos, 0)
-                - iif(OLD.pago >= OLD.centavos, OLD.centavos, 0)
-            WHERE id = NEW.emitente_id;
-        UPDATE clientes SET pago = pago + NEW.pago - OLD.pago,
-            pagas = pagas + (NEW.pago >= NEW.centavos) - (OLD.pago >= OLD.centavos),
-            centavos_pagas = centavos_pagas + iif(NEW.pago >= NEW.centavos, NEW.centavos, 0)
-                - iif(OLD.pago >= OLD.centavos, OLD.centavos, 0)
-            WHERE id = NEW.cliente_id;
-    END)",
+    kGatilhoNotasNaoMudam,
+    kGatilhoNotasSomam,
+    kGatilhoNotasPagasSomam,
     R"(CREATE TABLE pagamentos_novos (
         id INTEGER PRIMARY KEY AUTOINCREMENT,
         nota_id INTEGER NOT NULL REFERENCES notas (id),
