@@ -4,12 +4,14 @@
 // memory file system, and whole-file reads and writes that take no detour
 // through the code under test.
 
+#include <QDir>
+#include <QString>
+
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -30,7 +32,7 @@ inline const std::string& Pasta() {
             (access("/dev/shm", W_OK) == 0 ? std::string("/dev/shm") : std::string("/tmp")) +
             "/quiravel-fuzz-XXXXXX";
         Exigir(mkdtemp(modelo.data()) != nullptr, "pasta temporária");
-        std::atexit([] { std::filesystem::remove_all(Pasta()); });
+        std::atexit([] { QDir(QString::fromStdString(Pasta())).removeRecursively(); });
         return modelo;
     }());
     return pasta;

@@ -12,8 +12,10 @@
 #include "fuzz/comum/uFuzzArquivos.h"
 #include "registro/uRegistroSqlite.h"
 
+#include <QFile>
+#include <QString>
+
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -26,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
     const std::string_view bytes(reinterpret_cast<const char*>(dados), tamanho);
     const std::string caminho = Pasta() + "/copia.db";
     // A journal left beside it by another input would be played back.
-    std::filesystem::remove(caminho + "-journal");
+    QFile::remove(QString::fromStdString(caminho + "-journal"));
     GravarBytes(caminho, bytes);
     bool aceita = false;
     TResumoCopia resumo;
