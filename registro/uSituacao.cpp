@@ -49,6 +49,31 @@ TColunasSituacao ColunasSituacao(const QString& prefixo) {
             prefixo + QStringLiteral("vencimento")};
 }
 
+bool FiltroMostra(TFiltroSituacao filtro, TSituacao situacao) {
+    switch (filtro) {
+    case TFiltroSituacao::Todas:
+        return true;
+    case TFiltroSituacao::AReceber:
+        return situacao != TSituacao::Paga;
+    default:
+        return filtro == FiltroDaSituacao(situacao);
+    }
+}
+
+TFiltroSituacao FiltroDaSituacao(TSituacao situacao) {
+    switch (situacao) {
+    case TSituacao::EmAberto:
+        return TFiltroSituacao::EmAberto;
+    case TSituacao::Vencida:
+        return TFiltroSituacao::Vencidas;
+    case TSituacao::PagaEmParte:
+        return TFiltroSituacao::PagasEmParte;
+    case TSituacao::Paga:
+        break;
+    }
+    return TFiltroSituacao::Pagas;
+}
+
 namespace SqlSituacao {
 
 QString Quitada(const TColunasSituacao& c) {

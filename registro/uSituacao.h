@@ -37,6 +37,11 @@ enum class TSituacao {
 // situations EmAberto, Vencida and PagaEmParte).
 enum class TFiltroSituacao { Todas, EmAberto, Vencidas, PagasEmParte, Pagas, AReceber };
 
+// Whether a list of that situation shows a note in this one; the list of
+// the notes in that situation alone.
+bool FiltroMostra(TFiltroSituacao filtro, TSituacao situacao);
+TFiltroSituacao FiltroDaSituacao(TSituacao situacao);
+
 // The overdue notes by how late they are today: 1 to 30 days, 31 to 60, 61 to
 // 90, over 90.
 inline constexpr int FaixasAtraso = 4;

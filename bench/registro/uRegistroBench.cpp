@@ -35,6 +35,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -174,16 +175,38 @@ std::string Modelo(const QString& nome, const std::string& base,
                                                    .arg(VersaoRegistro)
                                                    .arg(NotasDoRegistro()))
                                      .toStdString();
-    if (!QFileInfo::exists(QString::fromStdString(guardado))) {
-        const std::string rapido = "/dev/shm/quiravel-bench-registro.db";
-        QFile::remove(QString::fromStdString(rapido));
+    if (QFileInfo::exists(QString::fromStdString(guardado))) {
+        return guardado;
+    }
+    const std::string rapido = "/dev/shm/quiravel-bench-registro.db";
+    QFile::remove(QString::fromStdString(rapido));
+    // One kept by an earlier version is brought up to this one, as the
+    // program brings a shop's register (the time it takes is told).
+    for (int versao = VersaoRegistro - 1; versao > 0; --versao) {
+        const QString anterior = QDir::temp().filePath(QStringLiteral("quiravel-bench-%1-v%2-%3.db")
+                                                           .arg(nome)
+                                                           .arg(versao)
+                                                           .arg(NotasDoRegistro()));
+        if (QFileInfo::exists(anterior)) {
+            QFile::copy(anterior, QString::fromStdString(rapido));
+            const auto inicio = std::chrono::steady_clock::now();
+            TRegistroSqlite(rapido).Totais({});
+            std::fprintf(
+                stderr, "%s: version %d brought up to %d in %.0f ms\n", qPrintable(nome), versao,
+                VersaoRegistro,
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio)
+                    .count());
+            break;
+        }
+    }
+    if (!QFileInfo::exists(QString::fromStdString(rapido))) {
         if (!base.empty()) {
             QFile::copy(QString::fromStdString(base), QString::fromStdString(rapido));
         }
         gerar(rapido);
-        QFile::copy(QString::fromStdString(rapido), QString::fromStdString(guardado));
-        QFile::remove(QString::fromStdString(rapido));
     }
+    QFile::copy(QString::fromStdString(rapido), QString::fromStdString(guardado));
+    QFile::remove(QString::fromStdString(rapido));
     return guardado;
 }
 
@@ -246,8 +269,15 @@ void BM_BuscaUmaTecla(benchmark::State& estado, const std::string& texto) {
     TRegistroSqlite registro(grande.Caminho());
     TFiltroNotas filtro;
     filtro.Texto = texto;
+    TFiltroNotas antes;
+    antes.Texto = "qz";
     int64_t achadas = 0;
     for (auto _ : estado) {
+        // The text before it, as the keystroke changes it: what a text
+        // found is not found again for it.
+        estado.PauseTiming();
+        benchmark::DoNotOptimize(registro.Totais(antes));
+        estado.ResumeTiming();
         benchmark::DoNotOptimize(registro.Listar(filtro, 0, kPagina));
         achadas = registro.Totais(filtro).Mostradas.Quantidade;
     }
@@ -273,7 +303,12 @@ void BM_BuscaVencidasPorValor(benchmark::State& estado) {
     filtro.Texto = "silva";
     filtro.Situacao = TFiltroSituacao::Vencidas;
     filtro.Ordem = TColunaNotas::Valor;
+    TFiltroNotas antes;
+    antes.Texto = "qz";
     for (auto _ : estado) {
+        estado.PauseTiming();
+        benchmark::DoNotOptimize(registro.Totais(antes));
+        estado.ResumeTiming();
         benchmark::DoNotOptimize(registro.Listar(filtro, 0, kPagina));
         benchmark::DoNotOptimize(registro.Totais(filtro));
     }

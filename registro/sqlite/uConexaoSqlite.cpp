@@ -197,25 +197,6 @@ sqlite3* Manipulador(const QSqlDatabase& db) {
     return *static_cast<sqlite3* const*>(manipulador.constData());
 }
 
-// The SQL function ordem_numero(numero): ChaveOrdemNumero of the text, by
-// which the list sorts numbers. Only statements of the program call it (not
-// a trigger or a view of the file).
-void OrdemNumero(sqlite3_context* contexto, int, sqlite3_value** valores) {
-    const unsigned char* texto = sqlite3_value_text(valores[0]);
-    if (texto == nullptr) {
-        sqlite3_result_null(contexto);
-        return;
-    }
-    try {
-        const std::string chave = ChaveOrdemNumero(
-            std::string_view(reinterpret_cast<const char*>(texto),
-                             static_cast<std::size_t>(sqlite3_value_bytes(valores[0]))));
-        sqlite3_result_text64(contexto, chave.data(), chave.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
-    } catch (...) { // nothing passes through SQLite
-        sqlite3_result_error_nomem(contexto);
-    }
-}
-
 // What the file says it is.
 struct TIdentidade {
     int64_t Aplicacao = 0;
@@ -323,9 +304,7 @@ TConexaoSqlite* TRegistroSqlite::Conectar(bool paraGravar) {
     }
     sqlite3_extended_result_codes(conexao->Sqlite, 1);
     conexao->Aguardo.Instalar(conexao->Sqlite);
-    if (sqlite3_create_function_v2(conexao->Sqlite, "ordem_numero", 1,
-                                   SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_DIRECTONLY, nullptr,
-                                   &OrdemNumero, nullptr, nullptr, nullptr) != SQLITE_OK) {
+    if (DefinirFuncoes(conexao->Sqlite) != SQLITE_OK) {
         throw ERegistro(MensagemRegistro(sErroAbrirRegistro, caminho_, nullptr));
     }
     Endurecer(conexao->Sqlite);

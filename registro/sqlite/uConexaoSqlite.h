@@ -22,6 +22,7 @@
 
 #include <sqlite3.h>
 
+#include <array>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -206,6 +207,20 @@ std::string CaminhoTrava(const std::string& registro);
 // The open register: Qt's connection, SQLite's own handle under it, the path
 // as given (for messages), and why it may not be written.
 
+// The issuers a list's text found last, in the connection's temporary
+// tables (temp.achados, and temp.nao_achados the others when they are the
+// fewer), kept while the register does not change: a keystroke's page and
+// totals find them once.
+struct TEmitentesAchados {
+    QString Texto;
+    QString Documento;
+    int64_t Versao = -1;            // the register's PRAGMA data_version when found
+    int64_t Mudancas = -1;          // this connection's total_changes() then
+    int64_t Quantos = 0;            // issuers found
+    bool Complemento = false;       // temp.nao_achados holds those not found
+    std::array<int64_t, 5> Somas{}; // the sums they keep (TSomas)
+};
+
 struct TConexaoSqlite {
     explicit TConexaoSqlite(bool* aguardando) : Aguardo(aguardando) {}
 
@@ -218,6 +233,7 @@ struct TConexaoSqlite {
         Aguardo;              // its waits for the file; each ends after the call that waited
     std::string CaminhoTrava; // the lock file of the copies that have it open
     std::unique_ptr<TTravaArquivo> Presenca; // this object's shared lock of it
+    TEmitentesAchados Achados;
 
     ~TConexaoSqlite() {
         Aguardo.Terminar();

@@ -3,6 +3,7 @@
 #include "nota/uCarne.h"
 #include "nota/uLimites.h"
 #include "registro/sqlite/uConexaoSqlite.h"
+#include "registro/uBusca.h"
 #include "textutil/uValor.h"
 
 #include <string>
@@ -393,8 +394,29 @@ constexpr std::string_view kVersao7[] = {
     END)",
 };
 
+// Version 8: what the list's orders by number, by issuer and by document, and
+// the search, walk. The key by which numbers sort (ChaveOrdemNumero, written
+// with each note as it is recorded) and an index on it each way; the notes
+// of each issuer newest job first, so that the issuers read in the order of
+// their name or document give the list in that order; the issuers by
+// document; and each issuer's notes by due date, so that what the text finds
+// is summed per issuer found rather than over every note.
+constexpr std::string_view kVersao8[] = {
+    "ALTER TABLE notas ADD COLUMN numero_ordem TEXT NOT NULL DEFAULT ''",
+    "UPDATE notas SET numero_ordem = ordem_numero(numero_busca)",
+    "CREATE INDEX notas_numero_crescente ON notas (numero_ordem, numero_busca, "
+    "trabalho_id DESC, id)",
+    "CREATE INDEX notas_numero_decrescente ON notas (numero_ordem DESC, numero_busca DESC, "
+    "trabalho_id DESC, id)",
+    "DROP INDEX notas_emitente",
+    R"(CREATE INDEX notas_emitente ON notas (emitente_id, trabalho_id DESC, id, vencimento,
+        centavos, pago, numero_busca, emissao))",
+    "CREATE INDEX notas_emitente_vencimento ON notas (emitente_id, vencimento, centavos, pago)",
+    "CREATE INDEX emitentes_documento ON emitentes (documento_chave, nome_busca)",
+};
+
 constexpr std::span<const std::string_view> kMigracoes[] = {kVersao1, kVersao2, kVersao3, kVersao4,
-                                                            kVersao5, kVersao6, kVersao7};
+                                                            kVersao5, kVersao6, kVersao7, kVersao8};
 static_assert(std::size(kMigracoes) == VersaoRegistro);
 
 // Searchable texts (uBusca.h) may be longer than the text they come from:
@@ -430,6 +452,8 @@ constexpr TColunaConferida kColunas[] = {
     {"notas", "emitente_id", TTipoColuna::Inteiro, false, kMaiorId, 1},
     {"notas", "numero", TTipoColuna::Texto, false, LimiteNumeroImpresso, 0},
     {"notas", "numero_busca", TTipoColuna::Texto, false, kBusca* LimiteNumeroImpresso, 0},
+    // Each digit of a number may become three (ChaveOrdemNumero).
+    {"notas", "numero_ordem", TTipoColuna::Texto, false, 3 * kBusca* LimiteNumeroImpresso, 0},
     {"notas", "emissao", TTipoColuna::Texto, true, 10, 0},
     {"notas", "vencimento", TTipoColuna::Texto, true, 10, 0},
     {"notas", "centavos", TTipoColuna::Inteiro, false, MaiorValorCentavos, 0},
@@ -496,17 +520,47 @@ constexpr const char* kSomasConferidas[] = {
         FROM notas GROUP BY 1)
         SELECT 1 FROM (SELECT * FROM vencimentos EXCEPT SELECT * FROM somas)
         UNION ALL SELECT 1 FROM (SELECT * FROM somas EXCEPT SELECT * FROM vencimentos) LIMIT 1)",
+    // The key by which numbers sort, as the program makes it.
+    "SELECT 1 FROM notas WHERE numero_ordem IS NOT ordem_numero(numero_busca) LIMIT 1",
     R"(SELECT 1 FROM sqlite_sequence WHERE name NOT IN ('notas', 'pagamentos')
         OR seq < (SELECT coalesce(max(id), 0) FROM notas) AND name = 'notas'
         OR seq < (SELECT coalesce(max(id), 0) FROM pagamentos) AND name = 'pagamentos'
         LIMIT 1)",
 };
 
+// The SQL function ordem_numero(numero): ChaveOrdemNumero of the text, by
+// which the list sorts numbers (version 8 keeps it with each note). Only
+// statements of the program call it (not a trigger or a view of the file).
+void OrdemNumero(sqlite3_context* contexto, int, sqlite3_value** valores) {
+    const unsigned char* texto = sqlite3_value_text(valores[0]);
+    if (texto == nullptr) {
+        sqlite3_result_null(contexto);
+        return;
+    }
+    try {
+        const std::string chave = ChaveOrdemNumero(
+            std::string_view(reinterpret_cast<const char*>(texto),
+                             static_cast<std::size_t>(sqlite3_value_bytes(valores[0]))));
+        sqlite3_result_text64(contexto, chave.data(), chave.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    } catch (...) { // nothing passes through SQLite
+        sqlite3_result_error_nomem(contexto);
+    }
+}
+
 } // namespace
 
 namespace RegistroSqlite {
 
+int DefinirFuncoes(sqlite3* db) {
+    return sqlite3_create_function_v2(db, "ordem_numero", 1,
+                                      SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_DIRECTONLY,
+                                      nullptr, &OrdemNumero, nullptr, nullptr, nullptr);
+}
+
 int MigrarBanco(sqlite3* db, int alvo) {
+    if (const int codigo = DefinirFuncoes(db); codigo != SQLITE_OK) {
+        return codigo;
+    }
     const std::optional<int64_t> chaves = InteiroBruto(db, "PRAGMA foreign_keys");
     ExecutarBruto(db, "PRAGMA foreign_keys = OFF");
     int codigo = SQLITE_OK;

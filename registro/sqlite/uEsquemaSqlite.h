@@ -12,6 +12,10 @@
 
 namespace RegistroSqlite {
 
+// Defines the register's own SQL functions on the connection (ordem_numero,
+// ChaveOrdemNumero of a text). SQLITE_OK or the failure's code.
+int DefinirFuncoes(sqlite3* db);
+
 // Brings the database from its version up to `alvo`, one version per
 // transaction, with the foreign keys off (a version may make a table again,
 // which SQLite's way asks for) and checked whole before each commit.

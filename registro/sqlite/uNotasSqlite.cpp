@@ -140,9 +140,11 @@ std::vector<int64_t> TRegistroSqlite::Registrar(const TTrabalhoImpresso& trabalh
         conexao, sErroGravarRegistro,
         QStringLiteral(
             "INSERT INTO notas (trabalho_id, cliente_id, emitente_id, numero, numero_busca, "
-            "emissao, vencimento, centavos, extenso, credor_nome, credor_cpf_cnpj, praca, "
+            "numero_ordem, emissao, vencimento, centavos, extenso, credor_nome, credor_cpf_cnpj, "
+            "praca, "
             "emitente_nome, emitente_cpf_cnpj, emitente_endereco, parcela, parcelas) "
-            "VALUES (:trabalho, :cliente, :emitente, :numero, :numero_busca, :emissao, "
+            "VALUES (:trabalho, :cliente, :emitente, :numero, :numero_busca, :numero_ordem, "
+            ":emissao, "
             ":vencimento, :centavos, :extenso, :credor_nome, :credor_cpf_cnpj, :praca, "
             ":emitente_nome, :emitente_cpf_cnpj, :emitente_endereco, :parcela, :parcelas) "
             "RETURNING id"));
@@ -160,11 +162,14 @@ std::vector<int64_t> TRegistroSqlite::Registrar(const TTrabalhoImpresso& trabalh
                          .first;
         }
         const std::optional<int64_t>& cliente = pessoa->second.first;
+        const QString numeroBusca = TextoBusca(nota.Numero);
         insercao.ComInteiro(QStringLiteral(":trabalho"), idTrabalho)
             .ComInteiroOuNulo(QStringLiteral(":cliente"), cliente.has_value(), cliente.value_or(0))
             .ComInteiro(QStringLiteral(":emitente"), pessoa->second.second)
             .Com(QStringLiteral(":numero"), Texto(nota.Numero))
-            .Com(QStringLiteral(":numero_busca"), TextoBusca(nota.Numero))
+            .Com(QStringLiteral(":numero_busca"), numeroBusca)
+            .Com(QStringLiteral(":numero_ordem"),
+                 QString::fromStdString(ChaveOrdemNumero(numeroBusca.toStdString())))
             .ComData(QStringLiteral(":emissao"), nota.DataEmissao)
             .ComData(QStringLiteral(":vencimento"), nota.DataVencimento)
             .ComInteiro(QStringLiteral(":centavos"), nota.Centavos)
@@ -330,9 +335,86 @@ bool TemDigito(const std::string& texto) {
     return std::any_of(texto.begin(), texto.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// The sums the issuers e (or the customers) keep, as SomasDeNotas sums notes.
+QString SomasGuardadas(const QString& tabela) {
+    return QStringLiteral("coalesce(sum(%1.notas), 0), coalesce(sum(%1.centavos), 0), "
+                          "coalesce(sum(%1.pago), 0), coalesce(sum(%1.pagas), 0), "
+                          "coalesce(sum(%1.centavos_pagas), 0)")
+        .arg(tabela);
+}
+
+int64_t Inteiro(TConexaoSqlite& conexao, const QString& sql) {
+    return TComando(conexao, sErroLerRegistro, sql).Unico().toLongLong();
+}
+
+// The issuers whose name holds the text or whose document holds its letters
+// and digits, found once into temp.achados with the sums they keep (and
+// those not found into temp.nao_achados, when they are the fewer) for as
+// long as the register does not change: the page and the totals of a
+// keystroke read them from there rather than from every issuer.
+TSomas SomasDe(TComando& comando);
+
+const TEmitentesAchados& Achar(TConexaoSqlite& conexao, const QString& condicao,
+                               const QString& texto, const QString& documento) {
+    TEmitentesAchados& achados = conexao.Achados;
+    const int64_t versao = Inteiro(conexao, QStringLiteral("PRAGMA data_version"));
+    if (achados.Texto == texto && achados.Documento == documento && achados.Versao == versao &&
+        achados.Mudancas == sqlite3_total_changes64(conexao.Sqlite)) {
+        return achados;
+    }
+    achados = {};
+    Executar(conexao, sErroLerRegistro,
+             QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS achados (id INTEGER PRIMARY KEY)"));
+    Executar(
+        conexao, sErroLerRegistro,
+        QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS nao_achados (id INTEGER PRIMARY KEY)"));
+    Executar(conexao, sErroLerRegistro, QStringLiteral("DELETE FROM temp.achados"));
+    Executar(conexao, sErroLerRegistro, QStringLiteral("DELETE FROM temp.nao_achados"));
+    // Along the index of the issuers' names and documents alone, which holds
+    // what the text is compared with.
+    const auto ligado = [&](const QString& sql) {
+        auto comando = std::make_unique<TComando>(conexao, sErroLerRegistro, sql);
+        comando->Com(QStringLiteral(":texto"), texto).Com(QStringLiteral(":documento"), documento);
+        return comando;
+    };
+    // Counted first, so that only the fewer of those found and those not
+    // found are written down.
+    achados.Quantos = ligado(QStringLiteral("SELECT count(*) FROM emitentes e WHERE ") + condicao)
+                          ->Unico()
+                          .toLongLong();
+    achados.Complemento =
+        2 * achados.Quantos > Inteiro(conexao, QStringLiteral("SELECT count(*) FROM emitentes"));
+    const QString tabela =
+        achados.Complemento ? QStringLiteral("temp.nao_achados") : QStringLiteral("temp.achados");
+    ligado(QStringLiteral("INSERT INTO ") + tabela +
+           QStringLiteral(" SELECT e.id FROM emitentes e WHERE ") +
+           (achados.Complemento ? QStringLiteral("NOT ") : QString()) + condicao)
+        ->Executar();
+    // The sums they keep; when those not found are the fewer, what every note
+    // sums less what those keep.
+    TComando somas(conexao, sErroLerRegistro,
+                   QStringLiteral("SELECT ") + SomasGuardadas(QStringLiteral("e")) +
+                       QStringLiteral(" FROM emitentes e WHERE e.id IN (SELECT id FROM ") + tabela +
+                       QStringLiteral(")"));
+    TSomas dosEmitentes = SomasDe(somas);
+    if (achados.Complemento) {
+        TComando todas(conexao, sErroLerRegistro,
+                       QStringLiteral("SELECT ") + SomasGuardadas(QStringLiteral("v")) +
+                           QStringLiteral(" FROM vencimentos v"));
+        dosEmitentes = SomasDe(todas) - dosEmitentes;
+    }
+    achados.Somas = {dosEmitentes.Notas, dosEmitentes.Centavos, dosEmitentes.Pago,
+                     dosEmitentes.Pagas, dosEmitentes.CentavosPagas};
+    achados.Texto = texto;
+    achados.Documento = documento;
+    achados.Versao = versao;
+    achados.Mudancas = sqlite3_total_changes64(conexao.Sqlite);
+    return achados;
+}
+
 } // namespace
 
-TFiltroSql FiltroSql(const TFiltroNotas& filtro, const QDate& hoje) {
+TFiltroSql FiltroSql(TConexaoSqlite& conexao, const TFiltroNotas& filtro, const QDate& hoje) {
     const TColunasSituacao& nota = ColunasSituacaoNota();
     TFiltroSql sql;
     sql.Valores.emplace_back(QStringLiteral(":hoje"), hoje.toString(kDataIso));
@@ -344,14 +426,22 @@ TFiltroSql FiltroSql(const TFiltroNotas& filtro, const QDate& hoje) {
         // and the numbers that start with it.
         const QString documento =
             TemDigito(filtro.Texto) ? ChaveDocumento(filtro.Texto) : QString();
-        sql.Emitentes =
+        const TEmitentesAchados& achados = Achar(
+            conexao,
             QStringLiteral("(instr(e.nome_busca, :texto) > 0"
-                           " OR (:documento <> '' AND instr(e.documento_chave, :documento) > 0))");
-        sql.Texto = QStringLiteral("(n.emitente_id IN (SELECT e.id FROM emitentes e WHERE ") +
-                    sql.Emitentes +
-                    QStringLiteral(") OR (n.numero_busca >= :texto AND n.numero_busca < :fim))");
+                           " OR (:documento <> '' AND instr(e.documento_chave, :documento) > 0))"),
+            texto, documento);
+        sql.Achados = achados.Quantos;
+        sql.Complemento = achados.Complemento;
+        const auto& s = achados.Somas;
+        sql.DosEmitentes = {s[0], s[1], s[2], s[3], s[4]};
+        sql.DosAchados = achados.Complemento
+                             ? QStringLiteral(" NOT IN (SELECT id FROM temp.nao_achados)")
+                             : QStringLiteral(" IN (SELECT id FROM temp.achados)");
+        sql.Emitentes = QStringLiteral("e.id") + sql.DosAchados;
+        sql.Texto = QStringLiteral("(n.emitente_id") + sql.DosAchados +
+                    QStringLiteral(" OR (n.numero_busca >= :texto AND n.numero_busca < :fim))");
         sql.Valores.emplace_back(QStringLiteral(":texto"), texto);
-        sql.Valores.emplace_back(QStringLiteral(":documento"), documento);
         sql.Valores.emplace_back(QStringLiteral(":fim"), FimPrefixo(texto));
     }
     sql.Situacao = SqlSituacao::DoFiltro(filtro.Situacao, nota);
@@ -368,16 +458,22 @@ TFiltroSql FiltroSql(const TFiltroNotas& filtro, const QDate& hoje) {
     case TColunaNotas::Numero:
         // Numbers and a carnê's "-k/N" by their values; equal values (with
         // and without leading zeros) by their text.
-        sql.Ordem = QStringLiteral("ordem_numero(n.numero_busca)") + sentido +
+        sql.Ordem = QStringLiteral("n.numero_ordem") + sentido +
                     QStringLiteral(", n.numero_busca") + sentido;
+        sql.IndiceDaOrdem = QStringLiteral("notas_numero_") + rumo;
         break;
     case TColunaNotas::Emitente:
-        sql.Ordem = QStringLiteral("e.nome_busca") + sentido;
+        // The issuers in the order of their names (those of one name by
+        // their documents), each with its notes.
+        sql.Ordem = QStringLiteral("e.nome_busca") + sentido +
+                    QStringLiteral(", e.documento_chave") + sentido;
         sql.OrdemPorEmitente = true;
         break;
     case TColunaNotas::CpfCnpj:
-        sql.Ordem = QStringLiteral("e.documento_chave") + sentido;
+        sql.Ordem = QStringLiteral("e.documento_chave") + sentido +
+                    QStringLiteral(", e.nome_busca") + sentido;
         sql.OrdemPorEmitente = true;
+        sql.IndiceDoEmitente = QStringLiteral("emitentes_documento");
         break;
     case TColunaNotas::Emissao:
         // A blank date after every date, either way.
@@ -423,14 +519,6 @@ QString ConsultaNotas(const TFiltroSql& sql) {
            sql.Onde() + QStringLiteral(" ORDER BY ") + sql.Ordem;
 }
 
-// The sums the issuers e (or the customers) keep, as SomasDeNotas sums notes.
-QString SomasGuardadas(const QString& tabela) {
-    return QStringLiteral("coalesce(sum(%1.notas), 0), coalesce(sum(%1.centavos), 0), "
-                          "coalesce(sum(%1.pago), 0), coalesce(sum(%1.pagas), 0), "
-                          "coalesce(sum(%1.centavos_pagas), 0)")
-        .arg(tabela);
-}
-
 } // namespace
 
 const QString& SomasDeNotas() {
@@ -459,9 +547,17 @@ TSomas SomasDe(TComando& comando) {
     return somas;
 }
 
+// The notes found by their number alone, not by their issuer.
+QString NumerosSemEmitente(const TFiltroSql& sql) {
+    return QStringLiteral(" FROM notas n INDEXED BY notas_numero"
+                          " WHERE n.numero_busca >= :texto AND n.numero_busca < :fim"
+                          " AND NOT (n.emitente_id") +
+           sql.DosAchados + QStringLiteral(")");
+}
+
 } // namespace
 
-// The sums the issuers keep, and the notes found by their number alone.
+// The sums the issuers found keep, and the notes found by their number alone.
 TSomas SomasDoTexto(TConexaoSqlite& conexao, const TFiltroSql& sql) {
     if (!sql.ComTexto) {
         TComando todas(conexao, sErroLerRegistro,
@@ -469,19 +565,10 @@ TSomas SomasDoTexto(TConexaoSqlite& conexao, const TFiltroSql& sql) {
                            QStringLiteral(" FROM vencimentos v"));
         return SomasDe(todas);
     }
-    TComando dosEmitentes(conexao, sErroLerRegistro,
-                          QStringLiteral("SELECT ") + SomasGuardadas(QStringLiteral("e")) +
-                              QStringLiteral(" FROM emitentes e WHERE ") + sql.Emitentes);
-    sql.Ligar(dosEmitentes);
-    TComando dosNumeros(
-        conexao, sErroLerRegistro,
-        QStringLiteral("SELECT ") + SomasDeNotas() +
-            QStringLiteral(" FROM notas n INDEXED BY notas_numero"
-                           " WHERE n.numero_busca >= :texto AND n.numero_busca < :fim"
-                           " AND n.emitente_id NOT IN (SELECT e.id FROM emitentes e WHERE ") +
-            sql.Emitentes + QStringLiteral(")"));
+    TComando dosNumeros(conexao, sErroLerRegistro,
+                        QStringLiteral("SELECT ") + SomasDeNotas() + NumerosSemEmitente(sql));
     sql.Ligar(dosNumeros);
-    return SomasDe(dosEmitentes) + SomasDe(dosNumeros);
+    return sql.DosEmitentes + SomasDe(dosNumeros);
 }
 
 // Those not yet due and those without a due date, which are few next to
@@ -498,35 +585,16 @@ const QString& NotasAVencer() {
     return notas;
 }
 
-TAVencer AVencerDoTexto(TConexaoSqlite& conexao, const TFiltroSql& sql) {
-    if (!sql.ComTexto) {
-        // From the sums of the due dates not yet past, and of no due date.
-        const QString naoVencidos =
-            SqlSituacao::PartesAVencer({{}, {}, QStringLiteral("v.dia")}).second;
-        TComando guardadas(conexao, sErroLerRegistro,
-                           QStringLiteral("SELECT ") + SomasGuardadas(QStringLiteral("v")) +
-                               QStringLiteral(", coalesce(sum(v.sem_pagamento), 0),"
-                                              " coalesce(sum(v.centavos_sem_pagamento), 0)"
-                                              " FROM vencimentos v WHERE v.dia = '' OR ") +
-                               naoVencidos);
-        sql.Ligar(guardadas);
-        guardadas.Executar();
-        TAVencer aVencer;
-        if (guardadas.Proxima()) {
-            aVencer.Somas = LerSomas(guardadas);
-            const int64_t centavos = guardadas.Inteiro(6);
-            aVencer.SemPagamento = {guardadas.Inteiro(5), centavos, centavos};
-            guardadas.Proxima();
-        }
-        return aVencer;
-    }
+namespace {
+
+// The sums of TAVencer, of the notes n that `de` gives (FROM on).
+TAVencer AVencerDe(TConexaoSqlite& conexao, const TFiltroSql& sql, const QString& de) {
     TComando comando(conexao, sErroLerRegistro,
                      QStringLiteral("SELECT ") + SomasDeNotas() +
                          QStringLiteral(", count(*) FILTER (WHERE %1),"
-                                        " coalesce(sum(n.centavos) FILTER (WHERE %1), 0) FROM ")
+                                        " coalesce(sum(n.centavos) FILTER (WHERE %1), 0)")
                              .arg(SqlSituacao::SemPagamento(ColunasSituacaoNota())) +
-                         NotasAVencer() + QStringLiteral(" n WHERE ") +
-                         (sql.ComTexto ? sql.Texto : QStringLiteral("1")));
+                         de);
     sql.Ligar(comando);
     comando.Executar();
     TAVencer aVencer;
@@ -537,6 +605,80 @@ TAVencer AVencerDoTexto(TConexaoSqlite& conexao, const TFiltroSql& sql) {
         comando.Proxima();
     }
     return aVencer;
+}
+
+// The notes not yet due (or without a due date, when the register has any)
+// of the issuers in `tabela`, each issuer's along its due dates.
+QString AVencerDosEmitentes(const QString& tabela, bool algumaSemData) {
+    const auto [semData, aVencer] = SqlSituacao::PartesAVencer(ColunasSituacaoNota());
+    const QString colunas = QStringLiteral("SELECT n.centavos, n.pago FROM ") + tabela +
+                            QStringLiteral(" a CROSS JOIN notas n INDEXED BY "
+                                           "notas_emitente_vencimento ON n.emitente_id = a.id");
+    QString notas = colunas + QStringLiteral(" WHERE ") + aVencer;
+    if (algumaSemData) {
+        notas += QStringLiteral(" UNION ALL ") + colunas + QStringLiteral(" WHERE ") + semData;
+    }
+    return QStringLiteral(" FROM (") + notas + QStringLiteral(") n");
+}
+
+TAVencer operator+(const TAVencer& a, const TAVencer& b) {
+    return {a.Somas + b.Somas,
+            {a.SemPagamento.Quantidade + b.SemPagamento.Quantidade,
+             a.SemPagamento.Centavos + b.SemPagamento.Centavos,
+             a.SemPagamento.Saldo + b.SemPagamento.Saldo}};
+}
+
+TAVencer operator-(const TAVencer& a, const TAVencer& b) {
+    return {a.Somas - b.Somas,
+            {a.SemPagamento.Quantidade - b.SemPagamento.Quantidade,
+             a.SemPagamento.Centavos - b.SemPagamento.Centavos,
+             a.SemPagamento.Saldo - b.SemPagamento.Saldo}};
+}
+
+TAVencer AVencerGuardado(TConexaoSqlite& conexao, const TFiltroSql& sql) {
+    // From the sums of the due dates not yet past, and of no due date.
+    const QString naoVencidos =
+        SqlSituacao::PartesAVencer({{}, {}, QStringLiteral("v.dia")}).second;
+    TComando guardadas(conexao, sErroLerRegistro,
+                       QStringLiteral("SELECT ") + SomasGuardadas(QStringLiteral("v")) +
+                           QStringLiteral(", coalesce(sum(v.sem_pagamento), 0),"
+                                          " coalesce(sum(v.centavos_sem_pagamento), 0)"
+                                          " FROM vencimentos v WHERE v.dia = '' OR ") +
+                           naoVencidos);
+    sql.Ligar(guardadas);
+    guardadas.Executar();
+    TAVencer aVencer;
+    if (guardadas.Proxima()) {
+        aVencer.Somas = LerSomas(guardadas);
+        const int64_t centavos = guardadas.Inteiro(6);
+        aVencer.SemPagamento = {guardadas.Inteiro(5), centavos, centavos};
+        guardadas.Proxima();
+    }
+    return aVencer;
+}
+
+} // namespace
+
+// Without text, from the sums by due date. With text, of the issuers found
+// (or, when those are the most, every note less those of the issuers not
+// found), each issuer's read along its due dates; and of the notes found by
+// their number alone.
+TAVencer AVencerDoTexto(TConexaoSqlite& conexao, const TFiltroSql& sql) {
+    if (!sql.ComTexto) {
+        return AVencerGuardado(conexao, sql);
+    }
+    const bool algumaSemData =
+        Inteiro(conexao, QStringLiteral("SELECT count(*) FROM vencimentos WHERE dia = ''")) > 0;
+    const TAVencer dosEmitentes =
+        sql.Complemento
+            ? AVencerGuardado(conexao, sql) -
+                  AVencerDe(conexao, sql,
+                            AVencerDosEmitentes(QStringLiteral("temp.nao_achados"), algumaSemData))
+            : AVencerDe(conexao, sql,
+                        AVencerDosEmitentes(QStringLiteral("temp.achados"), algumaSemData));
+    return dosEmitentes + AVencerDe(conexao, sql,
+                                    NumerosSemEmitente(sql) + QStringLiteral(" AND ") +
+                                        SqlSituacao::AVencer(ColunasSituacaoNota()));
 }
 
 TTotal operator-(const TTotal& a, const TTotal& b) {
@@ -574,35 +716,94 @@ std::vector<TNotaRegistrada> TRegistroSqlite::Listar(const TFiltroNotas& filtro,
     if (conexao == nullptr || quantidade <= 0) {
         return notas;
     }
-    const TFiltroSql sql = FiltroSql(filtro, Hoje());
+    const TFiltroSql sql = FiltroSql(*conexao, filtro, Hoje());
     const bool poucas = sql.ComTexto && SomasDoTexto(*conexao, sql).Notas <= kLongaParaOrdenar;
-    QString indice;
-    if (!poucas) {
-        indice = sql.OrdemDaLista               ? QStringLiteral(" INDEXED BY notas_lista")
-                 : sql.OrdemDoVencimento        ? QStringLiteral(" INDEXED BY notas_vencimento")
-                 : !sql.IndiceDaOrdem.isEmpty() ? QStringLiteral(" INDEXED BY ") + sql.IndiceDaOrdem
-                                                : QStringLiteral(" INDEXED BY notas_emitente");
-    }
-    const QString juncao = sql.OrdemPorEmitente
-                               ? QStringLiteral(" JOIN emitentes e ON e.id = n.emitente_id")
-                               : QString();
-    TComando pagina(*conexao, sErroLerRegistro,
-                    QStringLiteral("SELECT n.id FROM notas n") + indice + juncao +
-                        QStringLiteral(" WHERE ") + sql.Onde() + QStringLiteral(" ORDER BY ") +
-                        sql.Ordem + QStringLiteral(" LIMIT :quantidade OFFSET :inicio"));
-    sql.Ligar(pagina);
-    pagina.Com(QStringLiteral(":quantidade"), quantidade)
-        .ComInteiro(QStringLiteral(":inicio"), std::max<int64_t>(inicio, 0))
-        .Executar();
     std::vector<int64_t> ids;
-    QString lista;
-    while (pagina.Proxima()) {
-        ids.push_back(pagina.Inteiro(0));
-        lista += (lista.isEmpty() ? QStringLiteral("[") : QStringLiteral(",")) +
-                 QString::number(ids.back());
+    const auto ler = [&](const QString& de, const QString& onde, const QString& ordem,
+                         int64_t pular, int64_t quantas) {
+        TComando pagina(*conexao, sErroLerRegistro,
+                        QStringLiteral("SELECT n.id FROM ") + de + QStringLiteral(" WHERE ") +
+                            onde + QStringLiteral(" ORDER BY ") + ordem +
+                            QStringLiteral(" LIMIT :quantidade OFFSET :inicio"));
+        sql.Ligar(pagina);
+        pagina.ComInteiro(QStringLiteral(":quantidade"), quantas)
+            .ComInteiro(QStringLiteral(":inicio"), pular)
+            .Executar();
+        while (pagina.Proxima()) {
+            ids.push_back(pagina.Inteiro(0));
+        }
+    };
+    inicio = std::max<int64_t>(inicio, 0);
+    if (poucas) {
+        // Found through the issuers' and the numbers' indexes, and sorted.
+        ler(sql.OrdemPorEmitente
+                ? QStringLiteral("notas n JOIN emitentes e ON e.id = n.emitente_id")
+                : QStringLiteral("notas n"),
+            sql.Onde(), sql.Ordem, inicio, quantidade);
+    } else if (sql.OrdemPorEmitente) {
+        // The issuers in the order's index, each with its notes newest job
+        // first, until the page is full.
+        const QString emitentes =
+            sql.IndiceDoEmitente.isEmpty()
+                ? QStringLiteral("emitentes e")
+                : QStringLiteral("emitentes e INDEXED BY ") + sql.IndiceDoEmitente;
+        ler(emitentes + QStringLiteral(" CROSS JOIN notas n INDEXED BY notas_emitente"
+                                       " ON n.emitente_id = e.id"),
+            sql.Onde(), sql.Ordem, inicio, quantidade);
+    } else if (filtro.Ordem == TColunaNotas::Situacao) {
+        // Each situation's notes in the list's own order, one situation after
+        // the other: the page starts in the situation its first row falls in,
+        // by the situations' counts the totals give.
+        const TSomas todas = SomasDoTexto(*conexao, sql);
+        const TAVencer aVencer = AVencerDoTexto(*conexao, sql);
+        const std::pair<TSituacao, int64_t> situacoes[] = {
+            {TSituacao::Paga, todas.Pagas},
+            {TSituacao::Vencida, (todas - aVencer.Somas).ComSaldo().Quantidade},
+            {TSituacao::PagaEmParte,
+             aVencer.Somas.ComSaldo().Quantidade - aVencer.SemPagamento.Quantidade},
+            {TSituacao::EmAberto, aVencer.SemPagamento.Quantidade},
+        };
+        std::vector<std::pair<TSituacao, int64_t>> emOrdem(std::begin(situacoes),
+                                                           std::end(situacoes));
+        std::sort(emOrdem.begin(), emOrdem.end(), [&](const auto& a, const auto& b) {
+            return filtro.Decrescente ? OrdemSituacao(a.first) > OrdemSituacao(b.first)
+                                      : OrdemSituacao(a.first) < OrdemSituacao(b.first);
+        });
+        int64_t pular = inicio;
+        for (const auto& [situacao, quantas] : emOrdem) {
+            if (static_cast<int64_t>(ids.size()) >= quantidade) {
+                break;
+            }
+            const TFiltroSituacao propria = FiltroDaSituacao(situacao);
+            if (!FiltroMostra(filtro.Situacao, situacao)) {
+                continue;
+            }
+            if (pular >= quantas) {
+                pular -= quantas;
+                continue;
+            }
+            ler(QStringLiteral("notas n INDEXED BY notas_lista"),
+                sql.Onde() + QStringLiteral(" AND ") +
+                    SqlSituacao::DoFiltro(propria, ColunasSituacaoNota()),
+                QStringLiteral("n.trabalho_id DESC, n.id"), pular,
+                quantidade - static_cast<int64_t>(ids.size()));
+            pular = 0;
+        }
+    } else {
+        // Along the index led by the order's column, until the page is full.
+        const QString indice = sql.OrdemDaLista        ? QStringLiteral("notas_lista")
+                               : sql.OrdemDoVencimento ? QStringLiteral("notas_vencimento")
+                                                       : sql.IndiceDaOrdem;
+        ler(QStringLiteral("notas n INDEXED BY ") + indice, sql.Onde(), sql.Ordem, inicio,
+            quantidade);
     }
     if (ids.empty()) {
         return notas;
+    }
+    QString lista;
+    for (const int64_t id : ids) {
+        lista +=
+            (lista.isEmpty() ? QStringLiteral("[") : QStringLiteral(",")) + QString::number(id);
     }
     TComando inteiras(*conexao, sErroLerRegistro,
                       QStringLiteral("SELECT ") + ColunasNota() +
@@ -628,7 +829,7 @@ void TRegistroSqlite::ParaCada(const TFiltroNotas& filtro,
     if (conexao == nullptr) {
         return;
     }
-    const TFiltroSql sql = FiltroSql(filtro, Hoje());
+    const TFiltroSql sql = FiltroSql(*conexao, filtro, Hoje());
     TComando comando(*conexao, sErroLerRegistro, ConsultaNotas(sql));
     sql.Ligar(comando);
     comando.Executar();
@@ -646,7 +847,7 @@ TTotaisNotas TRegistroSqlite::Totais(const TFiltroNotas& filtro) {
     if (conexao == nullptr) {
         return totais;
     }
-    const TFiltroSql sql = FiltroSql(filtro, Hoje());
+    const TFiltroSql sql = FiltroSql(*conexao, filtro, Hoje());
     const TSomas todas = SomasDoTexto(*conexao, sql);
     const TAVencer aVencer = AVencerDoTexto(*conexao, sql);
     // The notes past their due date, less those paid off.

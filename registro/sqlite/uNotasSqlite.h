@@ -47,32 +47,6 @@ std::string TextoNotaMudou(const TNotaMostrada& mostrada);
 // The columns of the note n that its situation reads.
 const TColunasSituacao& ColunasSituacaoNota();
 
-// A filter as SQL: the conditions on the notes (alias n) and on the issuers
-// (alias e), the order, and the values to bind. No text of the user's ever
-// becomes SQL: it is bound.
-struct TFiltroSql {
-    bool ComTexto = false;
-    QString Emitentes; // the issuers the text finds (e), when ComTexto
-    QString Texto;     // the notes the text finds (n): their issuer's or their number
-    QString Situacao;  // the situation's condition on n ("1": every note)
-    QString Ordem;
-    bool OrdemPorEmitente = false;  // the order reads e
-    bool OrdemDaLista = false;      // the list's own order (notas_lista)
-    bool OrdemDoVencimento = false; // the due dates' order, of notes that have one
-    QString IndiceDaOrdem;          // the index led by the order's column, if one is
-    std::vector<std::pair<QString, QVariant>> Valores;
-
-    void Ligar(TComando& comando) const {
-        for (const auto& [nome, valor] : Valores) {
-            comando.Com(nome, valor);
-        }
-    }
-    QString Onde() const {
-        return (ComTexto ? Texto : QStringLiteral("1")) + QStringLiteral(" AND ") + Situacao;
-    }
-};
-TFiltroSql FiltroSql(const TFiltroNotas& filtro, const QDate& hoje);
-
 // The sums of some notes: their count, amounts and payments, and the count
 // and amounts of those of them paid off; as the issuers and customers keep
 // them.
@@ -96,6 +70,39 @@ struct TSomas {
     TTotal ComSaldo() const { return {Notas - Pagas, Centavos - CentavosPagas, Centavos - Pago}; }
     TTotal Quitadas() const { return {Pagas, CentavosPagas, 0}; }
 };
+// A filter as SQL: the conditions on the notes (alias n) and on the issuers
+// (alias e), the order, and the values to bind. No text of the user's ever
+// becomes SQL: it is bound. The issuers a text finds are found once, into
+// the connection's temp.achados (TEmitentesAchados), which the conditions
+// read.
+struct TFiltroSql {
+    bool ComTexto = false;
+    QString Emitentes;        // the issuers the text finds (e), when ComTexto
+    QString Texto;            // the notes the text finds (n): their issuer's or their number
+    TSomas DosEmitentes;      // what the issuers found keep, when ComTexto
+    int64_t Achados = 0;      // how many issuers the text finds
+    bool Complemento = false; // temp.nao_achados holds the issuers not found
+    QString DosAchados;       // " IN (...)": the condition on an issuer's id of being found
+    QString Situacao;         // the situation's condition on n ("1": every note)
+    QString Ordem;
+    bool OrdemPorEmitente = false;  // the order reads e: the issuers walked in its order
+    QString IndiceDoEmitente;       // the issuers' index that order walks
+    bool OrdemDaLista = false;      // the list's own order (notas_lista)
+    bool OrdemDoVencimento = false; // the due dates' order, of notes that have one
+    QString IndiceDaOrdem;          // the index led by the order's column, if one is
+    std::vector<std::pair<QString, QVariant>> Valores;
+
+    void Ligar(TComando& comando) const {
+        for (const auto& [nome, valor] : Valores) {
+            comando.Com(nome, valor);
+        }
+    }
+    QString Onde() const {
+        return (ComTexto ? Texto : QStringLiteral("1")) + QStringLiteral(" AND ") + Situacao;
+    }
+};
+TFiltroSql FiltroSql(TConexaoSqlite& conexao, const TFiltroNotas& filtro, const QDate& hoje);
+
 // The SQL of the five sums of the notes n.
 const QString& SomasDeNotas();
 // The five sums from column `inicio` of the row.

@@ -208,7 +208,7 @@ void TRegistroSqlite::ParaCadaPagamento(
     if (conexao == nullptr) {
         return;
     }
-    const TFiltroSql sql = FiltroSql(filtro.Notas, Hoje());
+    const TFiltroSql sql = FiltroSql(*conexao, filtro.Notas, Hoje());
     QString periodo;
     if (filtro.De) {
         periodo += QStringLiteral(" AND p.data >= :de");

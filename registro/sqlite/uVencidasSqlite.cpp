@@ -19,7 +19,7 @@ TResumoVencidas TRegistroSqlite::ResumoVencidas() {
         return resumo;
     }
     const QDate hoje = Hoje();
-    const TFiltroSql todas = FiltroSql({}, hoje);
+    const TFiltroSql todas = FiltroSql(*conexao, {}, hoje);
     resumo.Total =
         (SomasDoTexto(*conexao, todas) - AVencerDoTexto(*conexao, todas).Somas).ComSaldo();
 

@@ -627,6 +627,12 @@ TEST(Migracao, DaVersao2ComNotasParaOsPagamentos) {
             EXPECT_EQ(nota.Pago, 0) << nota.Dados.Numero;
         }
         EXPECT_EQ(registro.Nota(1)->SegundasVias, 1);
+        // Sorted by Nº by the keys the migration wrote.
+        TFiltroNotas porNumero;
+        porNumero.Ordem = TColunaNotas::Numero;
+        porNumero.Decrescente = false;
+        EXPECT_EQ(Numeros(registro.Listar(porNumero, 0, 10)),
+                  (std::vector<std::string>{"77", "78-1/2", "78-2/2", "79"}));
         EXPECT_EQ(registro.Totais({}), (TTotaisNotas{{4, 42345, 42345}, {3, 22345, 22345}}));
         TResumoVencidas resumo = registro.ResumoVencidas();
         EXPECT_EQ(resumo.Total, (TTotal{3, 22345, 22345}));
@@ -654,6 +660,12 @@ TEST(Migracao, DaVersao2ComNotasParaOsPagamentos) {
               std::to_string(VersaoRegistro));
     EXPECT_EQ(Integridade(pasta.Caminho), "ok");
     EXPECT_TRUE(Consultar(pasta.Caminho, QStringLiteral("PRAGMA foreign_key_check")).empty());
+    // Each note's number with the key it sorts by, those migrated and the one
+    // recorded after.
+    EXPECT_EQ(ConsultarValor(pasta.Caminho,
+                             QStringLiteral("SELECT group_concat(numero_ordem, ' ') FROM"
+                                            " (SELECT numero_ordem FROM notas ORDER BY id)")),
+              "0277 0278-011/012 0278-012/012 0279 0280");
     // The list's indexes read what was paid; the old sums' trigger is gone.
     for (const char* indice :
          {"notas_lista", "notas_emitente", "notas_numero", "notas_vencimento"}) {

@@ -206,6 +206,12 @@ const TCasoHostil casosHostis[] = {
      [] {
          return sMotivoSomasErradas.Texto();
      }},
+    // A number's sort key that is not the program's: the list by Nº would
+    // put it elsewhere.
+    {"ChaveDeOrdemQueNaoConfere", "UPDATE notas SET numero_ordem = 'ZZZ';",
+     [] {
+         return sMotivoSomasErradas.Texto();
+     }},
     // Ids that would run out at the next note.
     {"MarcaDeIdsNoFim",
      "UPDATE sqlite_sequence SET seq = 9223372036854775807 WHERE name = 'notas';",

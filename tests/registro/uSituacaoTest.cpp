@@ -147,6 +147,7 @@ TEST_P(SituacaoNoSql, CadaFiltro) {
     for (const auto& [filtro, mostra] : filtros) {
         const auto valor = Avaliar<1>(caso, {SqlSituacao::DoFiltro(filtro, n)});
         EXPECT_EQ(valor[0].toBool(), mostra) << "filter " << static_cast<int>(filtro);
+        EXPECT_EQ(FiltroMostra(filtro, s), mostra) << "filter " << static_cast<int>(filtro);
     }
     const auto semPagamento = Avaliar<2>(
         caso, {SqlSituacao::SemPagamento(n),
