@@ -21,6 +21,7 @@
 #include "platform/gui/uTratadorErros.h"
 #include "printing/uImpressao.h"
 #include "printing/uPaginas.h"
+#include "registro/uEncargos.h"
 #include "registro/uRegistro.h"
 #include "tests/comum/uNomeCaso.h"
 #include "tests/comum/uTroca.h"
@@ -85,7 +86,7 @@ const TAcessoTabela ModulosDoPrograma[] = {
     RecursosConfig,       RecursosCarne,       RecursosConferencia,      RecursosServidorImpressao,
     RecursosDialogoCarne, RecursosSeletorData, RecursosRegistro,         RecursosFormNotas,
     RecursosModeloNotas,  RecursosRecibo,      RecursosDialogoPagamento, RecursosPagamentosJanela,
-    RecursosRelatoJanela};
+    RecursosRelatoJanela, RecursosEncargos};
 
 class Inicio : public ::testing::Test {
 protected:
