@@ -26,6 +26,7 @@
 #include "nota/uDadosNota.h"
 #include "platform/core/uErros.h"
 #include "platform/core/uRecursos.h"
+#include "registro/uEncargos.h"
 #include "registro/uSituacao.h"
 
 #include <QDate>
@@ -72,6 +73,8 @@ struct TTrabalhoImpresso {
     std::string Chave{};
     // When it printed, for a job recorded later; none: the moment it is recorded.
     std::optional<QDateTime> ImpressoEm{};
+    // The late charges its notes were printed with (the shop's terms then).
+    TEncargos Encargos{};
 };
 
 // A new job key: 32 hexadecimal digits of a random 128-bit identifier.
@@ -98,7 +101,8 @@ struct TNotaRegistrada {
     QDateTime ImpressaEm; // local time
     std::string Impressora;
     int SegundasVias = 0; // times printed again as a second copy
-    int64_t Pago = 0;     // the sum of its payments not reversed
+    int64_t Pago = 0;     // the principal its payments not reversed paid
+    TEncargos Encargos;   // the late charges it was printed with
 
     // What is still owed: the amount less what was paid.
     int64_t Saldo() const { return Dados.Centavos - Pago; }
@@ -217,6 +221,13 @@ struct TPagamento {
     // receipt says it; 0 when it paid the note off.
     int64_t SaldoApos = 0;
     std::optional<TEstorno> Estorno; // none while it counts
+    // What of Centavos paid the late charges, the rest the principal; and
+    // what of the charges was waived, with the reason.
+    int64_t MultaPaga = 0;
+    int64_t JurosPagos = 0;
+    int64_t Dispensado = 0;
+    std::string MotivoDispensa{};
+    int64_t Principal() const { return Centavos - MultaPaga - JurosPagos; }
     bool operator==(const TPagamento&) const = default;
 };
 

@@ -4,6 +4,7 @@
 #include "nota/uLimites.h"
 #include "registro/sqlite/uConexaoSqlite.h"
 #include "registro/uBusca.h"
+#include "registro/uEncargos.h"
 #include "textutil/uValor.h"
 
 #include <string>
@@ -415,8 +416,40 @@ constexpr std::string_view kVersao8[] = {
     "CREATE INDEX emitentes_documento ON emitentes (documento_chave, nome_busca)",
 };
 
-constexpr std::span<const std::string_view> kMigracoes[] = {kVersao1, kVersao2, kVersao3, kVersao4,
-                                                            kVersao5, kVersao6, kVersao7, kVersao8};
+// Version 9: late charges. Each note keeps the terms it was printed with, in
+// hundredths of a percent (the notes of before have none): the fine, at most
+// 2,00%, and the interest a month. Each payment keeps how it was split: what
+// it paid of the fine and of the interest (the rest of it paid the
+// principal), and what of the charges was waived, with the reason. A payment
+// of before paid the principal alone. What a payment adds to its note's paid
+// amount, and its reversal takes off, is its principal.
+constexpr std::string_view kVersao9[] = {
+    "ALTER TABLE notas ADD COLUMN encargo_multa INTEGER NOT NULL DEFAULT 0 "
+    "CHECK (encargo_multa BETWEEN 0 AND 200)",
+    "ALTER TABLE notas ADD COLUMN encargo_juros INTEGER NOT NULL DEFAULT 0 "
+    "CHECK (encargo_juros BETWEEN 0 AND 10000)",
+    "ALTER TABLE pagamentos ADD COLUMN multa_paga INTEGER NOT NULL DEFAULT 0 "
+    "CHECK (multa_paga >= 0)",
+    "ALTER TABLE pagamentos ADD COLUMN juros_pagos INTEGER NOT NULL DEFAULT 0 "
+    "CHECK (juros_pagos >= 0 AND multa_paga + juros_pagos <= centavos)",
+    "ALTER TABLE pagamentos ADD COLUMN dispensado INTEGER NOT NULL DEFAULT 0 "
+    "CHECK (dispensado >= 0)",
+    "ALTER TABLE pagamentos ADD COLUMN motivo_dispensa TEXT NOT NULL DEFAULT '' "
+    "CHECK (dispensado = 0 OR trim(motivo_dispensa) <> '')",
+    "DROP TRIGGER pagamentos_somam",
+    "DROP TRIGGER estornos_descontam",
+    R"(CREATE TRIGGER pagamentos_somam AFTER INSERT ON pagamentos BEGIN
+        UPDATE notas SET pago = pago + NEW.centavos - NEW.multa_paga - NEW.juros_pagos
+            WHERE id = NEW.nota_id;
+    END)",
+    R"(CREATE TRIGGER estornos_descontam AFTER INSERT ON estornos BEGIN
+        UPDATE notas SET pago = pago - (p.centavos - p.multa_paga - p.juros_pagos)
+            FROM pagamentos p WHERE p.id = NEW.pagamento_id AND notas.id = p.nota_id;
+    END)",
+};
+
+constexpr std::span<const std::string_view> kMigracoes[] = {
+    kVersao1, kVersao2, kVersao3, kVersao4, kVersao5, kVersao6, kVersao7, kVersao8, kVersao9};
 static_assert(std::size(kMigracoes) == VersaoRegistro);
 
 // Searchable texts (uBusca.h) may be longer than the text they come from:
@@ -467,6 +500,8 @@ constexpr TColunaConferida kColunas[] = {
     {"notas", "parcela", TTipoColuna::Inteiro, true, MaximoParcelas, 1},
     {"notas", "parcelas", TTipoColuna::Inteiro, true, MaximoParcelas, 1},
     {"notas", "pago", TTipoColuna::Inteiro, false, MaiorValorCentavos, 0},
+    {"notas", "encargo_multa", TTipoColuna::Inteiro, false, MaiorMulta, 0},
+    {"notas", "encargo_juros", TTipoColuna::Inteiro, false, MaioresJurosAoMes, 0},
     {"segundas_vias", "nota_id", TTipoColuna::Inteiro, false, kMaiorId, 1},
     {"segundas_vias", "trabalho_id", TTipoColuna::Inteiro, false, kMaiorId, 1},
     {"pagamentos", "nota_id", TTipoColuna::Inteiro, false, kMaiorId, 1},
@@ -475,6 +510,10 @@ constexpr TColunaConferida kColunas[] = {
     {"pagamentos", "observacao", TTipoColuna::Texto, false, LimiteObservacaoPagamento, 0},
     {"pagamentos", "registrado_em", TTipoColuna::Momento, false, 0, 0},
     {"pagamentos", "saldo_apos", TTipoColuna::Inteiro, false, MaiorValorCentavos, 0},
+    {"pagamentos", "multa_paga", TTipoColuna::Inteiro, false, MaiorValorCentavos, 0},
+    {"pagamentos", "juros_pagos", TTipoColuna::Inteiro, false, MaiorValorCentavos, 0},
+    {"pagamentos", "dispensado", TTipoColuna::Inteiro, false, MaiorValorCentavos, 0},
+    {"pagamentos", "motivo_dispensa", TTipoColuna::Texto, false, LimiteObservacaoPagamento, 0},
     {"estornos", "pagamento_id", TTipoColuna::Inteiro, false, kMaiorId, 1},
     {"estornos", "motivo", TTipoColuna::Texto, false, LimiteMotivoEstorno, 0},
     {"estornos", "estornado_em", TTipoColuna::Momento, false, 0, 0},
@@ -491,7 +530,8 @@ constexpr TColunaConferida kColunas[] = {
 };
 
 constexpr const char* kSomasConferidas[] = {
-    R"(SELECT 1 FROM notas n WHERE n.pago IS NOT (SELECT coalesce(sum(p.centavos), 0)
+    R"(SELECT 1 FROM notas n WHERE n.pago IS NOT (SELECT
+        coalesce(sum(p.centavos - p.multa_paga - p.juros_pagos), 0)
         FROM pagamentos p WHERE p.nota_id = n.id
         AND NOT EXISTS (SELECT 1 FROM estornos x WHERE x.pagamento_id = p.id)) LIMIT 1)",
     R"(SELECT 1 FROM emitentes e LEFT JOIN (SELECT emitente_id, count(*) AS notas,

@@ -142,11 +142,13 @@ std::vector<int64_t> TRegistroSqlite::Registrar(const TTrabalhoImpresso& trabalh
             "INSERT INTO notas (trabalho_id, cliente_id, emitente_id, numero, numero_busca, "
             "numero_ordem, emissao, vencimento, centavos, extenso, credor_nome, credor_cpf_cnpj, "
             "praca, "
-            "emitente_nome, emitente_cpf_cnpj, emitente_endereco, parcela, parcelas) "
+            "emitente_nome, emitente_cpf_cnpj, emitente_endereco, parcela, parcelas, "
+            "encargo_multa, encargo_juros) "
             "VALUES (:trabalho, :cliente, :emitente, :numero, :numero_busca, :numero_ordem, "
             ":emissao, "
             ":vencimento, :centavos, :extenso, :credor_nome, :credor_cpf_cnpj, :praca, "
-            ":emitente_nome, :emitente_cpf_cnpj, :emitente_endereco, :parcela, :parcelas) "
+            ":emitente_nome, :emitente_cpf_cnpj, :emitente_endereco, :parcela, :parcelas, "
+            ":encargo_multa, :encargo_juros) "
             "RETURNING id"));
     for (std::size_t i = 0; i < trabalho.Notas.size(); ++i) {
         const TNotaImpressa& impressa = trabalho.Notas[i];
@@ -181,7 +183,9 @@ std::vector<int64_t> TRegistroSqlite::Registrar(const TTrabalhoImpresso& trabalh
             .Com(QStringLiteral(":emitente_cpf_cnpj"), Texto(nota.EmitenteCpfCnpj))
             .Com(QStringLiteral(":emitente_endereco"), Texto(nota.EmitenteEndereco))
             .ComInteiroOuNulo(QStringLiteral(":parcela"), deCarne, impressa.Parcela)
-            .ComInteiroOuNulo(QStringLiteral(":parcelas"), deCarne, impressa.Parcelas);
+            .ComInteiroOuNulo(QStringLiteral(":parcelas"), deCarne, impressa.Parcelas)
+            .ComInteiro(QStringLiteral(":encargo_multa"), trabalho.Encargos.Multa)
+            .ComInteiro(QStringLiteral(":encargo_juros"), trabalho.Encargos.JurosAoMes);
         ids.push_back(insercao.Unico().toLongLong());
         EntreLinhas(static_cast<int>(i + 1));
     }
@@ -266,6 +270,8 @@ constexpr TColunaSql<TColunaNota> kColunasNota[] = {
     {Impressora, "t.impressora"},
     {SegundasVias, "(SELECT count(*) FROM segundas_vias v WHERE v.nota_id = n.id)"},
     {Pago, "n.pago"},
+    {EncargoMulta, "n.encargo_multa"},
+    {EncargoJuros, "n.encargo_juros"},
 };
 static_assert(EmOrdem(kColunasNota));
 
@@ -306,6 +312,8 @@ TNotaRegistrada LerNota(const TComando& linha, int inicio) {
     nota.Impressora = texto(Impressora);
     nota.SegundasVias = static_cast<int>(inteiro(SegundasVias));
     nota.Pago = inteiro(Pago);
+    nota.Encargos = {static_cast<int>(inteiro(EncargoMulta)),
+                     static_cast<int>(inteiro(EncargoJuros))};
     return nota;
 }
 

@@ -32,6 +32,8 @@ enum class TColunaNota {
     Impressora,
     SegundasVias,
     Pago,
+    EncargoMulta,
+    EncargoJuros,
     Quantas
 };
 // The SELECT list of TColunaNota.

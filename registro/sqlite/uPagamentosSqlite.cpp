@@ -23,6 +23,10 @@ enum class TColunaPagamento {
     SaldoApos,
     Motivo,
     EstornadoEm,
+    MultaPaga,
+    JurosPagos,
+    Dispensado,
+    MotivoDispensa,
     Quantas
 };
 constexpr TColunaSql<TColunaPagamento> kColunasPagamentoSql[] = {
@@ -35,6 +39,10 @@ constexpr TColunaSql<TColunaPagamento> kColunasPagamentoSql[] = {
     {TColunaPagamento::SaldoApos, "p.saldo_apos"},
     {TColunaPagamento::Motivo, "x.motivo"},
     {TColunaPagamento::EstornadoEm, "x.estornado_em"},
+    {TColunaPagamento::MultaPaga, "p.multa_paga"},
+    {TColunaPagamento::JurosPagos, "p.juros_pagos"},
+    {TColunaPagamento::Dispensado, "p.dispensado"},
+    {TColunaPagamento::MotivoDispensa, "p.motivo_dispensa"},
 };
 static_assert(EmOrdem(kColunasPagamentoSql));
 const QString kColunasPagamento = ListaColunas(kColunasPagamentoSql);
@@ -53,6 +61,10 @@ TPagamento LerPagamento(const TComando& linha) {
     pagamento.Observacao = linha.Texto(Coluna(Observacao));
     pagamento.RegistradoEm = LerMomento(linha.Valor(Coluna(RegistradoEm)).toString());
     pagamento.SaldoApos = linha.Inteiro(Coluna(SaldoApos));
+    pagamento.MultaPaga = linha.Inteiro(Coluna(MultaPaga));
+    pagamento.JurosPagos = linha.Inteiro(Coluna(JurosPagos));
+    pagamento.Dispensado = linha.Inteiro(Coluna(Dispensado));
+    pagamento.MotivoDispensa = linha.Texto(Coluna(MotivoDispensa));
     if (!linha.Valor(Coluna(EstornadoEm)).isNull()) {
         pagamento.Estorno = TEstorno{linha.Texto(Coluna(Motivo)),
                                      LerMomento(linha.Valor(Coluna(EstornadoEm)).toString())};
