@@ -103,9 +103,14 @@ struct TNotaRegistrada {
     int SegundasVias = 0; // times printed again as a second copy
     int64_t Pago = 0;     // the principal its payments not reversed paid
     TEncargos Encargos;   // the late charges it was printed with
+    // The charges it owes today (fine and interest, to the centavo), as a
+    // list reads it; 0 when it owes none.
+    int64_t EncargosDevidos = 0;
 
     // What is still owed: the amount less what was paid.
     int64_t Saldo() const { return Dados.Centavos - Pago; }
+    // What it owes today with its charges ("Valor atualizado").
+    int64_t ValorAtualizado() const { return Saldo() + EncargosDevidos; }
 };
 
 // What a window shows of a note, to check that a write naming the note by
@@ -169,6 +174,11 @@ struct TTotal {
 struct TTotaisNotas {
     TTotal Mostradas;
     TTotal Vencidas;
+    // The late charges the notes shown owe today; and whether the register
+    // holds notes printed with terms at all (a register without them shows
+    // nothing of charges).
+    int64_t Encargos = 0;
+    bool ComEncargos = false;
     bool operator==(const TTotaisNotas&) const = default;
 };
 

@@ -35,6 +35,7 @@ constexpr TColunaDaLista kColunas[] = {
     {TModeloVencidas::VVencimento, TModeloNotas::Vencimento},
     {TModeloVencidas::VDiasAtraso, -1},
     {TModeloVencidas::VSaldo, TModeloNotas::Saldo},
+    {TModeloVencidas::VValorAtualizado, TModeloNotas::ValorAtualizado},
 };
 static_assert(TabelaEmOrdem(kColunas, TModeloVencidas::ColunasVencidas));
 
@@ -104,7 +105,11 @@ TDialogoVencidas::TDialogoVencidas(TRegistro& registro, QWidget* pai) : QDialog(
     QTableView* tblNotas = ListaDeNotas(this, "tblVencidas", modelo);
     tblNotas->horizontalHeader()->setStretchLastSection(true);
     tblNotas->resizeColumnsToContents();
-    AcompanharLarguraValores(tblNotas, {TModeloVencidas::VSaldo});
+    AcompanharLarguraValores(tblNotas,
+                             {TModeloVencidas::VSaldo, TModeloVencidas::VValorAtualizado});
+    // Charges only where the register holds notes printed with terms.
+    const TTotaisNotas& totaisLista = modelo->Totais();
+    tblNotas->setColumnHidden(TModeloVencidas::VValorAtualizado, !totaisLista.ComEncargos);
 
     // The totals by age, then in all.
     auto* faixas = new QGridLayout;
@@ -151,6 +156,12 @@ TDialogoVencidas::TDialogoVencidas(TRegistro& registro, QWidget* pai) : QDialog(
     leiaute->addWidget(tblNotas, 3);
     leiaute->addLayout(faixas);
     leiaute->addWidget(total);
+    if (totaisLista.ComEncargos) {
+        auto* encargos =
+            new QLabel(sTotalEncargos.TextoQt().arg(Valor(totaisLista.Encargos)), this);
+        encargos->setObjectName(QStringLiteral("lblEncargos"));
+        leiaute->addWidget(encargos);
+    }
     leiaute->addWidget(new QLabel(sRotuloDevedores.TextoQt(), this));
     leiaute->addWidget(tblDevedores, 2);
     leiaute->addLayout(botoes);

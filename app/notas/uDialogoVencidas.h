@@ -22,6 +22,7 @@ public:
         VVencimento,
         VDiasAtraso,
         VSaldo,
+        VValorAtualizado,
         ColunasVencidas
     };
 

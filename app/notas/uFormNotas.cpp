@@ -30,6 +30,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -53,6 +54,7 @@ TTabelaRecursos& RecursosFormNotas() {
             {"sareceber", "Not paid off"},
             {"smostradas", "Shown: %1, total R$ %2, open R$ %3"},
             {"stotalvencidas", "Overdue: %1, R$ %2 open"},
+            {"stotalencargos", "Late charges owed today: R$ %1"},
             {"snenhumanota", "no notes"},
             {"sumanota", "1 note"},
             {"svariasnotas", "%1 notes"},
@@ -180,13 +182,28 @@ TformNotas::TformNotas(TRegistro& registro, TNovaNota novaNota, QWidget* pai)
     }
     cabecalho->setSectionResizeMode(TModeloNotas::Emitente, QHeaderView::Stretch);
     tblNotas_->setSortingEnabled(true);
+    // "Valor atualizado" depends on today's date and sorts nothing: a click
+    // on it leaves the order, and its arrow, where they were.
+    connect(cabecalho, &QHeaderView::sortIndicatorChanged, this,
+            [this, cabecalho](int secao, Qt::SortOrder sentido) {
+                if (secao == TModeloNotas::ValorAtualizado) {
+                    const QSignalBlocker bloqueio(cabecalho);
+                    cabecalho->setSortIndicator(secaoOrdem_, sentidoOrdem_);
+                    return;
+                }
+                secaoOrdem_ = secao;
+                sentidoOrdem_ = sentido;
+            });
     // Amounts past the sample's width widen their columns.
-    AcompanharLarguraValores(tblNotas_, {TModeloNotas::Valor, TModeloNotas::Saldo});
+    AcompanharLarguraValores(
+        tblNotas_, {TModeloNotas::Valor, TModeloNotas::Saldo, TModeloNotas::ValorAtualizado});
 
     lblMostradas_ = new QLabel(this);
     lblMostradas_->setObjectName(QStringLiteral("lblMostradas"));
     lblVencidas_ = new QLabel(this);
     lblVencidas_->setObjectName(QStringLiteral("lblVencidas"));
+    lblEncargos_ = new QLabel(this);
+    lblEncargos_->setObjectName(QStringLiteral("lblEncargos"));
 
     auto botao = [this](const TRecursoTexto& texto, const char* nome) {
         auto* b = new QPushButton(texto.TextoQt(), this);
@@ -214,6 +231,8 @@ TformNotas::TformNotas(TRegistro& registro, TNovaNota novaNota, QWidget* pai)
     totais->addWidget(lblMostradas_);
     totais->addStretch();
     totais->addWidget(lblVencidas_);
+    totais->addSpacing(12);
+    totais->addWidget(lblEncargos_);
     // The chosen note's commands, then the list's and the register's.
     auto* botoesNota = new QHBoxLayout;
     botoesNota->addWidget(btnNovaNota_);
@@ -422,6 +441,10 @@ void TformNotas::AtualizarTotais() {
                                                          valor(totais.Mostradas.Saldo)));
     lblVencidas_->setText(
         sTotalVencidas.TextoQt().arg(quantidade(totais.Vencidas), valor(totais.Vencidas.Saldo)));
+    // Charges only where the register holds notes printed with terms.
+    lblEncargos_->setText(sTotalEncargos.TextoQt().arg(valor(totais.Encargos)));
+    lblEncargos_->setVisible(totais.ComEncargos);
+    tblNotas_->setColumnHidden(TModeloNotas::ValorAtualizado, !totais.ComEncargos);
 }
 
 void TformNotas::AtualizarBotoes() {

@@ -43,6 +43,7 @@ inline constexpr TRecursoTexto sSoAReceber{RecursosFormNotas, "sareceber"};
 inline constexpr TRecursoTexto sTotalMostradas{RecursosFormNotas, "smostradas"};
 // "%1" the count, "%2" what is owed of them.
 inline constexpr TRecursoTexto sTotalVencidas{RecursosFormNotas, "stotalvencidas"};
+inline constexpr TRecursoTexto sTotalEncargos{RecursosFormNotas, "stotalencargos"};
 inline constexpr TRecursoTexto sNenhumaNota{RecursosFormNotas, "snenhumanota"};
 inline constexpr TRecursoTexto sUmaNota{RecursosFormNotas, "sumanota"};
 inline constexpr TRecursoTexto sVariasNotas{RecursosFormNotas, "svariasnotas"};
@@ -152,6 +153,11 @@ private:
     QTableView* tblNotas_;
     QLabel* lblMostradas_;
     QLabel* lblVencidas_;
+    QLabel* lblEncargos_;
+    // The header's sort arrow as the list is sorted (a click on a column
+    // that sorts nothing puts it back).
+    int secaoOrdem_ = -1;
+    Qt::SortOrder sentidoOrdem_ = Qt::DescendingOrder;
     QPushButton* btnNovaNota_;
     QPushButton* btnSegundaVia_;
     QPushButton* btnPagamento_;

@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 TTabelaRecursos& RecursosModeloNotas() {
@@ -26,6 +27,7 @@ TTabelaRecursos& RecursosModeloNotas() {
                                                       {"svencimento", "Due"},
                                                       {"svalor", "Amount"},
                                                       {"ssaldo", "Balance"},
+                                                      {"svaloratualizado", "Amount due today"},
                                                       {"ssituacao", "Status"},
                                                   });
     return tabela;
@@ -39,8 +41,10 @@ const TRegistroRecursos registro(RecursosModeloNotas);
 struct TDescricaoColuna {
     TModeloNotas::TColuna Coluna;
     const TRecursoTexto* Titulo;
-    // The register's order the header's click on it makes.
-    TColunaNotas Ordem;
+    // The register's order the header's click on it makes; none: the click
+    // leaves the order as it is (an amount that depends on today's date
+    // has no index to walk).
+    std::optional<TColunaNotas> Ordem;
     // A text as wide as its usual contents; none for the issuer's (it takes
     // what is left) and the status's (the longest status, in the language shown).
     const char* Amostra;
@@ -54,6 +58,7 @@ constexpr TDescricaoColuna kColunas[] = {
     {TModeloNotas::Vencimento, &sColunaNotaVencimento, TColunaNotas::Vencimento, "00/00/0000"},
     {TModeloNotas::Valor, &sColunaNotaValor, TColunaNotas::Valor, "000.000,00"},
     {TModeloNotas::Saldo, &sColunaNotaSaldo, TColunaNotas::Saldo, "000.000,00"},
+    {TModeloNotas::ValorAtualizado, &sColunaNotaValorAtualizado, std::nullopt, "000.000,00"},
     {TModeloNotas::Situacao, &sColunaNotaSituacao, TColunaNotas::Situacao, ""},
 };
 static_assert(TabelaEmOrdem(kColunas, TModeloNotas::Colunas));
@@ -140,6 +145,8 @@ QVariant TModeloNotas::data(const QModelIndex& indice, int papel) const {
             return Qt8(TextoCentavos(d.Centavos));
         case Saldo:
             return Qt8(TextoCentavos(nota->Saldo()));
+        case ValorAtualizado:
+            return Qt8(TextoCentavos(nota->ValorAtualizado()));
         case Situacao:
             return Qt8(TextoSituacao(SituacaoNota(*nota, Hoje())));
         case Colunas:
@@ -147,7 +154,7 @@ QVariant TModeloNotas::data(const QModelIndex& indice, int papel) const {
         }
         return {};
     case Qt::TextAlignmentRole:
-        if (coluna == Valor || coluna == Saldo) {
+        if (coluna == Valor || coluna == Saldo || coluna == ValorAtualizado) {
             return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
         }
         if (coluna == Emissao || coluna == Vencimento) {
@@ -220,8 +227,8 @@ TFiltroNotas TModeloNotas::Ordenado(TFiltroNotas filtro, int coluna, Qt::SortOrd
     if (coluna < 0 || coluna >= Colunas) {
         filtro.Ordem = TColunaNotas::Impressao;
         filtro.Decrescente = true;
-    } else {
-        filtro.Ordem = kColunas[coluna].Ordem;
+    } else if (kColunas[coluna].Ordem) {
+        filtro.Ordem = *kColunas[coluna].Ordem;
         filtro.Decrescente = ordem == Qt::DescendingOrder;
     }
     return filtro;

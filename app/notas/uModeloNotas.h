@@ -28,6 +28,7 @@ inline constexpr TRecursoTexto sColunaNotaEmissao{RecursosModeloNotas, "semissao
 inline constexpr TRecursoTexto sColunaNotaVencimento{RecursosModeloNotas, "svencimento"};
 inline constexpr TRecursoTexto sColunaNotaValor{RecursosModeloNotas, "svalor"};
 inline constexpr TRecursoTexto sColunaNotaSaldo{RecursosModeloNotas, "ssaldo"};
+inline constexpr TRecursoTexto sColunaNotaValorAtualizado{RecursosModeloNotas, "svaloratualizado"};
 inline constexpr TRecursoTexto sColunaNotaSituacao{RecursosModeloNotas, "ssituacao"};
 
 class TModeloNotas : public QAbstractTableModel {
@@ -42,6 +43,7 @@ public:
         Vencimento,
         Valor,
         Saldo,
+        ValorAtualizado, // the balance with the charges owed today; not a sort
         Situacao,
         Colunas
     };

@@ -422,7 +422,9 @@ constexpr std::string_view kVersao8[] = {
 // it paid of the fine and of the interest (the rest of it paid the
 // principal), and what of the charges was waived, with the reason. A payment
 // of before paid the principal alone. What a payment adds to its note's paid
-// amount, and its reversal takes off, is its principal.
+// amount, and its reversal takes off, is its principal. The notes with terms
+// have an index of their own, by due date: a register of notes without
+// terms answers at once that none owes charges.
 constexpr std::string_view kVersao9[] = {
     "ALTER TABLE notas ADD COLUMN encargo_multa INTEGER NOT NULL DEFAULT 0 "
     "CHECK (encargo_multa BETWEEN 0 AND 200)",
@@ -445,7 +447,9 @@ constexpr std::string_view kVersao9[] = {
     R"(CREATE TRIGGER estornos_descontam AFTER INSERT ON estornos BEGIN
         UPDATE notas SET pago = pago - (p.centavos - p.multa_paga - p.juros_pagos)
             FROM pagamentos p WHERE p.id = NEW.pagamento_id AND notas.id = p.nota_id;
-    END)",
+    END)", // The notes with terms by due date: those that may owe charges today.
+    "CREATE INDEX notas_com_encargos ON notas (vencimento, id) "
+    "WHERE encargo_multa > 0 OR encargo_juros > 0",
 };
 
 constexpr std::span<const std::string_view> kMigracoes[] = {

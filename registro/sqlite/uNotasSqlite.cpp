@@ -703,6 +703,71 @@ constexpr int64_t kLongaParaOrdenar = 2000;
 
 } // namespace
 
+namespace {
+
+// The notes with terms among those `onde` finds (n), past their due date
+// with a balance: the charges each owes today, by the rule, from its
+// payments that count. Read along the index of the notes with terms.
+std::map<int64_t, int64_t> EncargosDevidos(TConexaoSqlite& conexao, const TFiltroSql& sql,
+                                           const QString& onde,
+                                           const std::vector<std::pair<QString, QVariant>>& valores,
+                                           const QDate& hoje) {
+    TComando comando(
+        conexao, sErroLerRegistro,
+        QStringLiteral(
+            "SELECT n.id, n.centavos, n.vencimento, n.encargo_multa, n.encargo_juros,"
+            " p.data, p.centavos, p.dispensado FROM notas n INDEXED BY notas_com_encargos"
+            " LEFT JOIN pagamentos p ON p.nota_id = n.id"
+            " AND NOT EXISTS (SELECT 1 FROM estornos x WHERE x.pagamento_id = p.id)"
+            " WHERE (n.encargo_multa > 0 OR n.encargo_juros > 0) AND n.vencimento < :hoje"
+            " AND n.pago < n.centavos AND ") +
+            onde + QStringLiteral(" ORDER BY n.id, p.data, p.id"));
+    sql.Ligar(comando);
+    for (const auto& [nome, valor] : valores) {
+        comando.Com(nome, valor);
+    }
+    comando.Executar();
+    std::map<int64_t, int64_t> devidos;
+    std::optional<int64_t> id;
+    TNotaEncargos nota;
+    std::vector<TPagamentoEncargos> pagamentos;
+    const auto fechar = [&] {
+        if (id) {
+            if (const int64_t encargos = DevidoEm(nota, pagamentos, hoje).Encargos();
+                encargos > 0) {
+                devidos.emplace(*id, encargos);
+            }
+        }
+        pagamentos.clear();
+    };
+    while (comando.Proxima()) {
+        if (comando.Inteiro(0) != id) {
+            fechar();
+            id = comando.Inteiro(0);
+            nota = {comando.Inteiro(1),
+                    LerData(comando.Valor(2)),
+                    {static_cast<int>(comando.Inteiro(3)), static_cast<int>(comando.Inteiro(4))}};
+        }
+        if (const std::optional<QDate> dia = LerData(comando.Valor(5))) {
+            pagamentos.push_back({*dia, comando.Inteiro(6), comando.Inteiro(7)});
+        }
+    }
+    fechar();
+    return devidos;
+}
+
+// Whether the register holds a note printed with terms.
+bool ComEncargos(TConexaoSqlite& conexao) {
+    return TComando(
+               conexao, sErroLerRegistro,
+               QStringLiteral("SELECT EXISTS (SELECT 1 FROM notas INDEXED BY notas_com_encargos"
+                              " WHERE encargo_multa > 0 OR encargo_juros > 0)"))
+        .Unico()
+        .toBool();
+}
+
+} // namespace
+
 std::optional<TNotaRegistrada> TRegistroSqlite::Nota(int64_t id) {
     TConexaoSqlite* conexao = Conectar(false);
     if (conexao == nullptr) {
@@ -823,6 +888,18 @@ std::vector<TNotaRegistrada> TRegistroSqlite::Listar(const TFiltroNotas& filtro,
         TNotaRegistrada nota = LerNota(inteiras);
         lidas.emplace(nota.Id, std::move(nota));
     }
+    const bool algumaComEncargos = std::any_of(lidas.begin(), lidas.end(), [](const auto& lida) {
+        return !lida.second.Encargos.Nenhum();
+    });
+    if (algumaComEncargos) {
+        for (const auto& [id, encargos] : EncargosDevidos(
+                 *conexao, {}, QStringLiteral("n.id IN (SELECT value FROM json_each(:ids))"),
+                 {{QStringLiteral(":ids"), QString(lista + QStringLiteral("]"))},
+                  {QStringLiteral(":hoje"), Hoje().toString(kDataIso)}},
+                 Hoje())) {
+            lidas[id].EncargosDevidos = encargos;
+        }
+    }
     for (const int64_t id : ids) {
         if (const auto lida = lidas.find(id); lida != lidas.end()) {
             notas.push_back(std::move(lida->second));
@@ -879,6 +956,13 @@ TTotaisNotas TRegistroSqlite::Totais(const TFiltroNotas& filtro) {
     case TFiltroSituacao::AReceber:
         totais = {todas.ComSaldo(), vencidas};
         break;
+    }
+    // The charges of the overdue notes shown that have terms.
+    totais.ComEncargos = ComEncargos(*conexao);
+    if (totais.ComEncargos && FiltroMostra(filtro.Situacao, TSituacao::Vencida)) {
+        for (const auto& [id, encargos] : EncargosDevidos(*conexao, sql, sql.Onde(), {}, Hoje())) {
+            totais.Encargos += encargos;
+        }
     }
     return totais;
 }

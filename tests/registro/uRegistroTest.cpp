@@ -604,3 +604,53 @@ TEST(Caminho, RegistroAoLadoDasConfiguracoes) {
 }
 
 } // namespace
+
+// --- Late charges in the lists ------------------------------------------------
+
+// Each note owes the charges of the terms it was printed with, shown beside
+// its balance and summed in the totals; a register without notes with terms
+// says it has none, and a note without terms owes nothing.
+TEST(EncargosNaLista, ValorAtualizadoETotalDosEncargos) {
+    TPastaRegistro pasta;
+    TRegistroSqlite registro(pasta.Caminho);
+    const auto imprimir = [&](const std::string& numero, const TEncargos& encargos) {
+        TDadosNota nota = NotaDe(numero, "ANA LIMA", "529.982.247-25", 15000, QDate(2026, 12, 1));
+        nota.DataEmissao = QDate(2026, 11, 1);
+        TTrabalhoImpresso trabalho = Avulsa(nota);
+        trabalho.Encargos = encargos;
+        return registro.Registrar(trabalho).at(0);
+    };
+    imprimir("1", {});
+    {
+        const TRelogioFixo hoje(QDate(2026, 12, 21));
+        const TTotaisNotas totais = registro.Totais({});
+        EXPECT_FALSE(totais.ComEncargos);
+        EXPECT_EQ(totais.Encargos, 0);
+    }
+    imprimir("2", {200, 100});
+    const TRelogioFixo hoje(QDate(2026, 12, 21));
+    // 2% of 150,00 is 3,00; 20 days at 1% a month on 150,00 is 1,00.
+    const std::vector<TNotaRegistrada> notas = registro.Listar({}, 0, 10);
+    ASSERT_EQ(notas.size(), 2U);
+    EXPECT_EQ(notas[0].Dados.Numero, "2");
+    EXPECT_EQ(notas[0].Encargos, (TEncargos{200, 100}));
+    EXPECT_EQ(notas[0].EncargosDevidos, 400);
+    EXPECT_EQ(notas[0].ValorAtualizado(), 15400);
+    EXPECT_EQ(notas[1].EncargosDevidos, 0);
+    EXPECT_EQ(notas[1].ValorAtualizado(), 15000);
+    TTotaisNotas totais = registro.Totais({});
+    EXPECT_TRUE(totais.ComEncargos);
+    EXPECT_EQ(totais.Encargos, 400);
+    // Lists that hold no overdue note owe no charges; a search that does not
+    // find the note does not sum its charges.
+    TFiltroNotas filtro;
+    filtro.Situacao = TFiltroSituacao::Pagas;
+    EXPECT_EQ(registro.Totais(filtro).Encargos, 0);
+    filtro = {};
+    filtro.Texto = "outra pessoa";
+    EXPECT_EQ(registro.Totais(filtro).Encargos, 0);
+    // On its due date it owes none yet.
+    const TRelogioFixo noVencimento(QDate(2026, 12, 1));
+    EXPECT_EQ(registro.Totais({}).Encargos, 0);
+    EXPECT_EQ(registro.Listar({}, 0, 10).at(0).EncargosDevidos, 0);
+}

@@ -133,13 +133,16 @@ protected:
     QPushButton* Botao(const char* nome) const { return Em<QPushButton>(nome); }
     std::string Rotulo(const char* nome) const { return Em<QLabel>(nome)->text().toStdString(); }
 
+    // The rows as the list shows them: the columns it shows.
     TLinhas Linhas() const {
         TLinhas linhas;
         const QAbstractItemModel* m = Tabela()->model();
         for (int r = 0; r < m->rowCount(); ++r) {
             std::vector<std::string> linha;
             for (int c = 0; c < m->columnCount(); ++c) {
-                linha.push_back(m->index(r, c).data().toString().toStdString());
+                if (!Tabela()->isColumnHidden(c)) {
+                    linha.push_back(m->index(r, c).data().toString().toStdString());
+                }
             }
             linhas.push_back(linha);
         }
@@ -261,7 +264,9 @@ TEST_F(NotasJanelaTeste, ListaAsMaisNovasPrimeiroComOsTotais) {
     const QAbstractItemModel* m = Tabela()->model();
     std::vector<std::string> titulos;
     for (int c = 0; c < m->columnCount(); ++c) {
-        titulos.push_back(m->headerData(c, Qt::Horizontal).toString().toStdString());
+        if (!Tabela()->isColumnHidden(c)) {
+            titulos.push_back(m->headerData(c, Qt::Horizontal).toString().toStdString());
+        }
     }
     EXPECT_EQ(titulos, (std::vector<std::string>{"Nº", "Emitente", "CPF/CNPJ", "Emissão",
                                                  "Vencimento", "Valor", "Saldo", "Situação"}));
@@ -522,7 +527,9 @@ TEST_F(NotasJanelaTeste, VencidasLeAsNotasAosPoucosComAsTeclas) {
         auto linha = [&](int r) {
             std::vector<std::string> textos;
             for (int c = 0; c < modelo->columnCount(); ++c) {
-                textos.push_back(modelo->index(r, c).data().toString().toStdString());
+                if (!tabela->isColumnHidden(c)) {
+                    textos.push_back(modelo->index(r, c).data().toString().toStdString());
+                }
             }
             return textos;
         };
@@ -1447,6 +1454,44 @@ TEST_F(PagamentoJanelaTeste, DepoisDosPagamentosANotaSegueEscolhidaNaLista) {
     EXPECT_EQ(Foco(), Tabela());
     Tecla(Qt::Key_Down);
     EXPECT_EQ(Escolhida(), "101");
+}
+
+// A note printed with terms owes its charges beside its balance, and the
+// totals say what the list owes of them; a click on that column's header
+// sorts nothing. (Without such notes, as in every other test here, neither
+// the column nor the line shows.)
+TEST_F(NotasJanelaTeste, EncargosAoLadoDoSaldoENosTotais) {
+    TTrabalhoImpresso trabalho{{}, "PDF"};
+    trabalho.Notas.push_back(
+        {Nota("105", "DIEGO ALVES", "", 15000, QDate(2026, 11, 1), QDate(2026, 12, 1))});
+    trabalho.Encargos = {200, 100};
+    TRegistroSqlite(caminhoRegistro).Registrar(trabalho);
+    AbrirNotas();
+    ASSERT_FALSE(Tabela()->isColumnHidden(TModeloNotas::ValorAtualizado));
+    const auto linha = [this](const std::string& numero) {
+        for (const auto& l : Linhas()) {
+            if (l[0] == numero) {
+                return l;
+            }
+        }
+        return std::vector<std::string>{};
+    };
+    // 2% of 150,00, and 9 days at 1% a month on it: 3,00 + 0,45.
+    EXPECT_EQ(linha("105"),
+              (std::vector<std::string>{"105", "DIEGO ALVES", "", "01/11/2026", "01/12/2026",
+                                        "150,00", "150,00", "153,45", "Vencida"}));
+    EXPECT_EQ(linha("101")[7], "500,00") << "a note without terms owes its balance";
+    EXPECT_FALSE(Em<QLabel>("lblEncargos")->isHidden());
+    EXPECT_EQ(Rotulo("lblEncargos"), "Encargos devidos hoje: R$ 3,45");
+    const std::vector<std::string> antes = Numeros();
+    ClicarCabecalho(TModeloNotas::ValorAtualizado);
+    EXPECT_EQ(Numeros(), antes);
+    EXPECT_EQ(Tabela()->horizontalHeader()->sortIndicatorSection(), -1);
+    // The other columns still sort.
+    ClicarCabecalho(TModeloNotas::Valor);
+    EXPECT_EQ(Tabela()->horizontalHeader()->sortIndicatorSection(), TModeloNotas::Valor);
+    ClicarCabecalho(TModeloNotas::ValorAtualizado);
+    EXPECT_EQ(Tabela()->horizontalHeader()->sortIndicatorSection(), TModeloNotas::Valor);
 }
 
 } // namespace
