@@ -6,7 +6,9 @@
 #include <QFile>
 #include <QString>
 
+#include <iterator>
 #include <span>
+#include <vector>
 
 namespace {
 
@@ -209,6 +211,28 @@ const TColunaCsvNota kCamposNota[] = {
      }},
 };
 
+// The notes' columns of late charges, after the others, in a register that
+// holds notes with terms: the terms (percent, as the ini writes them), what
+// it owes of charges today and with them.
+const TColunaCsvNota kCamposEncargosNota[] = {
+    {&sColunaMultaPercentual,
+     [](std::string& l, const N& n, const D&) {
+         CampoLivre(l, TextoEncargo(n.Encargos.Multa));
+     }},
+    {&sColunaJurosPercentual,
+     [](std::string& l, const N& n, const D&) {
+         CampoLivre(l, TextoEncargo(n.Encargos.JurosAoMes));
+     }},
+    {&sColunaEncargosDevidos,
+     [](std::string& l, const N& n, const D&) {
+         CampoLivre(l, ValorCsv(n.EncargosDevidos));
+     }},
+    {&sColunaValorAtualizado,
+     [](std::string& l, const N& n, const D&) {
+         CampoLivre(l, ValorCsv(n.ValorAtualizado()));
+     }},
+};
+
 // The columns of the payments' export: the payment and its note.
 using TColunaCsvPagamento = TCampoCsv<TPagamento, TNotaRegistrada>;
 using P = TPagamento;
@@ -255,11 +279,57 @@ const TColunaCsvPagamento kCamposPagamento[] = {
      }},
 };
 
+// The payments' columns of late charges, after the others: how the amount
+// paid was split, and what of the charges was waived and why.
+const TColunaCsvPagamento kCamposEncargosPagamento[] = {
+    {&sColunaPrincipalPago,
+     [](std::string& l, const P& p, const N&) {
+         CampoLivre(l, ValorCsv(p.Principal()));
+     }},
+    {&sColunaMultaPaga,
+     [](std::string& l, const P& p, const N&) {
+         CampoLivre(l, ValorCsv(p.MultaPaga));
+     }},
+    {&sColunaJurosPagos,
+     [](std::string& l, const P& p, const N&) {
+         CampoLivre(l, ValorCsv(p.JurosPagos));
+     }},
+    {&sColunaDispensado,
+     [](std::string& l, const P& p, const N&) {
+         CampoLivre(l, ValorCsv(p.Dispensado));
+     }},
+    {&sColunaMotivoDispensa,
+     [](std::string& l, const P& p, const N&) {
+         CampoTexto(l, p.MotivoDispensa);
+     }},
+};
+
+// The columns, with those of charges when the register holds notes with
+// terms (a register without them exports as it always did).
+template <typename C, std::size_t N1, std::size_t N2>
+std::vector<C> Campos(const C (&base)[N1], const C (&encargos)[N2], bool comEncargos) {
+    std::vector<C> campos(std::begin(base), std::end(base));
+    if (comEncargos) {
+        campos.insert(campos.end(), std::begin(encargos), std::end(encargos));
+    }
+    return campos;
+}
+
+// Whether the register holds notes printed with terms (asked of a list that
+// sums no charges).
+bool RegistroComEncargos(TRegistro& registro) {
+    TFiltroNotas pagas;
+    pagas.Situacao = TFiltroSituacao::Pagas;
+    return registro.Totais(pagas).ComEncargos;
+}
+
 } // namespace
 
-std::string TextoCsv(const std::vector<TNotaRegistrada>& notas, const QDate& hoje) {
+std::string TextoCsv(const std::vector<TNotaRegistrada>& notas, const QDate& hoje,
+                     bool comEncargos) {
     std::string texto;
-    const std::span<const TColunaCsvNota> campos(kCamposNota);
+    const std::vector<TColunaCsvNota> lista = Campos(kCamposNota, kCamposEncargosNota, comEncargos);
+    const std::span<const TColunaCsvNota> campos(lista);
     Cabecalho(texto, campos);
     for (const TNotaRegistrada& nota : notas) {
         Linha(texto, campos, nota, hoje);
@@ -270,12 +340,14 @@ std::string TextoCsv(const std::vector<TNotaRegistrada>& notas, const QDate& hoj
 void ExportarCsv(TRegistro& registro, const TFiltroNotas& filtro, const std::string& caminho) {
     std::vector<TNotaRegistrada> notas;
     registro.ParaCada(filtro, [&](const TNotaRegistrada& nota) { notas.push_back(nota); });
-    GravarCsv(TextoCsv(notas, Hoje()), caminho);
+    GravarCsv(TextoCsv(notas, Hoje(), RegistroComEncargos(registro)), caminho);
 }
 
 std::string TextoCsvPagamentos(TRegistro& registro, const TFiltroPagamentos& filtro) {
     std::string texto;
-    const std::span<const TColunaCsvPagamento> campos(kCamposPagamento);
+    const std::vector<TColunaCsvPagamento> lista =
+        Campos(kCamposPagamento, kCamposEncargosPagamento, RegistroComEncargos(registro));
+    const std::span<const TColunaCsvPagamento> campos(lista);
     Cabecalho(texto, campos);
     registro.ParaCadaPagamento(filtro,
                                [&](const TPagamento& pagamento, const TNotaRegistrada& nota) {

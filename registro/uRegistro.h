@@ -499,6 +499,16 @@ inline constexpr TRecursoTexto sColunaObservacao{RecursosRegistro, "scolunaobser
 inline constexpr TRecursoTexto sColunaEstornado{RecursosRegistro, "scolunaestornado"};
 inline constexpr TRecursoTexto sColunaMotivoEstorno{RecursosRegistro, "scolunamotivoestorno"};
 inline constexpr TRecursoTexto sColunaEstornadoEm{RecursosRegistro, "scolunaestornadoem"};
+// The columns of late charges, in a register that holds notes with terms.
+inline constexpr TRecursoTexto sColunaMultaPercentual{RecursosRegistro, "scolunamultapercentual"};
+inline constexpr TRecursoTexto sColunaJurosPercentual{RecursosRegistro, "scolunajurospercentual"};
+inline constexpr TRecursoTexto sColunaEncargosDevidos{RecursosRegistro, "scolunaencargosdevidos"};
+inline constexpr TRecursoTexto sColunaValorAtualizado{RecursosRegistro, "scolunavaloratualizado"};
+inline constexpr TRecursoTexto sColunaPrincipalPago{RecursosRegistro, "scolunaprincipalpago"};
+inline constexpr TRecursoTexto sColunaMultaPaga{RecursosRegistro, "scolunamultapaga"};
+inline constexpr TRecursoTexto sColunaJurosPagos{RecursosRegistro, "scolunajurospagos"};
+inline constexpr TRecursoTexto sColunaDispensado{RecursosRegistro, "scolunadispensado"};
+inline constexpr TRecursoTexto sColunaMotivoDispensa{RecursosRegistro, "scolunamotivodispensa"};
 inline constexpr TRecursoTexto sSim{RecursosRegistro, "ssim"};
 inline constexpr TRecursoTexto sNao{RecursosRegistro, "snao"};
 

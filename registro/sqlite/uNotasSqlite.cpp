@@ -915,11 +915,18 @@ void TRegistroSqlite::ParaCada(const TFiltroNotas& filtro,
         return;
     }
     const TFiltroSql sql = FiltroSql(*conexao, filtro, Hoje());
+    const std::map<int64_t, int64_t> devidos =
+        ComEncargos(*conexao) ? EncargosDevidos(*conexao, sql, sql.Onde(), {}, Hoje())
+                              : std::map<int64_t, int64_t>{};
     TComando comando(*conexao, sErroLerRegistro, ConsultaNotas(sql));
     sql.Ligar(comando);
     comando.Executar();
     while (comando.Proxima()) {
-        acao(LerNota(comando));
+        TNotaRegistrada nota = LerNota(comando);
+        if (const auto devido = devidos.find(nota.Id); devido != devidos.end()) {
+            nota.EncargosDevidos = devido->second;
+        }
+        acao(nota);
     }
 }
 

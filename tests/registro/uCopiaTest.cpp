@@ -540,6 +540,56 @@ TEST(Csv, LibreOfficeNaoRodaFormulasEGuardaOsZeros) {
     }
 }
 
+// A register with notes printed with terms: both exports gain, after their
+// columns of before, the charges, which LibreOffice reads as numbers; the
+// terms as the settings write them.
+TEST(Csv, EncargosDepoisDasColunasDeAntesComoNumeros) {
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty()) {
+        GTEST_SKIP() << "sem o LibreOffice (soffice)";
+    }
+    TPastaRegistro pasta;
+    TRegistroSqlite registro(pasta.Caminho);
+    {
+        const TRelogioFixo relogio(QDate(2026, 11, 1));
+        TDadosNota nota = NotaDe("150", "Ana Lima", "", 15000, QDate(2026, 12, 1));
+        nota.DataEmissao = QDate(2026, 11, 1);
+        TTrabalhoImpresso trabalho = Avulsa(nota);
+        trabalho.Encargos = {200, 100};
+        const int64_t id = registro.Registrar(trabalho).at(0);
+        registro.RegistrarPagamento(id, 1000, QDate(2026, 11, 1), "sinal");
+    }
+    // On 21/12/2026: 2% of the 140,00 open, and 20 days at 1% a month on it.
+    const TRelogioFixo hoje(QDateTime(QDate(2026, 12, 21), QTime(10, 0)));
+    const std::string notas = pasta.Pasta.Caminho("notas.csv");
+    const std::string pagamentos = pasta.Pasta.Caminho("pagamentos.csv");
+    ExportarCsv(registro, {}, notas);
+    ExportarPagamentosCsv(registro, {}, pagamentos);
+    const std::vector<TPlanilha> lidas =
+        AbrirNoLibreOffice(soffice, pasta.Pasta, {notas, pagamentos});
+    ASSERT_EQ(lidas.size(), 2U);
+    const TPlanilha& n = lidas[0];
+    const TPlanilha& p = lidas[1];
+    ASSERT_EQ(n.size(), 2U);
+    ASSERT_EQ(n[0].size(), 22U);
+    EXPECT_EQ(n[0][18], Texto("Multa (%)"));
+    EXPECT_EQ(n[0][21], Texto("Valor atualizado"));
+    EXPECT_EQ(n[1][10], (TCelula{"float", "140"})) << "the balance where it was";
+    EXPECT_EQ(n[1][18], (TCelula{"float", "2"}));
+    EXPECT_EQ(n[1][19], (TCelula{"float", "1"}));
+    EXPECT_EQ(n[1][20], (TCelula{"float", "3.73"}));
+    EXPECT_EQ(n[1][21], (TCelula{"float", "143.73"}));
+    ASSERT_EQ(p.size(), 2U);
+    ASSERT_EQ(p[0].size(), 15U);
+    EXPECT_EQ(p[0][10], Texto("Principal pago"));
+    EXPECT_EQ(p[0][14], Texto("Motivo da dispensa"));
+    EXPECT_EQ(p[1][5], (TCelula{"float", "10"}));
+    EXPECT_EQ(p[1][10], (TCelula{"float", "10"}));
+    EXPECT_EQ(p[1][11], (TCelula{"float", "0"}));
+    EXPECT_EQ(p[1][12], (TCelula{"float", "0"}));
+    EXPECT_EQ(p[1][13], (TCelula{"float", "0"}));
+}
+
 // --- Backup and restore -----------------------------------------------------------
 
 std::vector<std::string> TodosOsNumeros(TRegistro& registro) {
