@@ -42,6 +42,13 @@ int64_t Somar(int64_t a, int64_t b) {
     return a > kMaior - b ? kMaior : a + b;
 }
 
+// Within 64 bits (the largest or the smallest count beyond them).
+int64_t Limitado(TExato exato) {
+    return exato > kMaior                                ? kMaior
+           : exato < std::numeric_limits<int64_t>::min() ? std::numeric_limits<int64_t>::min()
+                                                         : static_cast<int64_t>(exato);
+}
+
 // Rounded to the centavo, halves up (the largest 64-bit count beyond it).
 int64_t Arredondado(TExato exato) {
     const TExato centavos = (exato + kPartes / 2) / kPartes;
@@ -149,6 +156,29 @@ public:
     }
 
     TDevido Devido() const { return {principal_, Arredondado(multa_), Arredondado(juros_)}; }
+
+    // How the charges grow from here on (TCrescimentoEncargos).
+    TCrescimentoEncargos Crescimento() const {
+        TCrescimentoEncargos crescimento;
+        if (!efetivo_.isValid() || principal_ == 0) {
+            return crescimento;
+        }
+        crescimento.Efetivo = efetivo_;
+        const TExato taxa = TExato(principal_) * encargos_.JurosAoMes;
+        TExato fixos = multa_ + juros_;
+        crescimento.Desde = contado_;
+        if (!atrasada_) {
+            // Late from the day after the effective due date: its fine, and
+            // the interest of the days from the due date itself to it.
+            fixos = TExato(principal_) * encargos_.Multa * kPartesMulta +
+                    taxa * vencimento_.daysTo(efetivo_);
+            crescimento.Desde = efetivo_;
+        }
+        crescimento.Fixos = Limitado(fixos);
+        crescimento.Taxa = Limitado(taxa);
+        crescimento.NoEfetivo = Limitado(fixos - taxa * efetivo_.daysTo(crescimento.Desde));
+        return crescimento;
+    }
 
     TDivisaoPagamento Pagar(int64_t valor, int64_t dispensa) {
         TDivisaoPagamento divisao;
@@ -301,6 +331,20 @@ TDivisaoPagamento DividirPagamento(const TNotaEncargos& nota,
     });
     conta.Avancar(dia);
     return conta.Pagar(valor, dispensa);
+}
+
+TCrescimentoEncargos CrescimentoEncargos(const TNotaEncargos& nota,
+                                         std::span<const TPagamentoEncargos> pagamentos) {
+    TConta conta(nota);
+    Percorrer(pagamentos, QDate(), [&](const TPagamentoEncargos& pagamento) {
+        conta.Avancar(pagamento.Data);
+        conta.Pagar(pagamento.Valor, pagamento.Dispensado);
+    });
+    return conta.Crescimento();
+}
+
+int64_t CentavosDasPartes(TPartesEncargos partes) {
+    return Arredondado(partes);
 }
 
 std::vector<TDivisaoPagamento> DivisoesPagamentos(const TNotaEncargos& nota,

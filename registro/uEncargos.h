@@ -177,6 +177,34 @@ TDevido DevidoEm(const TNotaEncargos& nota, std::span<const TPagamentoEncargos> 
 TDivisaoPagamento DividirPagamento(const TNotaEncargos& nota,
                                    std::span<const TPagamentoEncargos> pagamentos, const QDate& dia,
                                    int64_t valor, int64_t dispensa = 0);
+// How a note's charges grow after its payments, for sums the register keeps
+// over many notes: on a day T after its effective due date (and after its
+// last payment), the note owes Fixos + Taxa x (T - Desde) of charges, exact,
+// in PartesDoCentavo of a centavo; nothing up to its effective due date, and
+// nothing without a due date or once its principal is paid off (Taxa and
+// Fixos 0). A sum of these, rounded once, is the exact sum of what the notes
+// owe (each note shown rounds its fine and its interest apart, so the sum of
+// the rounded figures may differ from it by a few centavos).
+inline constexpr int64_t PartesDoCentavo = 300'000;
+struct TCrescimentoEncargos {
+    std::optional<QDate> Efetivo; // the effective due date
+    QDate Desde;
+    int64_t Fixos = 0;
+    int64_t Taxa = 0;
+    // The same line taken from the effective due date: on a day T after it
+    // (and after the last payment) the note owes NoEfetivo + Taxa x (T -
+    // Efetivo); less than Fixos (even below zero) once payments after the
+    // due date moved Desde on. What the register keeps with the note.
+    int64_t NoEfetivo = 0;
+    bool operator==(const TCrescimentoEncargos&) const = default;
+};
+TCrescimentoEncargos CrescimentoEncargos(const TNotaEncargos& nota,
+                                         std::span<const TPagamentoEncargos> pagamentos);
+// A sum of exact parts, wide enough for a register's, and it rounded to the
+// centavo, halves up.
+__extension__ using TPartesEncargos = __int128;
+int64_t CentavosDasPartes(TPartesEncargos partes);
+
 // How each of the payments settled the note, in the order they were made
 // (receipts and exports of recorded payments).
 std::vector<TDivisaoPagamento> DivisoesPagamentos(const TNotaEncargos& nota,

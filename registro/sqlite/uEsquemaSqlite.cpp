@@ -447,9 +447,59 @@ constexpr std::string_view kVersao9[] = {
     R"(CREATE TRIGGER estornos_descontam AFTER INSERT ON estornos BEGIN
         UPDATE notas SET pago = pago - (p.centavos - p.multa_paga - p.juros_pagos)
             FROM pagamentos p WHERE p.id = NEW.pagamento_id AND notas.id = p.nota_id;
-    END)", // The notes with terms by due date: those that may owe charges today.
+    END)",
+    // The notes with terms by due date: those that may owe charges today.
     "CREATE INDEX notas_com_encargos ON notas (vencimento, id) "
     "WHERE encargo_multa > 0 OR encargo_juros > 0",
+    // How the charges of a note with terms and a balance grow, as the
+    // program works it out after each payment (TCrescimentoEncargos): its
+    // effective due date, and what it owes of charges, in 1/300,000 of a
+    // centavo, on a day T after that date: encargos_base + (centavos - pago)
+    // * encargo_juros * (T - vencimento_efetivo) days.
+    "ALTER TABLE notas ADD COLUMN vencimento_efetivo TEXT "
+    "CHECK (vencimento_efetivo IS NULL OR date(vencimento_efetivo) = vencimento_efetivo)",
+    "ALTER TABLE notas ADD COLUMN encargos_base INTEGER NOT NULL DEFAULT 0",
+    // Their sums by effective due date, kept by triggers as notes are
+    // recorded and paid: the charges of every late note on a day add the
+    // dates before it, of which there are a few thousand.
+    R"(CREATE TABLE encargos_vencimentos (
+        dia TEXT NOT NULL PRIMARY KEY,
+        notas INTEGER NOT NULL,
+        base INTEGER NOT NULL,
+        taxa INTEGER NOT NULL
+    ) WITHOUT ROWID)",
+    R"(CREATE TRIGGER notas_encargos_somam AFTER INSERT ON notas
+        WHEN NEW.vencimento_efetivo IS NOT NULL AND NEW.pago < NEW.centavos
+        AND (NEW.encargo_multa > 0 OR NEW.encargo_juros > 0) BEGIN
+        INSERT INTO encargos_vencimentos VALUES (NEW.vencimento_efetivo, 1, NEW.encargos_base,
+            (NEW.centavos - NEW.pago) * NEW.encargo_juros)
+            ON CONFLICT (dia) DO UPDATE SET notas = notas + 1, base = base + excluded.base,
+            taxa = taxa + excluded.taxa;
+    END)",
+    R"(CREATE TRIGGER notas_encargos_saem AFTER UPDATE OF pago, encargos_base ON notas
+        WHEN OLD.vencimento_efetivo IS NOT NULL AND OLD.pago < OLD.centavos
+        AND (OLD.encargo_multa > 0 OR OLD.encargo_juros > 0) BEGIN
+        UPDATE encargos_vencimentos SET notas = notas - 1, base = base - OLD.encargos_base,
+            taxa = taxa - (OLD.centavos - OLD.pago) * OLD.encargo_juros
+            WHERE dia = OLD.vencimento_efetivo;
+        DELETE FROM encargos_vencimentos WHERE dia = OLD.vencimento_efetivo AND notas = 0;
+    END)",
+    R"(CREATE TRIGGER notas_encargos_entram AFTER UPDATE OF pago, encargos_base ON notas
+        WHEN NEW.vencimento_efetivo IS NOT NULL AND NEW.pago < NEW.centavos
+        AND (NEW.encargo_multa > 0 OR NEW.encargo_juros > 0) BEGIN
+        INSERT INTO encargos_vencimentos VALUES (NEW.vencimento_efetivo, 1, NEW.encargos_base,
+            (NEW.centavos - NEW.pago) * NEW.encargo_juros)
+            ON CONFLICT (dia) DO UPDATE SET notas = notas + 1, base = base + excluded.base,
+            taxa = taxa + excluded.taxa;
+    END)",
+    R"(CREATE TRIGGER notas_encargos_apagam AFTER DELETE ON notas
+        WHEN OLD.vencimento_efetivo IS NOT NULL AND OLD.pago < OLD.centavos
+        AND (OLD.encargo_multa > 0 OR OLD.encargo_juros > 0) BEGIN
+        UPDATE encargos_vencimentos SET notas = notas - 1, base = base - OLD.encargos_base,
+            taxa = taxa - (OLD.centavos - OLD.pago) * OLD.encargo_juros
+            WHERE dia = OLD.vencimento_efetivo;
+        DELETE FROM encargos_vencimentos WHERE dia = OLD.vencimento_efetivo AND notas = 0;
+    END)",
 };
 
 constexpr std::span<const std::string_view> kMigracoes[] = {
@@ -506,6 +556,8 @@ constexpr TColunaConferida kColunas[] = {
     {"notas", "pago", TTipoColuna::Inteiro, false, MaiorValorCentavos, 0},
     {"notas", "encargo_multa", TTipoColuna::Inteiro, false, MaiorMulta, 0},
     {"notas", "encargo_juros", TTipoColuna::Inteiro, false, MaioresJurosAoMes, 0},
+    {"notas", "vencimento_efetivo", TTipoColuna::Texto, true, 10, 0},
+    {"notas", "encargos_base", TTipoColuna::Inteiro, false, INT64_MAX, INT64_MIN},
     {"segundas_vias", "nota_id", TTipoColuna::Inteiro, false, kMaiorId, 1},
     {"segundas_vias", "trabalho_id", TTipoColuna::Inteiro, false, kMaiorId, 1},
     {"pagamentos", "nota_id", TTipoColuna::Inteiro, false, kMaiorId, 1},
@@ -529,6 +581,10 @@ constexpr TColunaConferida kColunas[] = {
     {"vencimentos", "centavos_pagas", TTipoColuna::Inteiro, false, INT64_MAX, 0},
     {"vencimentos", "sem_pagamento", TTipoColuna::Inteiro, false, kMaiorId, 0},
     {"vencimentos", "centavos_sem_pagamento", TTipoColuna::Inteiro, false, INT64_MAX, 0},
+    {"encargos_vencimentos", "dia", TTipoColuna::Texto, false, 10, 0},
+    {"encargos_vencimentos", "notas", TTipoColuna::Inteiro, false, kMaiorId, 1},
+    {"encargos_vencimentos", "base", TTipoColuna::Inteiro, false, INT64_MAX, INT64_MIN},
+    {"encargos_vencimentos", "taxa", TTipoColuna::Inteiro, false, INT64_MAX, 0},
     {"sqlite_sequence", "name", TTipoColuna::Texto, false, 10, 0},
     {"sqlite_sequence", "seq", TTipoColuna::Inteiro, false, kMaiorId, 0},
 };
@@ -564,6 +620,18 @@ constexpr const char* kSomasConferidas[] = {
         FROM notas GROUP BY 1)
         SELECT 1 FROM (SELECT * FROM vencimentos EXCEPT SELECT * FROM somas)
         UNION ALL SELECT 1 FROM (SELECT * FROM somas EXCEPT SELECT * FROM vencimentos) LIMIT 1)",
+    // The charges' sums by effective due date, each way.
+    R"(WITH somas AS (SELECT vencimento_efetivo, count(*), sum(encargos_base),
+        sum((centavos - pago) * encargo_juros) FROM notas
+        WHERE vencimento_efetivo IS NOT NULL AND pago < centavos
+        AND (encargo_multa > 0 OR encargo_juros > 0) GROUP BY 1)
+        SELECT 1 FROM (SELECT * FROM encargos_vencimentos EXCEPT SELECT * FROM somas)
+        UNION ALL SELECT 1 FROM (SELECT * FROM somas EXCEPT SELECT * FROM encargos_vencimentos)
+        LIMIT 1)",
+    // A note's effective due date is its due date or a few days after it.
+    R"(SELECT 1 FROM notas WHERE vencimento_efetivo IS NOT NULL AND (vencimento IS NULL
+        OR vencimento_efetivo < vencimento OR vencimento_efetivo > date(vencimento, '+10 days'))
+        LIMIT 1)",
     // The key by which numbers sort, as the program makes it.
     "SELECT 1 FROM notas WHERE numero_ordem IS NOT ordem_numero(numero_busca) LIMIT 1",
     R"(SELECT 1 FROM sqlite_sequence WHERE name NOT IN ('notas', 'pagamentos')

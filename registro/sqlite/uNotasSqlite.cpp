@@ -143,12 +143,12 @@ std::vector<int64_t> TRegistroSqlite::Registrar(const TTrabalhoImpresso& trabalh
             "numero_ordem, emissao, vencimento, centavos, extenso, credor_nome, credor_cpf_cnpj, "
             "praca, "
             "emitente_nome, emitente_cpf_cnpj, emitente_endereco, parcela, parcelas, "
-            "encargo_multa, encargo_juros) "
+            "encargo_multa, encargo_juros, vencimento_efetivo, encargos_base) "
             "VALUES (:trabalho, :cliente, :emitente, :numero, :numero_busca, :numero_ordem, "
             ":emissao, "
             ":vencimento, :centavos, :extenso, :credor_nome, :credor_cpf_cnpj, :praca, "
             ":emitente_nome, :emitente_cpf_cnpj, :emitente_endereco, :parcela, :parcelas, "
-            ":encargo_multa, :encargo_juros) "
+            ":encargo_multa, :encargo_juros, :vencimento_efetivo, :encargos_base) "
             "RETURNING id"));
     for (std::size_t i = 0; i < trabalho.Notas.size(); ++i) {
         const TNotaImpressa& impressa = trabalho.Notas[i];
@@ -165,6 +165,11 @@ std::vector<int64_t> TRegistroSqlite::Registrar(const TTrabalhoImpresso& trabalh
         }
         const std::optional<int64_t>& cliente = pessoa->second.first;
         const QString numeroBusca = TextoBusca(nota.Numero);
+        // How its charges will grow, when it has terms (none paid yet).
+        const TCrescimentoEncargos crescimento =
+            trabalho.Encargos.Nenhum()
+                ? TCrescimentoEncargos{}
+                : CrescimentoEncargos({nota.Centavos, nota.DataVencimento, trabalho.Encargos}, {});
         insercao.ComInteiro(QStringLiteral(":trabalho"), idTrabalho)
             .ComInteiroOuNulo(QStringLiteral(":cliente"), cliente.has_value(), cliente.value_or(0))
             .ComInteiro(QStringLiteral(":emitente"), pessoa->second.second)
@@ -185,7 +190,9 @@ std::vector<int64_t> TRegistroSqlite::Registrar(const TTrabalhoImpresso& trabalh
             .ComInteiroOuNulo(QStringLiteral(":parcela"), deCarne, impressa.Parcela)
             .ComInteiroOuNulo(QStringLiteral(":parcelas"), deCarne, impressa.Parcelas)
             .ComInteiro(QStringLiteral(":encargo_multa"), trabalho.Encargos.Multa)
-            .ComInteiro(QStringLiteral(":encargo_juros"), trabalho.Encargos.JurosAoMes);
+            .ComInteiro(QStringLiteral(":encargo_juros"), trabalho.Encargos.JurosAoMes)
+            .ComData(QStringLiteral(":vencimento_efetivo"), crescimento.Efetivo)
+            .ComInteiro(QStringLiteral(":encargos_base"), crescimento.NoEfetivo);
         ids.push_back(insercao.Unico().toLongLong());
         EntreLinhas(static_cast<int>(i + 1));
     }
@@ -201,6 +208,40 @@ std::string TextoNotaMudou(const TNotaMostrada& mostrada) {
         .arg(QString::fromStdString(mostrada.Numero), QString::fromStdString(mostrada.EmitenteNome),
              QString::fromStdString(TextoCentavos(mostrada.Centavos)))
         .toStdString();
+}
+
+void AtualizarCrescimentoEncargos(TConexaoSqlite& conexao, int64_t nota) {
+    TComando comando(
+        conexao, sErroGravarRegistro,
+        QStringLiteral("SELECT n.centavos, n.vencimento, n.encargo_multa, n.encargo_juros,"
+                       " p.data, p.centavos, p.dispensado FROM notas n"
+                       " LEFT JOIN pagamentos p ON p.nota_id = n.id"
+                       " AND NOT EXISTS (SELECT 1 FROM estornos x WHERE x.pagamento_id = p.id)"
+                       " WHERE n.id = :nota AND (n.encargo_multa > 0 OR n.encargo_juros > 0)"
+                       " ORDER BY p.data, p.id"));
+    comando.ComInteiro(QStringLiteral(":nota"), nota).Executar();
+    std::optional<TNotaEncargos> dados;
+    std::vector<TPagamentoEncargos> pagamentos;
+    while (comando.Proxima()) {
+        if (!dados) {
+            dados = TNotaEncargos{
+                comando.Inteiro(0),
+                LerData(comando.Valor(1)),
+                {static_cast<int>(comando.Inteiro(2)), static_cast<int>(comando.Inteiro(3))}};
+        }
+        if (const std::optional<QDate> dia = LerData(comando.Valor(4))) {
+            pagamentos.push_back({*dia, comando.Inteiro(5), comando.Inteiro(6)});
+        }
+    }
+    if (!dados) {
+        return;
+    }
+    TComando(conexao, sErroGravarRegistro,
+             QStringLiteral("UPDATE notas SET encargos_base = :base WHERE id = :nota"
+                            " AND encargos_base IS NOT :base"))
+        .ComInteiro(QStringLiteral(":base"), CrescimentoEncargos(*dados, pagamentos).NoEfetivo)
+        .ComInteiro(QStringLiteral(":nota"), nota)
+        .Executar();
 }
 
 } // namespace RegistroSqlite
@@ -756,6 +797,42 @@ std::map<int64_t, int64_t> EncargosDevidos(TConexaoSqlite& conexao, const TFiltr
     return devidos;
 }
 
+// The exact charges the late notes with terms that the filter finds owe on
+// the day, rounded once: from the sums kept by effective due date without
+// text (a few thousand dates), else from each note's kept growth.
+int64_t SomaEncargos(TConexaoSqlite& conexao, const TFiltroSql& sql, const QDate& hoje) {
+    const QString dia = hoje.toString(kDataIso);
+    const auto somar = [&](TComando& comando) {
+        comando.Executar();
+        TPartesEncargos partes = 0;
+        while (comando.Proxima()) {
+            const std::optional<QDate> efetivo = LerData(comando.Valor(0));
+            if (efetivo) {
+                partes += TPartesEncargos(comando.Inteiro(1)) +
+                          TPartesEncargos(comando.Inteiro(2)) * efetivo->daysTo(hoje);
+            }
+        }
+        return CentavosDasPartes(partes);
+    };
+    if (!sql.ComTexto) {
+        TComando guardadas(conexao, sErroLerRegistro,
+                           QStringLiteral("SELECT dia, base, taxa FROM encargos_vencimentos"
+                                          " WHERE dia < :hoje"));
+        guardadas.Com(QStringLiteral(":hoje"), dia);
+        return somar(guardadas);
+    }
+    TComando notas(conexao, sErroLerRegistro,
+                   QStringLiteral("SELECT n.vencimento_efetivo, n.encargos_base,"
+                                  " (n.centavos - n.pago) * n.encargo_juros"
+                                  " FROM notas n INDEXED BY notas_com_encargos"
+                                  " WHERE (n.encargo_multa > 0 OR n.encargo_juros > 0)"
+                                  " AND n.vencimento < :hoje AND n.vencimento_efetivo < :hoje"
+                                  " AND n.pago < n.centavos AND ") +
+                       sql.Onde());
+    sql.Ligar(notas);
+    return somar(notas);
+}
+
 // Whether the register holds a note printed with terms.
 bool ComEncargos(TConexaoSqlite& conexao) {
     return TComando(
@@ -964,12 +1041,11 @@ TTotaisNotas TRegistroSqlite::Totais(const TFiltroNotas& filtro) {
         totais = {todas.ComSaldo(), vencidas};
         break;
     }
-    // The charges of the overdue notes shown that have terms.
+    // The charges of the late notes shown that have terms: without text,
+    // from the sums kept by effective due date.
     totais.ComEncargos = ComEncargos(*conexao);
     if (totais.ComEncargos && FiltroMostra(filtro.Situacao, TSituacao::Vencida)) {
-        for (const auto& [id, encargos] : EncargosDevidos(*conexao, sql, sql.Onde(), {}, Hoje())) {
-            totais.Encargos += encargos;
-        }
+        totais.Encargos = SomaEncargos(*conexao, sql, Hoje());
     }
     return totais;
 }

@@ -125,4 +125,9 @@ TAVencer AVencerDoTexto(TConexaoSqlite& conexao, const TFiltroSql& sql);
 
 TTotal operator-(const TTotal& a, const TTotal& b);
 
+// Brings the note's kept growth of charges (encargos_base) up to its
+// payments that count, after one is recorded or reversed; nothing for a
+// note without terms.
+void AtualizarCrescimentoEncargos(TConexaoSqlite& conexao, int64_t nota);
+
 } // namespace RegistroSqlite

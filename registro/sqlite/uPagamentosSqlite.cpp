@@ -137,6 +137,7 @@ int64_t TRegistroSqlite::RegistrarPagamento(int64_t nota, int64_t centavos, cons
             .ComInteiro(QStringLiteral(":saldo"), registrada->Saldo() - centavos)
             .Unico()
             .toLongLong();
+    AtualizarCrescimentoEncargos(conexao, nota);
     transacao.Confirmar();
     return id;
 }
@@ -185,6 +186,7 @@ void TRegistroSqlite::EstornarPagamento(int64_t pagamento, const std::string& mo
         .Com(QStringLiteral(":motivo"), Texto(motivo).trimmed())
         .Com(QStringLiteral(":momento"), momento)
         .Executar();
+    AtualizarCrescimentoEncargos(conexao, registrado->Nota);
     transacao.Confirmar();
 }
 

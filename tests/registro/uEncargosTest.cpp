@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -163,6 +165,44 @@ TEST_P(Devido, NoDia) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, Devido, testing::ValuesIn(kDevidos), NomeDoCaso());
+
+// How the charges grow after the payments, which the register sums over
+// many notes: on every day after the effective due date and the last
+// payment, Fixos + Taxa x (T - Desde) is what DevidoEm owes, exact; the
+// note shows its fine and its interest rounded apart, so within a centavo.
+TEST_P(Devido, CrescimentoDepoisDosPagamentos) {
+    const TCasoDevido& caso = GetParam();
+    if (caso.Esperado.Principal == kMaior || caso.Esperado.Principal >= kMaior / 100) {
+        GTEST_SKIP() << "beyond what a register's sums hold";
+    }
+    const TCrescimentoEncargos crescimento = CrescimentoEncargos(caso.Nota, caso.Pagamentos);
+    QDate desde = caso.Dia;
+    for (const TPagamentoEncargos& pagamento : caso.Pagamentos) {
+        desde = std::max(desde, pagamento.Data);
+    }
+    if (crescimento.Efetivo) {
+        desde = std::max(desde, crescimento.Efetivo->addDays(1));
+    }
+    for (const QDate& dia : {desde, desde.addDays(1), desde.addDays(45), desde.addYears(3)}) {
+        const TDevido devido = DevidoEm(caso.Nota, caso.Pagamentos, dia);
+        const TPartesEncargos partes =
+            crescimento.Efetivo && dia > *crescimento.Efetivo
+                ? TPartesEncargos(crescimento.Fixos) +
+                      TPartesEncargos(crescimento.Taxa) * crescimento.Desde.daysTo(dia)
+                : 0;
+        EXPECT_LE(std::abs(CentavosDasPartes(partes) - devido.Encargos()), 1)
+            << dia.toString(u"dd/MM/yyyy").toStdString();
+        if (crescimento.Efetivo && dia > *crescimento.Efetivo) {
+            EXPECT_EQ(TPartesEncargos(crescimento.NoEfetivo) +
+                          TPartesEncargos(crescimento.Taxa) * crescimento.Efetivo->daysTo(dia),
+                      partes)
+                << "the same line from the effective due date";
+        }
+        if (devido.Principal == 0) {
+            EXPECT_EQ(crescimento.Taxa, 0);
+        }
+    }
+}
 
 // --- how a new payment splits ---
 

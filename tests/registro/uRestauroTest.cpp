@@ -206,6 +206,17 @@ const TCasoHostil casosHostis[] = {
      [] {
          return sMotivoSomasErradas.Texto();
      }},
+    // Charges kept by effective due date that no note makes, and a note's
+    // effective due date years after its due date.
+    {"SomaDeEncargosSemNotas", "INSERT INTO encargos_vencimentos VALUES ('2026-01-01', 1, 5, 5);",
+     [] {
+         return sMotivoSomasErradas.Texto();
+     }},
+    {"VencimentoEfetivoLonge",
+     "UPDATE notas SET vencimento_efetivo = '2030-01-01' WHERE vencimento IS NOT NULL;",
+     [] {
+         return sMotivoSomasErradas.Texto();
+     }},
     // A number's sort key that is not the program's: the list by Nº would
     // put it elsewhere.
     {"ChaveDeOrdemQueNaoConfere", "UPDATE notas SET numero_ordem = 'ZZZ';",
