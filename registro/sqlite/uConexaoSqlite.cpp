@@ -11,44 +11,17 @@
 #include <QStorageInfo>
 
 #include <atomic>
-#include <mutex>
 #include <utility>
 
 using namespace RegistroSqlite;
 
 namespace {
 
-std::mutex guardaGanchos;
-std::chrono::milliseconds esperaRegistro{5000};
-TRelatoEsperaRegistro relatoEspera;
-TEntreLinhas entreLinhas;
-
 std::atomic<int> conexoes{0};
 
 } // namespace
 
 namespace RegistroSqlite {
-
-std::chrono::milliseconds Espera() {
-    const std::lock_guard trava(guardaGanchos);
-    return esperaRegistro;
-}
-
-TRelatoEsperaRegistro RelatoEspera() {
-    const std::lock_guard trava(guardaGanchos);
-    return relatoEspera;
-}
-
-void EntreLinhas(int linhas) {
-    TEntreLinhas gancho;
-    {
-        const std::lock_guard trava(guardaGanchos);
-        gancho = entreLinhas;
-    }
-    if (gancho) {
-        gancho(linhas);
-    }
-}
 
 // The digits of an ISO text from `inicio`, as a number; -1 when they are not
 // all digits. (Read by hand: Qt's pattern parser would cost more than the
@@ -232,21 +205,6 @@ void Migrar(TConexaoSqlite& conexao) {
 }
 
 } // namespace
-
-std::chrono::milliseconds DefinirEsperaRegistro(std::chrono::milliseconds espera) {
-    const std::lock_guard trava(guardaGanchos);
-    return std::exchange(esperaRegistro, espera);
-}
-
-TRelatoEsperaRegistro DefinirRelatoEsperaRegistro(TRelatoEsperaRegistro relato) {
-    const std::lock_guard trava(guardaGanchos);
-    return std::exchange(relatoEspera, std::move(relato));
-}
-
-TEntreLinhas DefinirEntreLinhas(TEntreLinhas gancho) {
-    const std::lock_guard trava(guardaGanchos);
-    return std::exchange(entreLinhas, std::move(gancho));
-}
 
 TRegistroSqlite::TRegistroSqlite(std::string caminho) : caminho_(std::move(caminho)) {}
 

@@ -11,6 +11,7 @@
 #include "platform/core/uTabelaEmOrdem.h"
 #include "platform/core/uTravaArquivo.h"
 #include "registro/uArquivoNovo.h"
+#include "registro/uEsperaRegistro.h"
 #include "registro/uRegistroSqlite.h"
 
 #include <QDate>
@@ -31,10 +32,6 @@
 #include <thread>
 
 namespace RegistroSqlite {
-
-// How long an operation waits for the file, and how the wait is told.
-std::chrono::milliseconds Espera();
-TRelatoEsperaRegistro RelatoEspera();
 
 // A step of a wait for the file: short, so that a window painting between
 // steps stays smooth.
@@ -111,9 +108,6 @@ private:
     std::chrono::milliseconds limite_{0};
     TRelatoEsperaRegistro relato_;
 };
-
-// DefinirEntreLinhas's hook, after `linhas` rows of a job are written.
-void EntreLinhas(int linhas);
 
 inline const QString kDataIso = QStringLiteral("yyyy-MM-dd");
 inline const QString kMomentoIso = QStringLiteral("yyyy-MM-ddTHH:mm:ss");
