@@ -9,6 +9,9 @@ include(GNUInstallDirs)
 set(QUIRAVEL_PASTA_PROGRAMA lib/quiravel)
 
 install(TARGETS Quiravel RUNTIME DESTINATION ${QUIRAVEL_PASTA_PROGRAMA})
+# The register's code, which the executable loads from beside itself the
+# first time it needs the register (registro/uFabricaRegistroSqlite.h).
+install(TARGETS quiravel_registro_sqlite_modulo LIBRARY DESTINATION ${QUIRAVEL_PASTA_PROGRAMA})
 
 file(CONFIGURE OUTPUT ${QUIRAVEL_GERADOS}/quiravel.instalado CONTENT
 "Este arquivo marca uma cópia instalada do Quiravel: as configurações e o

@@ -31,6 +31,8 @@ TTabelaRecursos& RecursosRegistro() {
                                    "is damaged; it was left as it is"},
             {"smotivoversaonova", "a newer version of the program wrote it; it was left as it is"},
             {"smotivoerrodisco", "the disk could not be read or written"},
+            {"smotivosemmodulo", "the part of the program that reads it is missing or "
+                                 "damaged; install the program again"},
             {"smotivonotainexistente", "the register has no such note"},
             {"smotivomesmoarquivo", "it is the register itself"},
             {"smotivoregistrovazio", "no note has been recorded yet"},

@@ -422,6 +422,8 @@ inline constexpr TRecursoTexto sMotivoVersaoNova{RecursosRegistro, "smotivoversa
 inline constexpr TRecursoTexto sMotivoPastaSomenteLeitura{RecursosRegistro,
                                                           "smotivopastasomenteleitura"};
 inline constexpr TRecursoTexto sMotivoErroDisco{RecursosRegistro, "smotivoerrodisco"};
+// The register's code could not be loaded (registro/uFabricaRegistroSqlite.h).
+inline constexpr TRecursoTexto sMotivoSemModulo{RecursosRegistro, "smotivosemmodulo"};
 inline constexpr TRecursoTexto sMotivoNotaInexistente{RecursosRegistro, "smotivonotainexistente"};
 inline constexpr TRecursoTexto sMotivoMesmoArquivo{RecursosRegistro, "smotivomesmoarquivo"};
 inline constexpr TRecursoTexto sMotivoRegistroVazio{RecursosRegistro, "smotivoregistrovazio"};

@@ -19,7 +19,7 @@ iniciar_xvfb 1280x800x24
 
 # A copy in a folder of its own, with its register of notes.
 copia=$(mktemp -d)
-cp "$build/app/Quiravel" "$copia/Quiravel"
+cp "$build/app/Quiravel" "$build/app/quiravel-registro-sqlite.so" "$copia/"
 "$build/app/registro_exemplo" "$copia/quiravel.db"
 DISPLAY=$tela LANG=pt_BR.UTF-8 "$copia/Quiravel" >/dev/null 2>&1 &
 programa=$!

@@ -4,6 +4,7 @@
 #include "app/janela/uRelatoJanela.h"
 #include "platform/core/uRelogio.h"
 #include "platform/gui/uMensagem.h"
+#include "registro/uFabricaRegistroSqlite.h"
 #include "registro/uPendentes.h"
 #include "registro/uRegistroSqlite.h"
 
@@ -29,7 +30,7 @@ std::unique_ptr<TRegistro> NovoRegistroPrograma() {
     if (Fabrica()) {
         return Fabrica()();
     }
-    return std::make_unique<TRegistroSqlite>(CaminhoRegistro(CaminhoConfig()));
+    return NovoRegistroSqlite(CaminhoRegistro(CaminhoConfig()));
 }
 
 TFabricaRegistro DefinirFabricaRegistro(TFabricaRegistro fabrica) {

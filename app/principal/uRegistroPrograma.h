@@ -3,7 +3,8 @@
 // quiravel.ini (CaminhoRegistro). The main window makes it the first time a
 // command needs it and keeps it while it lives, so starting the program opens
 // no file; making it opens none either (TRegistroSqlite opens the file on its
-// first operation). Tests put a register of their own in its place.
+// first operation; on Linux the first one made loads the register's code,
+// registro/uFabricaRegistroSqlite.h). Tests put a register of their own in its place.
 
 #include "registro/uRegistro.h"
 

@@ -4,10 +4,11 @@
 # "Notas emitidas" with its keys (Alt+N) and checks that its frame ends
 # inside the work area, and that where the designed window fits it keeps its
 # designed client size, 920 x 540.
-# Usage: notas_telas_pequenas_xvfb.sh <executable> <gerente_molduras>
+# Usage: notas_telas_pequenas_xvfb.sh <executable> <gerente_molduras> <the register's module>
 set -euo pipefail
 exe=$1
 gerente=$2
+modulo=$3
 source "$(dirname "$0")/../../scripts/xvfb.sh"
 pasta=$(mktemp -d)
 programa=""
@@ -21,6 +22,7 @@ encerrar() {
 trap 'encerrar; rm -rf "$pasta"' EXIT
 mkdir -p "$pasta/Quiravel"
 cp "$exe" "$pasta/Quiravel/Quiravel"
+cp "$modulo" "$pasta/Quiravel/"
 
 # na_tela <WxH> <top of the work area> <QT_SCALE_FACTOR> <expected client WxH or "">
 na_tela() {

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian package on this machine, starts `quiravel` from the PATH
 # in a virtual X display and reads its caption, types an issuer and closes the
-# program, finds the issuer in ~/.config/quiravel/quiravel.ini and nothing new
-# beside the program, then purges the package and checks that none of its
-# files is left in the system's folders.
+# program, finds the issuer in ~/.config/quiravel/quiravel.ini, opens the
+# window of the issued notes (the register's module loaded then, from beside
+# the program), finds nothing new beside the program, then purges the package
+# and checks that none of its files is left in the system's folders.
 # Needs root (or sudo) and a machine whose quiravel package may be replaced.
 # Usage: pacote_debian.sh <.deb> <version>
 set -euo pipefail
@@ -71,6 +72,21 @@ programa=""
 ini=$casa/.config/quiravel/quiravel.ini
 [ -f "$ini" ] || falha "as configurações não estão em ~/.config/quiravel/quiravel.ini"
 grep -qE $'^Emitente_Nome=MARIA SOUZA\r?$' "$ini" || falha "quiravel.ini sem o emitente: $(cat -A "$ini")"
+
+# The window of the issued notes, opened with its keys: the register's code is
+# the package's module beside the program, loaded now and not at start.
+iniciar
+grep -q '/quiravel-registro-sqlite\.so' "/proc/$programa/maps" &&
+    falha "o módulo do registro foi carregado na partida"
+DISPLAY=$tela xdotool windowactivate --sync "$janela" 2>/dev/null || true
+DISPLAY=$tela xdotool key alt+n
+esperar_janela "^Notas emitidas$" >/dev/null || falha "a janela das notas emitidas não apareceu"
+grep -q ' /usr/lib/quiravel/quiravel-registro-sqlite\.so$' "/proc/$programa/maps" ||
+    falha "a janela das notas abriu sem o módulo do registro de /usr/lib/quiravel"
+echo "janela das notas emitidas com o módulo do registro de /usr/lib/quiravel"
+kill "$programa"
+wait "$programa" 2>/dev/null || true
+programa=""
 estranhos=$(find /usr/lib/quiravel -mindepth 1 | grep -vxF -f <(echo "$arquivos") || true)
 [ -z "$estranhos" ] || falha "o programa gravou na pasta do sistema: $estranhos"
 echo "emitente guardado em ~/.config/quiravel/quiravel.ini, nada em /usr/lib/quiravel"
