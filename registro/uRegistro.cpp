@@ -190,6 +190,13 @@ int DiasAtraso(const TNotaRegistrada& nota, const QDate& hoje) {
     return DiasAtraso(nota.Dados.Centavos, nota.Pago, nota.Dados.DataVencimento, hoje);
 }
 
+TResumoVencidas TRegistro::ResumoVencidas() {
+    TResumoVencidas resumo;
+    static_cast<TTotaisVencidas&>(resumo) = TotaisVencidas();
+    resumo.Devedores = Devedores();
+    return resumo;
+}
+
 TFiltroNotas FiltroVencidas() {
     TFiltroNotas filtro;
     filtro.Situacao = TFiltroSituacao::Vencidas;

@@ -199,10 +199,14 @@ struct TDevedor {
     bool operator==(const TDevedor&) const = default;
 };
 
-// What is overdue today, in all and by how late, and who owes it.
-struct TResumoVencidas {
+// What is overdue today, in all and by how late.
+struct TTotaisVencidas {
     TTotal Total;
     std::array<TTotal, FaixasAtraso> Faixas; // by FaixaAtraso of the days late
+};
+
+// The same, and who owes it.
+struct TResumoVencidas : TTotaisVencidas {
     // The customers with an overdue note: the largest overdue balance first,
     // equal ones by name.
     std::vector<TDevedor> Devedores;
@@ -374,7 +378,13 @@ public:
 
     // What is overdue today (Hoje()), by how late and by customer. The notes
     // themselves are the list FiltroVencidas() makes.
-    virtual TResumoVencidas ResumoVencidas() = 0;
+    TResumoVencidas ResumoVencidas();
+    // Its parts: the totals, in all and by how late (read in a time that does
+    // not grow with the register), and the customers who owe them, each
+    // customer with an overdue note at once (the order depends on the day,
+    // so no index holds it: the list is read whole).
+    virtual TTotaisVencidas TotaisVencidas() = 0;
+    virtual std::vector<TDevedor> Devedores() = 0;
 
     // A consistent copy of the register in the file (replaced when it exists,
     // only once the copy is whole and checked). ERegistro when the register

@@ -82,7 +82,8 @@ public:
     void ParaCadaPagamento(
         const TFiltroPagamentos& filtro,
         const std::function<void(const TPagamento&, const TNotaRegistrada&)>& acao) override;
-    TResumoVencidas ResumoVencidas() override;
+    TTotaisVencidas TotaisVencidas() override;
+    std::vector<TDevedor> Devedores() override;
     void CopiarPara(const std::string& caminho) override;
     TResumoCopia ExaminarCopia(const std::string& caminho) override;
     std::string Restaurar(const std::string& caminho) override;

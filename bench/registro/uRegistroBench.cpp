@@ -403,34 +403,50 @@ void BM_GravarCarne120(benchmark::State& estado) {
 }
 BENCHMARK(BM_GravarCarne120)->Unit(benchmark::kMillisecond);
 
-// The overdue view as the window shows it, the register open: what is
-// overdue by age and by customer, the first page of the overdue notes (the
-// longest overdue first) and their totals.
+// The overdue view as the window shows it first, the register open: what
+// is overdue by age, the first page of the overdue notes (the longest
+// overdue first) and their totals.
 void BM_Vencidas(benchmark::State& estado, bool comPagamentos) {
     const TRegistroGrande grande(comPagamentos);
     const TRelogioFixo hoje(kHoje);
     TRegistroSqlite registro(grande.Caminho());
     registro.Totais({}); // the register open
-    TResumoVencidas resumo;
+    TTotaisVencidas totais;
     for (auto _ : estado) {
-        resumo = registro.ResumoVencidas();
+        totais = registro.TotaisVencidas();
         benchmark::DoNotOptimize(registro.Listar(FiltroVencidas(), 0, kPagina));
         benchmark::DoNotOptimize(registro.Totais(FiltroVencidas()));
     }
-    estado.counters["vencidas"] = static_cast<double>(resumo.Total.Quantidade);
-    estado.counters["devedores"] = static_cast<double>(resumo.Devedores.size());
+    estado.counters["vencidas"] = static_cast<double>(totais.Total.Quantidade);
     estado.counters["memoria_MiB"] = MemoriaMiB();
 }
 BENCHMARK_CAPTURE(BM_Vencidas, com_pagamentos, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Vencidas, sem_pagamentos, false)->Unit(benchmark::kMillisecond);
 
-// The same, from opening the register.
+// Then the customers who owe them, the largest overdue balance first, which
+// the view shows once read.
+void BM_DevedoresVencidas(benchmark::State& estado, bool comPagamentos) {
+    const TRegistroGrande grande(comPagamentos);
+    const TRelogioFixo hoje(kHoje);
+    TRegistroSqlite registro(grande.Caminho());
+    registro.Totais({}); // the register open
+    std::size_t devedores = 0;
+    for (auto _ : estado) {
+        devedores = registro.Devedores().size();
+    }
+    estado.counters["devedores"] = static_cast<double>(devedores);
+    estado.counters["memoria_MiB"] = MemoriaMiB();
+}
+BENCHMARK_CAPTURE(BM_DevedoresVencidas, com_pagamentos, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DevedoresVencidas, sem_pagamentos, false)->Unit(benchmark::kMillisecond);
+
+// The first of them, from opening the register.
 void BM_AbrirVencidas(benchmark::State& estado) {
     const TRegistroGrande grande(true);
     const TRelogioFixo hoje(kHoje);
     for (auto _ : estado) {
         TRegistroSqlite registro(grande.Caminho());
-        benchmark::DoNotOptimize(registro.ResumoVencidas());
+        benchmark::DoNotOptimize(registro.TotaisVencidas());
         benchmark::DoNotOptimize(registro.Listar(FiltroVencidas(), 0, kPagina));
         benchmark::DoNotOptimize(registro.Totais(FiltroVencidas()));
     }

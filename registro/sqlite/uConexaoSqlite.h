@@ -343,6 +343,84 @@ private:
 
 void Executar(TConexaoSqlite& conexao, const TRecursoTexto& passo, const QString& sql);
 
+// A statement read through SQLite's own handle, for a list of many rows:
+// Qt SQL makes a QVariant of every column of every row it reads, which costs
+// more than the reading itself. Fails as TComando does; a wait for the file
+// is told as TComando's.
+class TLeituraBruta {
+public:
+    TLeituraBruta(TConexaoSqlite& conexao, const TRecursoTexto& passo, const QString& sql)
+        : conexao_(conexao), passo_(passo) {
+        const QByteArray texto = sql.toUtf8();
+        const int codigo = sqlite3_prepare_v2(conexao_.Sqlite, texto.constData(),
+                                              static_cast<int>(texto.size()), &comando_, nullptr);
+        conexao_.Aguardo.Terminar();
+        if (codigo != SQLITE_OK) {
+            Falhar();
+        }
+    }
+    ~TLeituraBruta() { sqlite3_finalize(comando_); }
+    TLeituraBruta(const TLeituraBruta&) = delete;
+    TLeituraBruta& operator=(const TLeituraBruta&) = delete;
+
+    // A text bound to the parameter of that name (every parameter is one).
+    TLeituraBruta& Com(const QString& nome, const QString& valor) {
+        const int indice = sqlite3_bind_parameter_index(comando_, nome.toUtf8().constData());
+        const QByteArray texto = valor.toUtf8();
+        if (indice == 0 ||
+            sqlite3_bind_text(comando_, indice, texto.constData(), static_cast<int>(texto.size()),
+                              SQLITE_TRANSIENT) != SQLITE_OK) {
+            Falhar();
+        }
+        return *this;
+    }
+
+    // The next row (the first, the first time); false after the last.
+    bool Proxima() {
+        const int codigo = sqlite3_step(comando_);
+        conexao_.Aguardo.Terminar();
+        if (codigo == SQLITE_ROW) {
+            return true;
+        }
+        if (codigo != SQLITE_DONE) {
+            Falhar();
+        }
+        return false;
+    }
+
+    bool Nulo(int coluna) const { return sqlite3_column_type(comando_, coluna) == SQLITE_NULL; }
+    int64_t Inteiro(int coluna) const { return sqlite3_column_int64(comando_, coluna); }
+    // A text as SQLite holds it (UTF-8), valid until the next row.
+    std::string_view Utf8(int coluna) const {
+        const auto* texto = reinterpret_cast<const char*>(sqlite3_column_text(comando_, coluna));
+        return texto != nullptr
+                   ? std::string_view(
+                         texto, static_cast<std::size_t>(sqlite3_column_bytes(comando_, coluna)))
+                   : std::string_view();
+    }
+    // A text as Qt reads it.
+    QString Texto(int coluna) const {
+        const void* texto = sqlite3_column_text16(comando_, coluna);
+        return texto != nullptr ? QString(static_cast<const QChar*>(texto),
+                                          sqlite3_column_bytes16(comando_, coluna) / 2)
+                                : QString();
+    }
+
+private:
+    [[noreturn]] void Falhar() {
+        TFalha falha = conexao_.Falha();
+        if (falha.Codigo == SQLITE_OK) {
+            falha.Codigo = SQLITE_ERROR;
+        }
+        sqlite3_reset(comando_);
+        throw Erro(passo_, conexao_.Caminho, falha);
+    }
+
+    TConexaoSqlite& conexao_;
+    const TRecursoTexto& passo_;
+    sqlite3_stmt* comando_ = nullptr;
+};
+
 // A write transaction, taken at once (BEGIN IMMEDIATE: another copy that
 // writes makes it wait, never fail halfway), rolled back unless committed.
 class TTransacao {

@@ -5,15 +5,40 @@
 
 #include <algorithm>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 using namespace RegistroSqlite;
 
+namespace {
+
+// A read transaction: the statements read in it see the register at one
+// moment, so what another copy of the program records meanwhile is not half
+// in what they answer. Nothing is written in it: it ends the same either way.
+class TLeituraNumMomento {
+public:
+    explicit TLeituraNumMomento(TConexaoSqlite& conexao) : conexao_(conexao) {
+        Executar(conexao_, sErroLerRegistro, QStringLiteral("BEGIN"));
+    }
+    ~TLeituraNumMomento() {
+        if (sqlite3_get_autocommit(conexao_.Sqlite) == 0) {
+            QSqlQuery(QStringLiteral("ROLLBACK"), conexao_.Db);
+        }
+    }
+    TLeituraNumMomento(const TLeituraNumMomento&) = delete;
+    TLeituraNumMomento& operator=(const TLeituraNumMomento&) = delete;
+
+private:
+    TConexaoSqlite& conexao_;
+};
+
+} // namespace
+
 // What is overdue, from the sums kept by due date: what is overdue is what
 // has a balance less what of it is not yet due. Of the ages, those up to 90
 // days add the due dates of the last 90 days; over 90 is the rest.
-TResumoVencidas TRegistroSqlite::ResumoVencidas() {
-    TResumoVencidas resumo;
+TTotaisVencidas TRegistroSqlite::TotaisVencidas() {
+    TTotaisVencidas resumo;
     TConexaoSqlite* conexao = Conectar(false);
     if (conexao == nullptr) {
         return resumo;
@@ -47,47 +72,85 @@ TResumoVencidas TRegistroSqlite::ResumoVencidas() {
     }
     resumo.Faixas[FaixasAtraso - 1] = antigas;
 
-    // Each customer's balance, less what of it is not overdue; the notes of
-    // no customer (with neither name nor document) are summed from themselves.
-    const QString somasAVencer =
-        QStringLiteral("count(*) AS notas, sum(n.centavos) AS centavos, sum(n.pago) AS pago, "
-                       "count(*) FILTER (WHERE %1) AS pagas, "
-                       "coalesce(sum(n.centavos) FILTER (WHERE %1), 0) AS centavos_pagas")
-            .arg(SqlSituacao::Quitada(ColunasSituacaoNota()));
-    const QString somasDoJunto =
-        QStringLiteral("coalesce(a.notas, 0), coalesce(a.centavos, 0), coalesce(a.pago, 0), "
-                       "coalesce(a.pagas, 0), coalesce(a.centavos_pagas, 0)");
-    TComando devedores(
-        *conexao, sErroLerRegistro,
-        QStringLiteral("SELECT c.nome, c.cpf_cnpj, c.nome_busca, c.notas, c.centavos, c.pago, "
-                       "c.pagas, c.centavos_pagas, ") +
-            somasDoJunto + QStringLiteral(" FROM clientes c LEFT JOIN (SELECT n.cliente_id, ") +
-            somasAVencer + QStringLiteral(" FROM ") + NotasAVencer() +
-            QStringLiteral(" n WHERE n.cliente_id IS NOT NULL GROUP BY n.cliente_id) a"
-                           " ON a.cliente_id = c.id WHERE c.pago < c.centavos"
-                           " UNION ALL SELECT '', '', '', ") +
-            SomasDeNotas() + QStringLiteral(", ") + somasDoJunto +
-            QStringLiteral(" FROM notas n LEFT JOIN (SELECT ") + somasAVencer +
-            QStringLiteral(" FROM ") + NotasAVencer() +
-            QStringLiteral(" n WHERE n.cliente_id IS NULL) a WHERE n.cliente_id IS NULL"));
-    devedores.Com(QStringLiteral(":hoje"), hoje.toString(kDataIso)).Executar();
-    std::vector<std::pair<QString, TDevedor>> lidos;
-    while (devedores.Proxima()) {
-        const TSomas somas = LerSomas(devedores, 3);
-        TDevedor devedor{devedores.Texto(0), devedores.Texto(1), somas.ComSaldo(),
-                         (somas - LerSomas(devedores, 8)).ComSaldo()};
-        if (devedor.Vencido.Quantidade > 0) {
-            lidos.emplace_back(devedores.Valor(2).toString(), std::move(devedor));
-        }
+    return resumo;
+}
+
+// Each customer's balance (kept in clientes), less what of it is not yet due,
+// which is read along the due dates' index from today on: the notes not yet
+// due alone, and the customers with a balance once, never every note. The
+// notes of no customer (with neither name nor document) are summed from
+// themselves. The order is by what is overdue, which changes with the day:
+// no index can hold it, so the list is sorted here, whole.
+std::vector<TDevedor> TRegistroSqlite::Devedores() {
+    std::vector<TDevedor> devedores;
+    TConexaoSqlite* conexao = Conectar(false);
+    if (conexao == nullptr) {
+        return devedores;
     }
+    const QString hoje = Hoje().toString(kDataIso);
+    const TLeituraNumMomento momento(*conexao);
+
+    std::unordered_map<int64_t, TSomas> aVencer;
+    TSomas aVencerDeNinguem;
+    TLeituraBruta naoVencidas(*conexao, sErroLerRegistro,
+                              QStringLiteral("SELECT n.cliente_id, n.centavos, n.pago, ") +
+                                  SqlSituacao::Quitada(ColunasSituacaoNota()) +
+                                  QStringLiteral(" FROM ") + NotasAVencer() + QStringLiteral(" n"));
+    naoVencidas.Com(QStringLiteral(":hoje"), hoje);
+    while (naoVencidas.Proxima()) {
+        const int64_t centavos = naoVencidas.Inteiro(1);
+        const bool quitada = naoVencidas.Inteiro(3) != 0;
+        const TSomas nota{1, centavos, naoVencidas.Inteiro(2), quitada ? 1 : 0,
+                          quitada ? centavos : 0};
+        TSomas& somas = naoVencidas.Nulo(0) ? aVencerDeNinguem : aVencer[naoVencidas.Inteiro(0)];
+        somas = somas + nota;
+    }
+
+    // The name as the search compares it orders equal balances, then the
+    // document.
+    std::vector<std::pair<QString, TDevedor>> lidos;
+    const auto juntar = [&lidos](const TSomas& somas, const TSomas& naoVencido,
+                                 const auto& textos) {
+        const TTotal vencido = (somas - naoVencido).ComSaldo();
+        if (vencido.Quantidade > 0) {
+            auto [nome, cpfCnpj, nomeBusca] = textos();
+            lidos.emplace_back(std::move(nomeBusca), TDevedor{std::move(nome), std::move(cpfCnpj),
+                                                              somas.ComSaldo(), vencido});
+        }
+    };
+    TLeituraBruta clientes(
+        *conexao, sErroLerRegistro,
+        QStringLiteral("SELECT c.id, c.notas, c.centavos, c.pago, c.pagas, c.centavos_pagas,"
+                       " c.nome, c.cpf_cnpj, c.nome_busca FROM clientes c"
+                       " WHERE c.pago < c.centavos"));
+    while (clientes.Proxima()) {
+        const TSomas somas{clientes.Inteiro(1), clientes.Inteiro(2), clientes.Inteiro(3),
+                           clientes.Inteiro(4), clientes.Inteiro(5)};
+        const auto naoVencido = aVencer.find(clientes.Inteiro(0));
+        juntar(somas, naoVencido != aVencer.end() ? naoVencido->second : TSomas{}, [&clientes] {
+            return std::tuple(std::string(clientes.Utf8(6)), std::string(clientes.Utf8(7)),
+                              clientes.Texto(8));
+        });
+    }
+    TComando deNinguem(*conexao, sErroLerRegistro,
+                       QStringLiteral("SELECT ") + SomasDeNotas() +
+                           QStringLiteral(" FROM notas n WHERE n.cliente_id IS NULL"));
+    deNinguem.Executar();
+    if (deNinguem.Proxima()) {
+        juntar(LerSomas(deNinguem), aVencerDeNinguem,
+               [] { return std::tuple(std::string(), std::string(), QString()); });
+        deNinguem.Proxima();
+    }
+
     std::sort(lidos.begin(), lidos.end(), [](const auto& a, const auto& b) {
         if (a.second.Vencido.Saldo != b.second.Vencido.Saldo) {
             return a.second.Vencido.Saldo > b.second.Vencido.Saldo;
         }
         return std::tie(a.first, a.second.CpfCnpj) < std::tie(b.first, b.second.CpfCnpj);
     });
+    devedores.reserve(lidos.size());
     for (auto& [nome, devedor] : lidos) {
-        resumo.Devedores.push_back(std::move(devedor));
+        devedores.push_back(std::move(devedor));
     }
-    return resumo;
+    return devedores;
 }

@@ -56,7 +56,8 @@ public:
         const std::function<void(const TPagamento&, const TNotaRegistrada&)>& acao) override {
         real_->ParaCadaPagamento(filtro, acao);
     }
-    TResumoVencidas ResumoVencidas() override { return real_->ResumoVencidas(); }
+    TTotaisVencidas TotaisVencidas() override { return real_->TotaisVencidas(); }
+    std::vector<TDevedor> Devedores() override { return real_->Devedores(); }
     void CopiarPara(const std::string& caminho) override { real_->CopiarPara(caminho); }
     TResumoCopia ExaminarCopia(const std::string& caminho) override {
         return real_->ExaminarCopia(caminho);
