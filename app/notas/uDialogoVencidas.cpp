@@ -14,7 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
-#include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 TModeloVencidas::TModeloVencidas(TRegistro& registro, QObject* pai) : TModeloNotas(registro, pai) {}
@@ -80,10 +80,81 @@ QVariant TModeloVencidas::headerData(int secao, Qt::Orientation orientacao, int 
 
 void TModeloVencidas::sort(int, Qt::SortOrder) {}
 
-TDialogoVencidas::TDialogoVencidas(TRegistro& registro, QWidget* pai) : QDialog(pai) {
+namespace {
+
+// The title of each column of the customers' list.
+struct TTituloDevedores {
+    TModeloDevedores::TColunaDevedores Coluna;
+    const TRecursoTexto* Titulo;
+};
+
+constexpr TTituloDevedores kTitulosDevedores[] = {
+    {TModeloDevedores::DNome, &sColunaNotaEmitente},
+    {TModeloDevedores::DCpfCnpj, &sColunaNotaCpfCnpj},
+    {TModeloDevedores::DEmAberto, &sColunaEmAberto},
+    {TModeloDevedores::DVencido, &sColunaVencido},
+};
+static_assert(TabelaEmOrdem(kTitulosDevedores, TModeloDevedores::ColunasDevedores));
+
+} // namespace
+
+void TModeloDevedores::Definir(std::vector<TDevedor> devedores) {
+    beginResetModel();
+    devedores_ = std::move(devedores);
+    endResetModel();
+}
+
+int TModeloDevedores::rowCount(const QModelIndex& pai) const {
+    return pai.isValid() ? 0 : static_cast<int>(devedores_.size());
+}
+
+int TModeloDevedores::columnCount(const QModelIndex& pai) const {
+    return pai.isValid() ? 0 : ColunasDevedores;
+}
+
+QVariant TModeloDevedores::data(const QModelIndex& indice, int papel) const {
+    if (!indice.isValid() || indice.row() < 0 || indice.row() >= rowCount() ||
+        indice.column() < 0 || indice.column() >= ColunasDevedores) {
+        return {};
+    }
+    const TDevedor& d = devedores_[static_cast<std::size_t>(indice.row())];
+    const auto coluna = static_cast<TColunaDevedores>(indice.column());
+    const bool valor = coluna == DEmAberto || coluna == DVencido;
+    switch (papel) {
+    case Qt::DisplayRole:
+        switch (coluna) {
+        case DNome:
+            return Qt8(d.Nome);
+        case DCpfCnpj:
+            return Qt8(FormatarCpfCnpj(d.CpfCnpj));
+        case DEmAberto:
+            return Valor(d.EmAberto.Saldo);
+        case DVencido:
+            return Valor(d.Vencido.Saldo);
+        case ColunasDevedores:
+            break;
+        }
+        return {};
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue((valor ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    default:
+        return {};
+    }
+}
+
+QVariant TModeloDevedores::headerData(int secao, Qt::Orientation orientacao, int papel) const {
+    if (orientacao == Qt::Horizontal && papel == Qt::DisplayRole && secao >= 0 &&
+        secao < ColunasDevedores) {
+        return kTitulosDevedores[secao].Titulo->TextoQt();
+    }
+    return QAbstractTableModel::headerData(secao, orientacao, papel);
+}
+
+TDialogoVencidas::TDialogoVencidas(TRegistro& registro, QWidget* pai)
+    : QDialog(pai), registro_(registro), devedores_(new TModeloDevedores(this)) {
     setObjectName(QStringLiteral("TDialogoVencidas"));
     setWindowTitle(sTituloVencidas.TextoQt());
-    const TResumoVencidas resumo = registro.ResumoVencidas();
+    const TTotaisVencidas resumo = registro.TotaisVencidas();
     auto* modelo = new TModeloVencidas(registro, this);
     // The first page, or the reason it could not be read, which the command
     // that opens the dialog says.
@@ -133,18 +204,8 @@ TDialogoVencidas::TDialogoVencidas(TRegistro& registro, QWidget* pai) : QDialog(
     negrito.setBold(true);
     total->setFont(negrito);
 
-    auto* tblDevedores =
-        Tabela(this, "tblDevedores",
-               {&sColunaNotaEmitente, &sColunaNotaCpfCnpj, &sColunaEmAberto, &sColunaVencido});
-    tblDevedores->setRowCount(static_cast<int>(resumo.Devedores.size()));
-    for (int i = 0; i < static_cast<int>(resumo.Devedores.size()); ++i) {
-        const TDevedor& d = resumo.Devedores[static_cast<std::size_t>(i)];
-        Celula(tblDevedores, i, 0, Qt8(d.Nome));
-        Celula(tblDevedores, i, 1, Qt8(FormatarCpfCnpj(d.CpfCnpj)));
-        Celula(tblDevedores, i, 2, Valor(d.EmAberto.Saldo), Qt::AlignRight);
-        Celula(tblDevedores, i, 3, Valor(d.Vencido.Saldo), Qt::AlignRight);
-    }
-    tblDevedores->resizeColumnsToContents();
+    tblDevedores_ = ListaDeNotas(this, "tblDevedores", devedores_);
+    tblDevedores_->horizontalHeader()->setStretchLastSection(true);
 
     auto* fechar = Botao(this, sFecharHistorico, "btnFechar");
     connect(fechar, &QPushButton::clicked, this, &QDialog::accept);
@@ -163,8 +224,35 @@ TDialogoVencidas::TDialogoVencidas(TRegistro& registro, QWidget* pai) : QDialog(
         leiaute->addWidget(encargos);
     }
     leiaute->addWidget(new QLabel(sRotuloDevedores.TextoQt(), this));
-    leiaute->addWidget(tblDevedores, 2);
+    leiaute->addWidget(tblDevedores_, 2);
     leiaute->addLayout(botoes);
     resize(820, 600);
     tblNotas->setFocus(Qt::OtherFocusReason);
+}
+
+void TDialogoVencidas::paintEvent(QPaintEvent* evento) {
+    QDialog::paintEvent(evento);
+    if (!devedoresPedidos_) {
+        devedoresPedidos_ = true;
+        QMetaObject::invokeMethod(this, &TDialogoVencidas::LerDevedores, Qt::QueuedConnection);
+    }
+}
+
+void TDialogoVencidas::LerDevedores() {
+    std::vector<TDevedor> devedores;
+    try {
+        devedores = registro_.Devedores();
+    } catch (const ERegistroOcupado&) {
+        // Asked while the window paints during a wait for the register: asked
+        // again once the wait has let the window go on.
+        QTimer::singleShot(100, this, &TDialogoVencidas::LerDevedores);
+        return;
+    } catch (const ERegistro& erro) {
+        devedoresLidos_ = true;
+        MostrarMensagem(erro.what());
+        return;
+    }
+    devedores_->Definir(std::move(devedores));
+    tblDevedores_->resizeColumnsToContents();
+    devedoresLidos_ = true;
 }

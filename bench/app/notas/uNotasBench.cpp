@@ -4,7 +4,7 @@
 // opened, the first page read, the totals, the rows painted), and one
 // keystroke in its search field (the list read again and painted), and
 // Vencidas… over it (some 97,000 notes overdue: the dialog made, shown and
-// painted). The resident memory with the window open is the counter
+// painted, then with its customers). The resident memory with the window open is the counter
 // "memoria_MiB"; run one benchmark alone (--benchmark_filter) to read it.
 //
 // The register is made once in the temporary folder and kept for the next
@@ -140,9 +140,11 @@ void BM_AbrirAJanelaComAsLinhas(benchmark::State& estado) {
 }
 BENCHMARK(BM_AbrirAJanelaComAsLinhas)->Unit(benchmark::kMillisecond);
 
-// Vencidas… from the open window: the overdue notes listed, with their
-// totals by age and by customer, and painted.
-void BM_AbrirVencidas(benchmark::State& estado) {
+// Vencidas… from the open window: the dialog made, shown and first
+// painted, with the overdue notes listed and their totals by age; then, in
+// the second measure, with its customers too, which the dialog reads once
+// it has painted.
+void BM_AbrirVencidas(benchmark::State& estado, bool comDevedores) {
     const TCopiaRegistro copia;
     const TRelogioFixo hoje(kHoje);
     TRegistroSqlite registro(copia.Caminho());
@@ -150,21 +152,31 @@ void BM_AbrirVencidas(benchmark::State& estado) {
     janela.Abrir();
     Pintar(janela);
     int linhas = 0;
+    int devedores = 0;
     for (auto _ : estado) {
         TDialogoVencidas vencidas(registro, nullptr);
         vencidas.show();
-        QApplication::processEvents();
         benchmark::DoNotOptimize(vencidas.grab());
+        if (comDevedores) {
+            while (!vencidas.DevedoresLidos()) {
+                QApplication::processEvents();
+            }
+            benchmark::DoNotOptimize(vencidas.grab());
+        }
         linhas =
             vencidas.findChild<QTableView*>(QStringLiteral("tblVencidas"))->model()->rowCount();
+        devedores =
+            vencidas.findChild<QTableView*>(QStringLiteral("tblDevedores"))->model()->rowCount();
         estado.PauseTiming();
         estado.counters["memoria_MiB"] = MemoriaMiB();
         vencidas.hide();
         estado.ResumeTiming();
     }
     estado.counters["linhas_lidas"] = linhas;
+    estado.counters["devedores"] = devedores;
 }
-BENCHMARK(BM_AbrirVencidas)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AbrirVencidas, pintada, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AbrirVencidas, com_devedores, true)->Unit(benchmark::kMillisecond);
 
 // The search field holding `antes`, one more letter typed.
 void BM_UmaTeclaNaBusca(benchmark::State& estado, const QString& antes, const QString& depois) {

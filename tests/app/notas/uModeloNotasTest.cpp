@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -95,6 +96,40 @@ TEST_F(ModeloNotasTeste, VencidasSaoDeUmModeloValido) {
     LerTudo(modelo);
     modelo.sort(TModeloVencidas::VDiasAtraso, Qt::AscendingOrder); // the register's order stays
     ASSERT_TRUE(modelo.Recarregar());
+}
+
+// The customers who owe, as the overdue view lists them: a valid model
+// through its resets, each row's texts and alignments as the view paints them
+// (the notes of no customer last, without name or document).
+TEST(ModeloDevedores, MostraCadaDevedorComoAVistaPinta) {
+    TModeloDevedores modelo;
+    QAbstractItemModelTester tester(&modelo, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    EXPECT_EQ(modelo.rowCount(), 0);
+    modelo.Definir({{"ANA LIMA", "11144477735", {3, 450000, 250050}, {1, 150000, 150000}},
+                    {"", "", {1, 9900, 9900}, {1, 9900, 9900}}});
+    ASSERT_EQ(modelo.rowCount(), 2);
+    ASSERT_EQ(modelo.columnCount(), TModeloDevedores::ColunasDevedores);
+    const auto linha = [&modelo](int l) {
+        std::vector<std::string> textos;
+        for (int c = 0; c < modelo.columnCount(); ++c) {
+            textos.push_back(modelo.index(l, c).data().toString().toStdString());
+        }
+        return textos;
+    };
+    EXPECT_EQ(linha(0),
+              (std::vector<std::string>{"ANA LIMA", "111.444.777-35", "2.500,50", "1.500,00"}));
+    EXPECT_EQ(linha(1), (std::vector<std::string>{"", "", "99,00", "99,00"}));
+    std::vector<std::string> titulos;
+    std::vector<bool> aDireita;
+    for (int c = 0; c < modelo.columnCount(); ++c) {
+        titulos.push_back(modelo.headerData(c, Qt::Horizontal).toString().toStdString());
+        aDireita.push_back((modelo.index(0, c).data(Qt::TextAlignmentRole).value<Qt::Alignment>() &
+                            Qt::AlignRight) != 0);
+    }
+    EXPECT_EQ(titulos, (std::vector<std::string>{"Emitente", "CPF/CNPJ", "Em aberto", "Vencido"}));
+    EXPECT_EQ(aDireita, (std::vector<bool>{false, false, true, true}));
+    modelo.Definir({});
+    EXPECT_EQ(modelo.rowCount(), 0);
 }
 
 } // namespace

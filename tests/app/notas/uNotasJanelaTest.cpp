@@ -1313,9 +1313,84 @@ TEST_F(PagamentoJanelaTeste, PagamentosReciboHistoricoEEstorno) {
                   QStringLiteral("De 31 a 60 dias: 1 nota, R$ 150,00"));
         EXPECT_EQ(v.findChild<QLabel*>(QStringLiteral("lblTotalVencidas"))->text(),
                   QStringLiteral("Total vencido: 2 notas, R$ 250,00"));
-        EXPECT_EQ(v.findChild<QTableWidget*>(QStringLiteral("tblDevedores"))->rowCount(), 2);
+        // The customers, read once the dialog has painted.
+        ASSERT_TRUE(QTest::qWaitFor([&v] { return v.DevedoresLidos(); }));
+        EXPECT_EQ(v.findChild<QTableView*>(QStringLiteral("tblDevedores"))->model()->rowCount(), 2);
     });
 }
+
+// A register whose list of customers who owe fails, as a file that cannot
+// be read makes it, or is first asked while a wait for the file is on.
+class TRegistroDevedores final : public TRegistroEncaminhado {
+public:
+    TRegistroDevedores(std::string caminho, bool falha)
+        : TRegistroEncaminhado(std::make_unique<TRegistroSqlite>(caminho)),
+          caminho_(std::move(caminho)), falha_(falha) {}
+    std::vector<TDevedor> Devedores() override {
+        if (falha_) {
+            throw ERegistro(MensagemRegistro(sErroLerRegistro, caminho_, &sMotivoEmUso));
+        }
+        if (vezes_++ == 0) {
+            throw ERegistroOcupado("");
+        }
+        return Real().Devedores();
+    }
+
+private:
+    std::string caminho_;
+    bool falha_;
+    int vezes_ = 0;
+};
+
+struct TCasoDevedores {
+    const char* Nome;
+    bool Falha;
+    int Devedores;  // the rows listed once read
+    bool DizAFalha; // the failure is said
+};
+
+class DevedoresJanelaTeste : public PagamentoJanelaTeste,
+                             public testing::WithParamInterface<TCasoDevedores> {};
+
+// The overdue view shows its notes and totals whatever the customers' list
+// does; that list, read once the dialog has painted, is asked again after a
+// wait and said when it fails, the rest of the view left as it is.
+TEST_P(DevedoresJanelaTeste, ListaDosDevedoresLidaDepoisDaPintura) {
+    const TCasoDevedores& caso = GetParam();
+    const TTroca<TFabricaRegistro> fabrica{
+        DefinirFabricaRegistro, [this, &caso] {
+            return std::unique_ptr<TRegistro>(
+                std::make_unique<TRegistroDevedores>(caminhoRegistro, caso.Falha));
+        }};
+    AbrirNotas();
+    NoDialogo<TDialogoVencidas>(Botao("btnVencidas"), [&caso](TDialogoVencidas& v) {
+        EXPECT_EQ(v.findChild<QTableView*>(QStringLiteral("tblVencidas"))->model()->rowCount(), 2);
+        EXPECT_EQ(v.findChild<QLabel*>(QStringLiteral("lblTotalVencidas"))->text(),
+                  QStringLiteral("Total vencido: 2 notas, R$ 600,00"));
+        ASSERT_TRUE(QTest::qWaitFor([&v] { return v.DevedoresLidos(); }));
+        const QAbstractItemModel* devedores =
+            v.findChild<QTableView*>(QStringLiteral("tblDevedores"))->model();
+        ASSERT_EQ(devedores->rowCount(), caso.Devedores);
+        if (caso.Devedores > 0) {
+            // ANA LIMA's R$ 500,00 first, then ÂNGELA MÜLLER's R$ 100,00.
+            EXPECT_EQ(devedores->index(0, 0).data().toString(), QStringLiteral("ANA LIMA"));
+            EXPECT_EQ(devedores->index(0, 1).data().toString(), QStringLiteral("529.982.247-25"));
+            EXPECT_EQ(devedores->index(0, 3).data().toString(), QStringLiteral("500,00"));
+            EXPECT_EQ(devedores->index(1, 0).data().toString(), QStringLiteral("ÂNGELA MÜLLER"));
+            EXPECT_EQ(devedores->index(1, 2).data().toString(), QStringLiteral("300,00"));
+            EXPECT_EQ(devedores->index(1, 3).data().toString(), QStringLiteral("100,00"));
+        }
+        EXPECT_TRUE(v.isVisible());
+    });
+    const ERegistro erro(MensagemRegistro(sErroLerRegistro, caminhoRegistro, &sMotivoEmUso));
+    EXPECT_EQ(mensagens,
+              caso.DizAFalha ? std::vector<std::string>{erro.what()} : std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, DevedoresJanelaTeste,
+                         testing::Values(TCasoDevedores{"Ocupado", false, 2, false},
+                                         TCasoDevedores{"Falha", true, 0, true}),
+                         [](const auto& caso) { return std::string(caso.param.Nome); });
 
 // The payment that settles a note says so; a receipt printed again from the
 // history is a copy marked "2ª VIA" with the day, and once another payment of
