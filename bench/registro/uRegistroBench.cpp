@@ -178,7 +178,9 @@ std::string Modelo(const QString& nome, const std::string& base,
     if (QFileInfo::exists(QString::fromStdString(guardado))) {
         return guardado;
     }
-    const std::string rapido = "/dev/shm/quiravel-bench-registro.db";
+    // This run's own, so that two runs at once do not make one register.
+    const std::string rapido =
+        "/dev/shm/quiravel-bench-registro-" + std::to_string(::getpid()) + ".db";
     QFile::remove(QString::fromStdString(rapido));
     // One kept by an earlier version is brought up to this one, as the
     // program brings a shop's register (the time it takes is told).
