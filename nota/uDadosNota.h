@@ -26,6 +26,10 @@ struct TDadosNota {
     // A word stamped on the note besides its data, where it covers nothing of
     // it (MarcaSegundaVia on a copy printed again); empty: none.
     std::string Marca;
+    // The line of the late charges the note carries, the terms it was printed
+    // with ("Após o vencimento: multa de 2% e juros de mora de 1% ao mês."),
+    // printed where it covers nothing of the note; empty: none.
+    std::string Clausula;
 };
 
 // The mark of a note printed again from the register.

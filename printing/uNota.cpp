@@ -65,6 +65,23 @@ void DesenharMarca(TDesenhoMm& d, const std::string& marca) {
     canvas.DefinirEstiloFonte(estilo);
 }
 
+// The clause of late charges on the address caption's line, right-aligned to
+// the frame's inner edge: ink on paper that was blank. The canvas is left as
+// the note leaves it.
+void DesenharClausula(TDesenhoMm& d, const std::string& clausula) {
+    TCanvas& canvas = d.Canvas;
+    const int tamanho = canvas.TamanhoFonte();
+    const TEstiloFonte estilo = canvas.EstiloFonte();
+    canvas.DefinirTamanhoFonte(TamanhoClausula);
+    canvas.DefinirEstiloFonte(Regular);
+    // As high as the caption's box, so that both stand on one baseline.
+    const double altura = canvas.AlturaTexto(clausula) / static_cast<double>(d.PixelsPorMmY);
+    d.TextoAjustado(clausula, R, CaixaClausula.X, CaixaClausula.Y, CaixaClausula.Largura, altura,
+                    Regular);
+    canvas.DefinirTamanhoFonte(tamanho);
+    canvas.DefinirEstiloFonte(estilo);
+}
+
 // A text standing on a rule of Regra millimetres at (X, Y), and the place
 // that is its own: Largura across from X, down from Topo to the rule.
 struct TLugarTexto {
@@ -210,6 +227,9 @@ std::vector<TTamanhoCampo> DesenharNota(TCanvas& canvas, const TDadosNota& dados
     d.TextoVertical("CPF/CNPJ", 23, 4, 20, 98);
     d.LinhaVertical(29, 4, 98);
 
+    if (!dados.Clausula.empty()) {
+        DesenharClausula(d, dados.Clausula);
+    }
     if (!dados.Marca.empty()) {
         DesenharMarca(d, dados.Marca);
     }

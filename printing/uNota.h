@@ -29,6 +29,15 @@ struct TCaixaMm {
 inline constexpr TCaixaMm CaixaMarca{165, 12, 32, 9};
 inline constexpr int TamanhoMarca = 14;
 
+// Where the note's clause of late charges (TDadosNota::Clausula) stands, in
+// millimetres: on the line of the address's caption, right of it, to the
+// frame's inner edge, on paper that nothing else of the note reaches. Its
+// text is regular, TamanhoClausula points, right-aligned, on the caption's
+// baseline; it is made smaller where it would not fit. The box is as high as
+// a line of that type (Altura is not used).
+inline constexpr TCaixaMm CaixaClausula{52, 95, 145, 0};
+inline constexpr int TamanhoClausula = 8;
+
 // The note's message (module "unota") and the names of its fields, as the
 // main window's captions name them.
 TTabelaRecursos& RecursosNota();
@@ -61,8 +70,8 @@ struct TTamanhoCampo {
 // Draws one complete note on the canvas, from the canvas's origin. The canvas
 // keeps the settings the last steps leave (font "Arial Narrow" 8 points regular,
 // dotted pen, clear brush). An error of any step stops the drawing there and
-// passes on; what was drawn stays. A note with a mark is the same drawing
-// with the mark's box and text added last.
+// passes on; what was drawn stays. A note with a mark or a clause is the same
+// drawing with the clause's line, then the mark's box and text, added last.
 // Each text stays whole inside the place that is its own on the note, clear of
 // the captions, the signature's rules, the mark and the frame: one that fits
 // there in one line is drawn exactly as it always was; a longer one is broken

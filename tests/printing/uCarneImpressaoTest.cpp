@@ -120,6 +120,34 @@ TEST_F(CarneImpressaoTeste, CincoParcelasEmTresPaginasDeUmTrabalho) {
     EXPECT_EQ(Ocorrencias(Palavras(Arquivo(1), 3), "Vencimento").size(), 1u);
 }
 
+// Each installment carries the clause of late charges of its run, in its own
+// place on its half of the page; a run without one prints none.
+TEST_F(CarneImpressaoTeste, ClausulaDeEncargosEmCadaParcela) {
+    const std::string clausula = "Após o vencimento: multa de 2% e juros de mora de 0,5% ao mês.";
+    TDadosNota nota = NotaExemplo();
+    nota.Centavos = 100000;
+    nota.Clausula = clausula;
+    TOpcoesCarne opcoes;
+    opcoes.Parcelas = 3;
+    ImprimirCarne(NotasCarne(nota, opcoes), 2, OpcoesComAvisos());
+    ImprimirCarne(Carne(3), 2, OpcoesComAvisos());
+    ASSERT_EQ(escolhas, 2);
+    EXPECT_TRUE(mensagens.empty());
+    constexpr double tolerancia = 0.15;
+    for (int k = 1; k <= 3; ++k) {
+        SCOPED_TRACE(k);
+        const int pagina = (k + 1) / 2;
+        const double y = (k % 2 == 1) ? 0 : DistanciaNotasMm;
+        const auto palavras = Palavras(Arquivo(1), pagina);
+        EXPECT_EQ(Ocorrencias(palavras, clausula).size(), k == 3 ? 1u : 2u);
+        const auto p = ProcurarPerto(palavras, clausula, 197, y + 95, true);
+        ASSERT_TRUE(p);
+        EXPECT_NEAR(p->x1, 197, tolerancia);
+        EXPECT_NEAR(p->y0, y + 95, tolerancia);
+        EXPECT_FALSE(Procurar(Palavras(Arquivo(2), pagina), "mora"));
+    }
+}
+
 TEST_F(CarneImpressaoTeste, LinhaDeCorteTracejadaEntreAsNotas) {
     ImprimirCarne(Carne(3), 2, OpcoesComAvisos());
     const QString prefixo = pasta.filePath(QStringLiteral("pagina"));

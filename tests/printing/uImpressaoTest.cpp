@@ -189,6 +189,36 @@ TEST_F(ImpressaoTeste, NotaPreenchidaImpressaEmPdfComTextosEPosicoes) {
     }
 }
 
+// The clause of late charges read back from the PDF: whole, in one line, on
+// the address caption's line, right-aligned to the frame's inner edge; a note
+// without one prints none of its words.
+TEST_F(ImpressaoTeste, ClausulaDeEncargosNaLinhaDoEndereco) {
+    const std::string clausula = "Após o vencimento: multa de 2% e juros de mora de 1% ao mês.";
+    TDadosNota nota = NotaExemplo();
+    nota.Clausula = clausula;
+    ImprimirNota(nota, OpcoesComAvisos());
+    ImprimirNota(NotaExemplo(), OpcoesComAvisos());
+    ASSERT_EQ(escolhas, 2);
+    EXPECT_TRUE(mensagens.empty());
+
+    constexpr double tolerancia = 0.15;
+    const auto palavras = Palavras(Arquivo(1));
+    const auto p = Procurar(palavras, clausula);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(Ocorrencias(palavras, clausula).size(), 1u);
+    EXPECT_NEAR(p->x1, 197, tolerancia);
+    EXPECT_NEAR(p->y0, 95, tolerancia);
+    const auto endereco = Procurar(palavras, "Endereço");
+    ASSERT_TRUE(endereco);
+    EXPECT_NEAR(p->y1, endereco->y1, tolerancia);
+    EXPECT_GT(p->x0, endereco->x1 + 2);
+
+    const auto sem = Palavras(Arquivo(2));
+    EXPECT_FALSE(Procurar(sem, "vencimento:"));
+    EXPECT_FALSE(Procurar(sem, "mora"));
+    EXPECT_EQ(sem.size() + 14, palavras.size()); // the clause's 14 words, nothing else
+}
+
 TEST_F(ImpressaoTeste, ValorPorExtensoComMaiusculasAcentuadas) {
     TDadosNota dados = NotaExemplo();
     dados.Centavos = 300000300;

@@ -291,6 +291,52 @@ TEST_P(NotaEmImagemTeste, MarcaSoOndeOPapelEstavaEmBranco) {
     }
 }
 
+// A note with the clause of late charges is the note as it always is plus
+// that line, on paper that was blank: outside the clause's line every pixel
+// is the note's without it, with every field as full as it gets (the longest
+// address and issuer, a marked copy); the line and half a millimetre around
+// it hold no ink of the note; the clause stands whole inside the frame,
+// right-aligned to its inner edge.
+TEST_P(NotaEmImagemTeste, ClausulaSoOndeOPapelEstavaEmBranco) {
+    TDadosNota cheia = NotaExemplo();
+    cheia.EmitenteNome = std::string(80, 'W');
+    cheia.EmitenteEndereco = std::string(160, 'W');
+    cheia.Marca = MarcaSegundaVia;
+    for (const TDadosNota& dados : {NotaExemplo(), cheia}) {
+        SCOPED_TRACE(dados.EmitenteNome);
+        NotaEmImagem(dpi, dados); // the glyph caches warmed up, as above
+        const QImage sem = NotaEmImagem(dpi, dados);
+        TDadosNota comClausula = dados;
+        comClausula.Clausula = "Após o vencimento: multa de 2% e juros de mora de 1% ao mês.";
+        const QImage com = NotaEmImagem(dpi, comClausula);
+
+        // The clause's line: from its box's left edge to the frame's inner
+        // edge, as high as the caption "Endereço" beside it.
+        const QRect endereco = TintaMm(sem, dpi, 36.5, 94.3, 51, 99.5);
+        ASSERT_FALSE(endereco.isNull());
+        const QRect linha(QPoint(Px(dpi, CaixaClausula.X), Px(dpi, 94.5)),
+                          QPoint(Px(dpi, 197.8) - 1, Px(dpi, 99.5) - 1));
+        EXPECT_TRUE(Tinta(sem, linha).isNull());
+        EXPECT_LT(endereco.right(), linha.left() - Px(dpi, 2));
+
+        int diferentes = 0;
+        for (int y = 0; y < com.height(); ++y) {
+            const uchar* a = sem.constScanLine(y);
+            const uchar* b = com.constScanLine(y);
+            for (int x = 0; x < com.width(); ++x) {
+                diferentes += a[x] != b[x] && !linha.contains(x, y);
+            }
+        }
+        EXPECT_EQ(diferentes, 0);
+
+        const QRect texto = Tinta(com, linha);
+        ASSERT_FALSE(texto.isNull());
+        EXPECT_NEAR(Mm(texto.right()), 197, 0.5); // the period's side bearing
+        EXPECT_GT(Mm(texto.left()), 100.0);       // one line of 8-point type, not a shrunken one
+        EXPECT_GT(Mm(texto.height()), 2.5);
+    }
+}
+
 TEST(Nota, TextosDerivados) {
     EXPECT_EQ(TextoPromessa(QDate(2026, 12, 14)),
               "Em 14 de dezembro de 2026 pagarei por esta única via de NOTA PROMISSÓRIA a");
