@@ -2,6 +2,7 @@
 // the program, and Qt's dialogs reading their texts through them.
 
 #include "app/config/uConfig.h"
+#include "app/config/uConfigEncargos.h"
 #include "app/controles/uSeletorData.h"
 #include "app/janela/uRelatoJanela.h"
 #include "app/notas/uDialogoHistorico.h"
@@ -86,7 +87,7 @@ const TAcessoTabela ModulosDoPrograma[] = {
     RecursosConfig,       RecursosCarne,       RecursosConferencia,      RecursosServidorImpressao,
     RecursosDialogoCarne, RecursosSeletorData, RecursosRegistro,         RecursosFormNotas,
     RecursosModeloNotas,  RecursosRecibo,      RecursosDialogoPagamento, RecursosPagamentosJanela,
-    RecursosRelatoJanela, RecursosEncargos};
+    RecursosRelatoJanela, RecursosEncargos,    RecursosConfigEncargos};
 
 class Inicio : public ::testing::Test {
 protected:
