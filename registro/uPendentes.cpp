@@ -59,6 +59,7 @@ const QString kMomento = QStringLiteral("yyyy-MM-ddTHH:mm:ss");
 const QString kData = QStringLiteral("yyyy-MM-dd");
 constexpr std::string_view kPrefixoSecao = "trabalho ";
 constexpr int kCamposNota = 14;
+const std::string kChaveEncargos = "encargos";
 
 QString Nativo(const std::string& caminho) {
     return QDir::toNativeSeparators(QString::fromStdString(caminho));
@@ -231,8 +232,12 @@ TArquivoIni::TValores ValoresTrabalho(const TTrabalhoImpresso& trabalho) {
     TArquivoIni::TValores valores = {
         {"impressora", Codificar(trabalho.Impressora)},
         {"impresso_em", trabalho.ImpressoEm->toString(kMomento).toStdString()},
-        {"notas", std::to_string(trabalho.Notas.size())},
     };
+    if (!trabalho.Encargos.Nenhum()) {
+        valores.emplace_back(kChaveEncargos, std::to_string(trabalho.Encargos.Multa) + ';' +
+                                                 std::to_string(trabalho.Encargos.JurosAoMes));
+    }
+    valores.emplace_back("notas", std::to_string(trabalho.Notas.size()));
     for (std::size_t k = 1; k <= trabalho.Notas.size(); ++k) {
         valores.emplace_back(ChaveNota(k), TextoNota(trabalho.Notas[k - 1]));
     }
@@ -258,6 +263,16 @@ std::vector<TTrabalhoImpresso> LerConteudo(const TArquivoIni& ini) {
             Danificado();
         }
         trabalho.ImpressoEm = impresso;
+        if (ini.TemChave(secao, kChaveEncargos)) {
+            const std::string texto = ini.LerTexto(secao, kChaveEncargos);
+            const std::vector<std::string_view> termos = Partes(texto);
+            if (termos.size() != 2) {
+                Danificado();
+            }
+            trabalho.Encargos.Multa = static_cast<int>(Numero(termos[0], 0, MaiorMulta));
+            trabalho.Encargos.JurosAoMes =
+                static_cast<int>(Numero(termos[1], 0, MaioresJurosAoMes));
+        }
         const int64_t notas = Numero(ini.LerTexto(secao, "notas"), 1, MaximoParcelas);
         for (int64_t k = 1; k <= notas; ++k) {
             const std::string chave = ChaveNota(static_cast<std::size_t>(k));

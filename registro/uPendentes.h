@@ -12,6 +12,7 @@
 //   [trabalho 0f3c…]               the job's key (NovaChaveTrabalho)
 //   impressora=Quiravel-PDF        the printer or file
 //   impresso_em=2026-12-14T09:30:00
+//   encargos=200;100               the late charges (only when there are some)
 //   notas=2
 //   nota1=77;2026-12-14;2027-01-14;150000;JOS%C3%89;…
 //   nota2=…
@@ -22,7 +23,11 @@
 // singular and plural, installment and installments (0 and 0 for a single
 // note). Texts are UTF-8 with every byte outside A-Z, a-z, 0-9 and "-._~"
 // written as "%" and two hexadecimal digits, so they go back exactly as
-// printed, blanks and all.
+// printed, blanks and all. The late charges its notes were printed with
+// (TTrabalhoImpresso::Encargos) are the fine and the interest in hundredths
+// of a percent. A job without any has no such line, so a file of such jobs
+// is exactly what the program's earlier versions wrote and read; an old
+// job read back has no charges.
 //
 // Recording a job twice records it once: the register keeps each job under
 // its key (TRegistro::Registrar), so a job recorded but not yet taken out of

@@ -7,7 +7,8 @@
 //
 // The seeds in corpus/ are files this program wrote: a single note with
 // every text a user may type (quotes, ";", "=", "%", blanks at the ends,
-// accents, an emoji) and a carnê of three installments.
+// accents, an emoji) and a carnê of three installments, also with the late
+// charges its notes were printed with.
 
 #include "fuzz/comum/uFuzzArquivos.h"
 #include "registro/uPendentes.h"
@@ -34,6 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
     Exigir(deNovo.size() == trabalhos.size(), "outra quantidade de trabalhos");
     for (std::size_t i = 0; i < trabalhos.size(); ++i) {
         Exigir(deNovo[i].Chave == trabalhos[i].Chave, "outra chave");
+        Exigir(deNovo[i].Encargos == trabalhos[i].Encargos, "outros encargos");
         Exigir(deNovo[i].Notas.size() == trabalhos[i].Notas.size(), "outras notas");
         Exigir(!trabalhos[i].Notas.empty(), "um trabalho sem notas");
     }

@@ -114,6 +114,57 @@ TEST(Pendentes, GuardadosComoImpressos) {
     EXPECT_TRUE(LerPendentes("").empty());
 }
 
+// The late charges the notes printed with stay with their job, and are
+// recorded with its notes; a job without any is written as the program's
+// earlier versions wrote it, and such a file, which knew no charges, reads
+// as jobs without them.
+TEST(Pendentes, EncargosGuardadosComOTrabalho) {
+    TTrabalhoImpresso comEncargos = Carne3();
+    comEncargos.Encargos = {200, 100};
+    TTrabalhoImpresso soJuros = NotaDificil();
+    soJuros.Encargos = {0, 33};
+    const std::string texto = TextoPendentes({comEncargos, soJuros});
+    EXPECT_NE(texto.find("impresso_em=2026-12-14T10:00:00\r\nencargos=200;100\r\nnotas=3\r\n"),
+              std::string::npos)
+        << texto;
+    EXPECT_NE(texto.find("\r\nencargos=0;33\r\n"), std::string::npos) << texto;
+    const std::vector<TTrabalhoImpresso> lidos = LerPendentes(texto);
+    ASSERT_EQ(lidos.size(), 2U);
+    EXPECT_EQ(lidos[0].Encargos, (TEncargos{200, 100}));
+    EXPECT_EQ(lidos[1].Encargos, (TEncargos{0, 33}));
+    EXPECT_EQ(lidos[0].Notas, comEncargos.Notas);
+
+    const std::string antigo = "[trabalho 0123456789abcdef0123456789abcdef]\r\n"
+                               "impressora=Quiravel-PDF\r\n"
+                               "impresso_em=2026-12-14T09:30:00\r\n"
+                               "notas=1\r\n"
+                               "nota1=77;2026-12-01;2026-12-14;15000;ANA;;S%C3%83O%20PAULO;"
+                               "BRUNO;;;Real;Reais;0;0\r\n";
+    const std::vector<TTrabalhoImpresso> velhos = LerPendentes(antigo);
+    ASSERT_EQ(velhos.size(), 1U);
+    EXPECT_EQ(velhos[0].Encargos, TEncargos{});
+    EXPECT_EQ(velhos[0].Notas.at(0).Dados.PracaPagamento, "SÃO PAULO");
+    EXPECT_EQ(TextoPendentes(velhos), antigo);
+
+    // Recorded later, each note keeps the charges it printed with.
+    TPastaPendentes pasta;
+    TPendentes pendentes(pasta.Caminho);
+    pendentes.Guardar(comEncargos);
+    pendentes.Guardar(
+        Trabalho(Avulsa(NotaDe("600", "Caio", "", 5000)), QDateTime::currentDateTime()));
+    TRegistroSqlite registro(pasta.Registro.Caminho);
+    EXPECT_EQ(pendentes.Enviar(registro).Registrados, 4);
+    int comTermos = 0;
+    for (const TNotaRegistrada& nota : registro.Listar({}, 0, 10)) {
+        SCOPED_TRACE(nota.Dados.Numero);
+        const bool doCarne = nota.Dados.Numero.rfind("500-", 0) == 0;
+        const TEncargos esperados = doCarne ? TEncargos{200, 100} : TEncargos{};
+        EXPECT_EQ(nota.Encargos, esperados);
+        comTermos += doCarne;
+    }
+    EXPECT_EQ(comTermos, 3);
+}
+
 // The register's file made read-only: what printed is kept, in order; made
 // writable again, every job is recorded once, in print order, with the
 // moment it printed and every text as printed, and the file goes.
@@ -413,6 +464,30 @@ const TCasoDanificado casosDanificados[] = {
              utf16 += '\0';
          }
          return utf16;
+     }},
+    {"Encargos_zerados",
+     [](const std::string& b) {
+         return Trocar(b, "notas=3", "encargos=0;0\r\nnotas=3");
+     }},
+    {"Multa_acima_do_limite",
+     [](const std::string& b) {
+         return Trocar(b, "notas=3", "encargos=201;100\r\nnotas=3");
+     }},
+    {"Juros_acima_do_limite",
+     [](const std::string& b) {
+         return Trocar(b, "notas=3", "encargos=200;10001\r\nnotas=3");
+     }},
+    {"Encargos_sem_juros",
+     [](const std::string& b) {
+         return Trocar(b, "notas=3", "encargos=200\r\nnotas=3");
+     }},
+    {"Encargos_com_virgula",
+     [](const std::string& b) {
+         return Trocar(b, "notas=3", "encargos=2,00;1,00\r\nnotas=3");
+     }},
+    {"Encargos_depois_das_notas",
+     [](const std::string& b) {
+         return Trocar(b, "\r\nnota1=", "\r\nencargos=200;100\r\nnota1=");
      }},
     {"Grande_demais",
      [](const std::string& b) {
