@@ -477,9 +477,11 @@ void TformNotas::btnSegundaViaClick() {
         return;
     }
     const TNotaRegistrada nota = *escolhida; // the list is read again below
-    // The note as it was printed, in the words the main window prints, and
+    // The note as it was printed, in the words the main window prints, with
+    // the late charges it was printed with (never the shop's terms now), and
     // marked as a copy.
     TDadosNota dados = nota.Dados;
+    dados.Clausula = ClausulaEncargos(nota.Encargos);
     dados.MoedaSingular = sMoedaSingular.Texto();
     dados.MoedaPlural = sMoedaPlural.Texto();
     dados.Marca = MarcaSegundaVia;

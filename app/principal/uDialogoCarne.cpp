@@ -85,8 +85,10 @@ TOpcoesCarne OpcoesLembradas(const std::string& caminhoIni) {
 
 } // namespace
 
-TDialogoCarne::TDialogoCarne(const TDadosNota& nota, std::string caminhoIni, QWidget* pai)
-    : QDialog(pai), nota_(nota), caminhoIni_(std::move(caminhoIni)) {
+TDialogoCarne::TDialogoCarne(const TDadosNota& nota, const TEncargos& encargos,
+                             std::string caminhoIni, QWidget* pai)
+    : QDialog(pai), nota_(nota), encargos_(encargos), caminhoIni_(std::move(caminhoIni)) {
+    nota_.Clausula = ClausulaEncargos(encargos_);
     const TOpcoesCarne opcoes = OpcoesLembradas(caminhoIni_);
     setWindowTitle(sTituloCarne.TextoQt());
     setObjectName(QStringLiteral("TDialogoCarne"));
@@ -234,6 +236,7 @@ void TDialogoCarne::btnImprimirClick() {
     impresso_ = TrabalhoCarne(notas, feita->Destino.toStdString(), [&](int k) {
         return feita->Paginas.isEmpty() || feita->Paginas.contains((k - 1) / porPagina + 1);
     });
+    impresso_->Encargos = encargos_;
     accept();
 }
 

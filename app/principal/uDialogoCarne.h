@@ -47,8 +47,11 @@ class TDialogoCarne : public QDialog {
 
 public:
     // nota: the window's note, whose due date is the first installment's.
-    // caminhoIni: the settings file the choices are kept in.
-    TDialogoCarne(const TDadosNota& nota, std::string caminhoIni, QWidget* pai);
+    // encargos: the shop's late charges, which every installment prints
+    // (ClausulaEncargos) and the run keeps. caminhoIni: the settings file the
+    // choices are kept in.
+    TDialogoCarne(const TDadosNota& nota, const TEncargos& encargos, std::string caminhoIni,
+                  QWidget* pai);
 
     TOpcoesCarne Opcoes() const;
 
@@ -75,6 +78,7 @@ private:
     void LembrarOpcoes() const;
 
     TDadosNota nota_;
+    TEncargos encargos_;
     std::string caminhoIni_;
     std::optional<TTrabalhoImpresso> impresso_;
     TCampoContagem* spnParcelas_;

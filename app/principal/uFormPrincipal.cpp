@@ -1,6 +1,7 @@
 #include "app/principal/uFormPrincipal.h"
 
 #include "app/config/uConfig.h"
+#include "app/config/uConfigEncargos.h"
 #include "app/janela/uCentralizar.h"
 #include "app/janela/uRelatoJanela.h"
 #include "app/notas/uFormNotas.h"
@@ -214,17 +215,23 @@ void TformPrincipal::btnImprimirClick() {
     if (ConferirParaImprimir(false)) {
         // Only a note that went out is recorded: a cancel ends here, silently;
         // a refused job, in the print command's error.
-        const TDadosNota nota = DadosNota();
+        // The note carries, and keeps, the shop's terms as they are now.
+        const TEncargos encargos = CarregarEncargos(CaminhoConfig());
+        TDadosNota nota = DadosNota();
+        nota.Clausula = ClausulaEncargos(encargos);
         if (const std::optional<TImpressaoFeita> feita =
                 SeImpresso([&] { return ImprimirNota(nota, OpcoesDaJanela()); })) {
-            RegistrarImpresso(Registro(), TrabalhoAvulso(nota, feita->Destino.toStdString()));
+            TTrabalhoImpresso trabalho = TrabalhoAvulso(nota, feita->Destino.toStdString());
+            trabalho.Encargos = encargos;
+            RegistrarImpresso(Registro(), trabalho);
         }
     }
 }
 
 void TformPrincipal::btnCarneClick() {
     if (ConferirParaImprimir(true)) {
-        TDialogoCarne dialogo(DadosNota(), CaminhoConfig(), this);
+        TDialogoCarne dialogo(DadosNota(), CarregarEncargos(CaminhoConfig()), CaminhoConfig(),
+                              this);
         dialogo.exec();
         if (dialogo.Impresso()) {
             RegistrarImpresso(Registro(), *dialogo.Impresso());

@@ -2,6 +2,7 @@
 // temporary folder with a known set of notes and today fixed: the list and its
 // order, the filters and the totals, the keys, and each command of its
 // buttons with its files and its failures.
+#include "app/config/uConfigEncargos.h"
 #include "app/janela/uEscolhaArquivo.h"
 #include "app/janela/uRelatoJanela.h"
 #include "app/notas/uDialogoHistorico.h"
@@ -798,6 +799,29 @@ TEST_F(SegundaViaTeste, ImprimeMarcadaERegistraContraAOriginal) {
     EXPECT_FALSE(QFile::exists(Pdf(2)));
     EXPECT_EQ(SegundasVias("102"), 1);
     EXPECT_TRUE(mensagens.empty());
+}
+
+// A copy prints the late charges its note was printed with, never the shop's
+// terms now; a note printed without any prints a copy without a clause.
+TEST_F(SegundaViaTeste, ComOsEncargosDaPropriaNota) {
+    TTrabalhoImpresso trabalho{{}, "PDF"};
+    trabalho.Notas.push_back(
+        {Nota("104", "DORA REIS", "", 20000, QDate(2026, 12, 1), QDate(2027, 1, 4))});
+    trabalho.Encargos = {200, 100};
+    TRegistroSqlite(caminhoRegistro).Registrar(trabalho);
+    SalvarEncargos(CaminhoConfig(), {0, 50});
+
+    AbrirNotas();
+    EscolherNumero("104");
+    QTest::mouseClick(Botao("btnSegundaVia"), Qt::LeftButton);
+    EscolherNumero("102");
+    QTest::mouseClick(Botao("btnSegundaVia"), Qt::LeftButton);
+    ASSERT_EQ(escolhas, 2);
+    EXPECT_TRUE(mensagens.empty()) << mensagens.front();
+    const std::vector<TPalavra> propria = Palavras(Pdf(1));
+    EXPECT_TRUE(Procurar(propria, "Após o vencimento: multa de 2% e juros de mora de 1% ao mês."));
+    EXPECT_FALSE(Procurar(propria, "0,5%"));
+    EXPECT_FALSE(Procurar(Palavras(Pdf(2)), "vencimento:"));
 }
 
 TEST_F(SegundaViaTeste, RegistroQueFalhaDizQueImprimiuSemRegistrar) {

@@ -2,6 +2,7 @@
 // notes, over a real register in a temporary folder: the note or the
 // installments that went out, where to, and nothing for a cancel; and a
 // register that cannot be written, which is said while the note still prints.
+#include "app/config/uConfigEncargos.h"
 #include "app/principal/uDialogoCarne.h"
 #include "platform/core/uArquivoIni.h"
 #include "printing/exemplo/uNotaExemplo.h"
@@ -198,6 +199,73 @@ TEST_F(RegistroImpressaoTeste, CarneRegistraAsParcelasDasPaginasImpressas) {
     ImprimirCarne(2);
     notas = Registradas();
     EXPECT_EQ(Numeros(notas), (std::vector<std::string>{"77-2/4", "77-3/4", "77-1/2", "77-2/2"}));
+}
+
+// Each note takes the shop's terms as they are when it prints, prints their
+// clause and keeps them in the register: a change of the terms changes the
+// next notes, never one printed before.
+TEST_F(RegistroImpressaoTeste, CadaNotaGuardaOsEncargosComQueFoiImpressa) {
+    const std::string antes = "Após o vencimento: multa de 2% e juros de mora de 1% ao mês.";
+    const std::string depois = "Após o vencimento: juros de mora de 0,5% ao mês.";
+    // Clicked: after the carnê's dialog the keyboard is not back in the window.
+    const auto imprimir = [this] {
+        QTest::mouseClick(controles->btnImprimir, Qt::LeftButton);
+    };
+    SalvarEncargos(CaminhoConfig(), {200, 100});
+    imprimir();
+    ImprimirCarne(2);
+    SalvarEncargos(CaminhoConfig(), {0, 50});
+    controles->edtNumero->setText(QStringLiteral("78"));
+    imprimir();
+    controles->edtNumero->setText(QStringLiteral("79"));
+    ImprimirCarne(2);
+    SalvarEncargos(CaminhoConfig(), {});
+    controles->edtNumero->setText(QStringLiteral("80"));
+    imprimir();
+    ASSERT_EQ(escolhas, 5);
+    EXPECT_TRUE(mensagens.empty()) << mensagens.front();
+
+    const struct {
+        int Pdf;
+        int Paginas;
+        std::string Clausula; // empty: none
+    } impressos[] = {{1, 1, antes}, {2, 2, antes}, {3, 1, depois}, {4, 2, depois}, {5, 1, ""}};
+    for (const auto& impresso : impressos) {
+        SCOPED_TRACE(impresso.Pdf);
+        for (int pagina = 1; pagina <= impresso.Paginas; ++pagina) {
+            const std::vector<TPalavra> palavras = Palavras(Pdf(impresso.Pdf), pagina);
+            if (impresso.Clausula.empty()) {
+                EXPECT_FALSE(Procurar(palavras, "vencimento:"));
+            } else {
+                EXPECT_EQ(Ocorrencias(palavras, impresso.Clausula).size(), 1U);
+            }
+        }
+    }
+
+    const std::vector<TNotaRegistrada> notas = Registradas();
+    EXPECT_EQ(Numeros(notas),
+              (std::vector<std::string>{"77", "77-1/2", "77-2/2", "78", "79-1/2", "79-2/2", "80"}));
+    const TEncargos esperados[] = {{200, 100}, {200, 100}, {200, 100}, {0, 50},
+                                   {0, 50},    {0, 50},    {}};
+    for (std::size_t i = 0; i < notas.size() && i < std::size(esperados); ++i) {
+        EXPECT_EQ(notas[i].Encargos, esperados[i]) << notas[i].Dados.Numero;
+    }
+}
+
+// Terms the file holds but the rule refuses (edited by hand) print no note
+// and open no carnê: the message names the file, the key and the reason, and
+// nothing is recorded.
+TEST_F(RegistroImpressaoTeste, EncargosRecusadosNaoImprimem) {
+    TArquivoIni(CaminhoConfig()).EscreverTextos("Encargos", {{"Multa", "5,00"}});
+    QTest::mouseClick(controles->btnImprimir, Qt::LeftButton);
+    QTest::mouseClick(controles->btnCarne, Qt::LeftButton); // no dialog opens
+    EXPECT_EQ(escolhas, 0);
+    const std::string recusa = sEncargoRecusado.TextoQt()
+                                   .arg(QString::fromStdString(CaminhoConfig()),
+                                        QStringLiteral("Multa"), sMultaAcimaDoLimite.TextoQt())
+                                   .toStdString();
+    EXPECT_EQ(mensagens, (std::vector<std::string>{recusa, recusa}));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(caminhoRegistro)));
 }
 
 // A file named quiravel.db that is no register: each job still prints, the
