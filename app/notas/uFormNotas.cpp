@@ -1,9 +1,11 @@
 #include "app/notas/uFormNotas.h"
 
+#include "app/config/uConfig.h"
 #include "app/janela/uCentralizar.h"
 #include "app/janela/uEscolhaArquivo.h"
 #include "app/janela/uRelatoJanela.h"
 #include "app/notas/uCelulas.h"
+#include "app/notas/uDialogoConfiguracoes.h"
 #include "app/notas/uDialogoHistorico.h"
 #include "app/notas/uDialogoPagamento.h"
 #include "app/notas/uDialogoVencidas.h"
@@ -67,6 +69,7 @@ TTabelaRecursos& RecursosFormNotas() {
             {"sexportar", "&Export…"},
             {"scopia", "&Backup…"},
             {"srestaurar", "&Restore backup…"},
+            {"sconfiguracoes", "&Configuration…"},
             {"sfechar", "Close"},
             {"stituloexportar", "Export the issued notes"},
             {"sfiltrocsv", "Spreadsheets (*.csv);;All files (*)"},
@@ -219,6 +222,7 @@ TformNotas::TformNotas(TRegistro& registro, TNovaNota novaNota, QWidget* pai)
     btnExportar_ = botao(sExportar, "btnExportar");
     btnCopia_ = botao(sCopia, "btnCopia");
     btnRestaurar_ = botao(sRestaurar, "btnRestaurar");
+    btnConfiguracoes_ = botao(sConfiguracoes, "btnConfiguracoes");
     btnFechar_ = botao(sFechar, "btnFechar");
 
     auto* busca = new QHBoxLayout;
@@ -248,6 +252,7 @@ TformNotas::TformNotas(TRegistro& registro, TNovaNota novaNota, QWidget* pai)
     botoes->addWidget(btnCopia_);
     botoes->addWidget(btnRestaurar_);
     botoes->addStretch();
+    botoes->addWidget(btnConfiguracoes_);
     botoes->addWidget(btnFechar_);
     // The window's controls in a scrolled area: on a screen too small for
     // their least size (a small one at a high scale) the window still fits
@@ -282,7 +287,8 @@ TformNotas::TformNotas(TRegistro& registro, TNovaNota novaNota, QWidget* pai)
     setTabOrder(btnExportar_, btnExportarPagamentos_);
     setTabOrder(btnExportarPagamentos_, btnCopia_);
     setTabOrder(btnCopia_, btnRestaurar_);
-    setTabOrder(btnRestaurar_, btnFechar_);
+    setTabOrder(btnRestaurar_, btnConfiguracoes_);
+    setTabOrder(btnConfiguracoes_, btnFechar_);
 
     // A failed read is said once the view is done with the model, and once:
     // not at every key of a search.
@@ -325,6 +331,7 @@ TformNotas::TformNotas(TRegistro& registro, TNovaNota novaNota, QWidget* pai)
     ligar(btnExportarPagamentos_, &TformNotas::btnExportarPagamentosClick);
     ligar(btnCopia_, &TformNotas::btnCopiaClick);
     ligar(btnRestaurar_, &TformNotas::btnRestaurarClick);
+    ligar(btnConfiguracoes_, &TformNotas::btnConfiguracoesClick);
     connect(btnFechar_, &QPushButton::clicked, this, &QWidget::close);
 
     auto* buscar = new QShortcut(QKeySequence::Find, this);
@@ -544,6 +551,12 @@ void TformNotas::btnHistoricoClick() {
 void TformNotas::btnVencidasClick() {
     TDialogoVencidas vencidas(registro_, this);
     vencidas.exec();
+    VoltarALista();
+}
+
+void TformNotas::btnConfiguracoesClick() {
+    TDialogoConfiguracoes configuracoes(CaminhoConfig(), this);
+    configuracoes.exec();
     VoltarALista();
 }
 

@@ -4,7 +4,8 @@
 // its punctuation) and filtered by status, with the count and total of what
 // is shown and of what is overdue. From a note it starts a new note for the
 // same issuer in the main window, prints a second copy marked "2ª VIA", and
-// it exports the list, backs the register up and restores a backup.
+// it exports the list, backs the register up and restores a backup; the
+// shop's settings (the late charges its notes print) are set from it.
 //
 // Not modal: the main window stays in use beside it, and what it prints
 // shows in the list when the user comes back to it. Escape closes it, Enter
@@ -56,6 +57,7 @@ inline constexpr TRecursoTexto sExportarPagamentos{RecursosFormNotas, "sexportar
 inline constexpr TRecursoTexto sExportar{RecursosFormNotas, "sexportar"};
 inline constexpr TRecursoTexto sCopia{RecursosFormNotas, "scopia"};
 inline constexpr TRecursoTexto sRestaurar{RecursosFormNotas, "srestaurar"};
+inline constexpr TRecursoTexto sConfiguracoes{RecursosFormNotas, "sconfiguracoes"};
 inline constexpr TRecursoTexto sFechar{RecursosFormNotas, "sfechar"};
 // The file dialogs: titles, filters and the names offered ("%1" today's
 // date as aaaa-mm-dd).
@@ -120,6 +122,8 @@ public:
     void btnExportarClick();
     void btnCopiaClick();
     void btnRestaurarClick();
+    // The shop's settings in quiravel.ini (TDialogoConfiguracoes).
+    void btnConfiguracoesClick();
     void edtBuscaChange();
     void cbxSituacaoChange();
 
@@ -167,6 +171,7 @@ private:
     QPushButton* btnExportar_;
     QPushButton* btnCopia_;
     QPushButton* btnRestaurar_;
+    QPushButton* btnConfiguracoes_;
     QPushButton* btnFechar_;
     bool aberta_ = false; // shown at least once
     // The last failure of the list said; the same one is not said again

@@ -5,6 +5,7 @@
 #include "app/config/uConfigEncargos.h"
 #include "app/controles/uSeletorData.h"
 #include "app/janela/uRelatoJanela.h"
+#include "app/notas/uDialogoConfiguracoes.h"
 #include "app/notas/uDialogoHistorico.h"
 #include "app/notas/uDialogoPagamento.h"
 #include "app/notas/uDialogoVencidas.h"
@@ -82,12 +83,26 @@ TCatalogoPo CatalogosDoExecutavel() {
 
 // Every module of the program that owns resource strings. Naming them links
 // their tables in, as the program itself does.
-const TAcessoTabela ModulosDoPrograma[] = {
-    RecursosErros,        RecursosArquivoIni,  RecursosImpressao,        RecursosPaginas,
-    RecursosConfig,       RecursosCarne,       RecursosConferencia,      RecursosServidorImpressao,
-    RecursosDialogoCarne, RecursosSeletorData, RecursosRegistro,         RecursosFormNotas,
-    RecursosModeloNotas,  RecursosRecibo,      RecursosDialogoPagamento, RecursosPagamentosJanela,
-    RecursosRelatoJanela, RecursosEncargos,    RecursosConfigEncargos};
+const TAcessoTabela ModulosDoPrograma[] = {RecursosErros,
+                                           RecursosArquivoIni,
+                                           RecursosImpressao,
+                                           RecursosPaginas,
+                                           RecursosConfig,
+                                           RecursosCarne,
+                                           RecursosConferencia,
+                                           RecursosServidorImpressao,
+                                           RecursosDialogoCarne,
+                                           RecursosSeletorData,
+                                           RecursosRegistro,
+                                           RecursosFormNotas,
+                                           RecursosModeloNotas,
+                                           RecursosRecibo,
+                                           RecursosDialogoPagamento,
+                                           RecursosPagamentosJanela,
+                                           RecursosRelatoJanela,
+                                           RecursosEncargos,
+                                           RecursosConfigEncargos,
+                                           RecursosDialogoConfiguracoes};
 
 class Inicio : public ::testing::Test {
 protected:

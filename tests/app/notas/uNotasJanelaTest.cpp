@@ -5,6 +5,7 @@
 #include "app/config/uConfigEncargos.h"
 #include "app/janela/uEscolhaArquivo.h"
 #include "app/janela/uRelatoJanela.h"
+#include "app/notas/uDialogoConfiguracoes.h"
 #include "app/notas/uDialogoHistorico.h"
 #include "app/notas/uDialogoPagamento.h"
 #include "app/notas/uDialogoVencidas.h"
@@ -670,6 +671,51 @@ TEST_F(NotasJanelaTeste, TeclasEscEnterECtrlF) {
     AbrirNotas();
     form->close();
     EXPECT_FALSE(janela.isVisible());
+    EXPECT_TRUE(mensagens.empty());
+}
+
+// Alt+C, the one mnemonic "C" of the window, opens the shop's settings over
+// it, modal; what is saved there goes to quiravel.ini, and the keyboard comes
+// back to the list.
+TEST_F(NotasJanelaTeste, AltCAbreAsConfiguracoes) {
+    TformNotas& janela = AbrirNotas();
+    EXPECT_EQ(Botao("btnConfiguracoes")->text(), QStringLiteral("&Configurações…"));
+    int comC = 0;
+    for (const QAbstractButton* b : janela.findChildren<QAbstractButton*>()) {
+        comC += b->text().contains(QStringLiteral("&C"), Qt::CaseInsensitive);
+    }
+    for (const QLabel* l : janela.findChildren<QLabel*>()) {
+        comC += l->text().contains(QStringLiteral("&C"), Qt::CaseInsensitive);
+    }
+    EXPECT_EQ(comC, 1);
+
+    bool aberto = false;
+    QTimer espera;
+    QObject::connect(&espera, &QTimer::timeout, [&] {
+        auto* dialogo = qobject_cast<TDialogoConfiguracoes*>(QApplication::activeModalWidget());
+        if (dialogo == nullptr || aberto) {
+            return;
+        }
+        aberto = true;
+        espera.stop();
+        EXPECT_EQ(dialogo->parentWidget(), &janela);
+        EXPECT_TRUE(Ativa(dialogo));
+        Digitar(QStringLiteral("2"));
+        Tecla(Qt::Key_Tab);
+        Digitar(QStringLiteral("1"));
+        Tecla(Qt::Key_Return);
+        if (dialogo->isVisible()) {
+            dialogo->reject();
+        }
+    });
+    espera.start(10);
+    QTest::keyClick(Foco(), Qt::Key_C, Qt::AltModifier);
+    // A mnemonic clicks its button a moment later, as it shows the press.
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return aberto && QApplication::activeModalWidget() == nullptr; }));
+    EXPECT_EQ(CarregarEncargos(CaminhoConfig()), (TEncargos{200, 100}));
+    EXPECT_TRUE(Ativa(&janela));
+    EXPECT_EQ(Foco(), Tabela());
     EXPECT_TRUE(mensagens.empty());
 }
 
