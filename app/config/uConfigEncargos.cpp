@@ -11,8 +11,10 @@ TTabelaRecursos& RecursosConfigEncargos() {
         "uconfigencargos",
         {
             {"sencargorecusado",
-             "The late charges in \"%1\" cannot be used, so nothing was printed. %2: %3. Correct "
-             "them in Configuration…, in the window Issued notes."},
+             "The late charges in \"%1\" cannot be used. %2: %3. Correct them in "
+             "Configuration…, in the window Issued notes."},
+            {"simprimesemencargos",
+             "This job prints without late charges, and its notes are kept without them."},
         });
     return tabela;
 }

@@ -25,7 +25,8 @@ TTextosEncargos LerTextosEncargos(const std::string& caminhoIni);
 // The terms in force: the two keys read by LerMulta and LerJurosAoMes. Throws
 // EErro, naming the file, when it exists but cannot be read, and when a key
 // holds a text those refuse (sEncargoRecusado: the file, the key and the
-// reason), so that no note prints with terms other than the shop's.
+// reason), so that no note prints with terms other than the shop's (the
+// print commands then print without terms, and say why).
 TEncargos CarregarEncargos(const std::string& caminhoIni);
 
 // Writes the two keys as TextoEncargo writes them ("2,00"), in one rewrite of
@@ -39,3 +40,5 @@ void SalvarEncargos(const std::string& caminhoIni, const TEncargos& encargos);
 // file, "%2" the key, "%3" the reason (LerMulta's or LerJurosAoMes's).
 TTabelaRecursos& RecursosConfigEncargos();
 inline constexpr TRecursoTexto sEncargoRecusado{RecursosConfigEncargos, "sencargorecusado"};
+// Said after why the terms cannot be used, as the job prints without them.
+inline constexpr TRecursoTexto sImprimeSemEncargos{RecursosConfigEncargos, "simprimesemencargos"};

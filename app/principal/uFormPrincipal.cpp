@@ -211,12 +211,24 @@ void TformPrincipal::btnSairClick() {
     close();
 }
 
+// Terms the file holds but the rule refuses (edited by hand), or a file that
+// cannot be read, never stop a note from printing: the user is told why, and
+// the job prints, and is kept, without terms.
+TEncargos TformPrincipal::EncargosParaImprimir() {
+    try {
+        return CarregarEncargos(CaminhoConfig());
+    } catch (const EErro& erro) {
+        MostrarMensagem(std::string(erro.what()) + "\n\n" + sImprimeSemEncargos.Texto());
+        return {};
+    }
+}
+
 void TformPrincipal::btnImprimirClick() {
     if (ConferirParaImprimir(false)) {
         // Only a note that went out is recorded: a cancel ends here, silently;
         // a refused job, in the print command's error.
         // The note carries, and keeps, the shop's terms as they are now.
-        const TEncargos encargos = CarregarEncargos(CaminhoConfig());
+        const TEncargos encargos = EncargosParaImprimir();
         TDadosNota nota = DadosNota();
         nota.Clausula = ClausulaEncargos(encargos);
         if (const std::optional<TImpressaoFeita> feita =
@@ -230,8 +242,7 @@ void TformPrincipal::btnImprimirClick() {
 
 void TformPrincipal::btnCarneClick() {
     if (ConferirParaImprimir(true)) {
-        TDialogoCarne dialogo(DadosNota(), CarregarEncargos(CaminhoConfig()), CaminhoConfig(),
-                              this);
+        TDialogoCarne dialogo(DadosNota(), EncargosParaImprimir(), CaminhoConfig(), this);
         dialogo.exec();
         if (dialogo.Impresso()) {
             RegistrarImpresso(Registro(), *dialogo.Impresso());

@@ -54,6 +54,9 @@ public:
 
     // The note as the fields hold it now.
     TDadosNota DadosNota() const;
+    // The shop's terms for a job about to print: none, once the user is told
+    // why, when the settings' terms cannot be used.
+    TEncargos EncargosParaImprimir();
 
     // A new note for the issuer of a note of the register: its issuer,
     // creditor and place in their fields (the documents in their masks), the

@@ -252,20 +252,25 @@ TEST_F(RegistroImpressaoTeste, CadaNotaGuardaOsEncargosComQueFoiImpressa) {
     }
 }
 
-// Terms the file holds but the rule refuses (edited by hand) print no note
-// and open no carnê: the message names the file, the key and the reason, and
-// nothing is recorded.
-TEST_F(RegistroImpressaoTeste, EncargosRecusadosNaoImprimem) {
+// Terms the file holds but the rule refuses (edited by hand) never stop a
+// note from printing: the message names the file, the key and the reason,
+// and the note and the carnê print, and are recorded, without terms.
+TEST_F(RegistroImpressaoTeste, EncargosRecusadosImprimemSemEncargos) {
     TArquivoIni(CaminhoConfig()).EscreverTextos("Encargos", {{"Multa", "5,00"}});
     QTest::mouseClick(controles->btnImprimir, Qt::LeftButton);
-    QTest::mouseClick(controles->btnCarne, Qt::LeftButton); // no dialog opens
-    EXPECT_EQ(escolhas, 0);
+    ImprimirCarne(2);
+    EXPECT_EQ(escolhas, 2);
     const std::string recusa = sEncargoRecusado.TextoQt()
                                    .arg(QString::fromStdString(CaminhoConfig()),
                                         QStringLiteral("Multa"), sMultaAcimaDoLimite.TextoQt())
-                                   .toStdString();
+                                   .toStdString() +
+                               "\n\n" + sImprimeSemEncargos.Texto();
     EXPECT_EQ(mensagens, (std::vector<std::string>{recusa, recusa}));
-    EXPECT_FALSE(QFile::exists(QString::fromStdString(caminhoRegistro)));
+    const std::vector<TNotaRegistrada> notas = Registradas();
+    ASSERT_EQ(notas.size(), 3U);
+    for (const TNotaRegistrada& nota : notas) {
+        EXPECT_TRUE(nota.Encargos.Nenhum()) << nota.Dados.Numero;
+    }
 }
 
 // A file named quiravel.db that is no register: each job still prints, the
