@@ -14,6 +14,10 @@
 // too, where every note past its due date is overdue (a shop that has just
 // started recording payments).
 //
+// The same register with its notes printed with late charges (2% and 1% a
+// month), paid the same way, for what the charges add: the window's first
+// page and totals, a keystroke and the overdue view.
+//
 // The registers are made once, in memory's file system, and kept in the
 // temporary folder for the next runs (it takes a while); the measures run
 // on a copy in QUIRAVEL_BENCH_PASTA when given (another disk), else in the
@@ -68,8 +72,9 @@ std::string Cpf(QRandomGenerator& sorte) {
     return texto;
 }
 
-// The register of the measures, made in memory's file system.
-void Gerar(const std::string& caminho) {
+// The register of the measures, made in memory's file system; its notes
+// printed with those late charges.
+void GerarComEncargos(const std::string& caminho, const TEncargos& encargos) {
     QRandomGenerator sorte(19);
     std::vector<TClienteGerado> clientes;
     for (int i = 0; i < ClientesDoRegistro(); ++i) {
@@ -105,9 +110,20 @@ void Gerar(const std::string& caminho) {
                 std::min(2 + sorte.bounded(11), std::max(2, NotasDoRegistro() - notas));
             trabalho = TrabalhoCarne(NotasCarne(nota, opcoes), "Impressora da loja");
         }
+        trabalho.Encargos = encargos;
         registro.Registrar(trabalho);
         notas += static_cast<int>(trabalho.Notas.size());
     }
+}
+
+void Gerar(const std::string& caminho) {
+    GerarComEncargos(caminho, {});
+}
+
+// The same register, every note printed with a fine of 2% and interest of
+// 1% a month (a shop that charges them).
+void GerarEncargos(const std::string& caminho) {
+    GerarComEncargos(caminho, {200, 100});
 }
 
 // Pays the register's notes as a shop's customers do, through the register
@@ -222,12 +238,20 @@ const std::string& ModeloPagamentos() {
     return modelo;
 }
 
+const std::string& ModeloEncargos() {
+    static const std::string modelo =
+        Modelo(QStringLiteral("encargos-pagamentos"),
+               Modelo(QStringLiteral("encargos"), {}, GerarEncargos), Pagar);
+    return modelo;
+}
+
 // A fresh copy of a generated register in its own folder, for one benchmark.
 class TRegistroGrande {
 public:
     explicit TRegistroGrande(bool comPagamentos = false)
+        : TRegistroGrande(comPagamentos ? ModeloPagamentos() : ModeloNotas()) {}
+    explicit TRegistroGrande(const std::string& modelo)
         : pasta_(Pasta() + QStringLiteral("/quiravel-bench-XXXXXX")) {
-        const std::string& modelo = comPagamentos ? ModeloPagamentos() : ModeloNotas();
         caminho_ = pasta_.filePath(QStringLiteral("quiravel.db")).toStdString();
         QFile::copy(QString::fromStdString(modelo), QString::fromStdString(caminho_));
     }
@@ -478,6 +502,59 @@ BENCHMARK_CAPTURE(BM_ListaPorSituacao, pagas_em_parte, TFiltroSituacao::PagasEmP
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ListaPorSituacao, a_receber, TFiltroSituacao::AReceber)
     ->Unit(benchmark::kMillisecond);
+
+// A shop that charges late fines and interest on every note (the register
+// with payments, its notes printed with 2% and 1% a month): the window
+// opened with its first page (what each note owes today with its charges)
+// and its totals with the charges owed; a keystroke; the overdue view.
+void BM_AbrirComEncargos(benchmark::State& estado) {
+    const TRegistroGrande grande(ModeloEncargos());
+    const TRelogioFixo hoje(kHoje);
+    int64_t encargos = 0;
+    for (auto _ : estado) {
+        TRegistroSqlite registro(grande.Caminho());
+        benchmark::DoNotOptimize(registro.Listar({}, 0, kPagina));
+        encargos = registro.Totais({}).Encargos;
+    }
+    estado.counters["encargos_reais"] = static_cast<double>(encargos) / 100.0;
+    estado.counters["memoria_MiB"] = MemoriaMiB();
+}
+BENCHMARK(BM_AbrirComEncargos)->Unit(benchmark::kMillisecond);
+
+void BM_BuscaComEncargos(benchmark::State& estado, const std::string& texto) {
+    const TRegistroGrande grande(ModeloEncargos());
+    const TRelogioFixo hoje(kHoje);
+    TRegistroSqlite registro(grande.Caminho());
+    TFiltroNotas filtro;
+    filtro.Texto = texto;
+    TFiltroNotas antes;
+    antes.Texto = "qz";
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        benchmark::DoNotOptimize(registro.Totais(antes));
+        estado.ResumeTiming();
+        benchmark::DoNotOptimize(registro.Listar(filtro, 0, kPagina));
+        benchmark::DoNotOptimize(registro.Totais(filtro));
+    }
+}
+BENCHMARK_CAPTURE(BM_BuscaComEncargos, tres_letras, std::string("sil"))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BuscaComEncargos, nome, std::string("maria souza"))
+    ->Unit(benchmark::kMillisecond);
+
+void BM_VencidasComEncargos(benchmark::State& estado) {
+    const TRegistroGrande grande(ModeloEncargos());
+    const TRelogioFixo hoje(kHoje);
+    TRegistroSqlite registro(grande.Caminho());
+    registro.Totais({}); // the register open
+    for (auto _ : estado) {
+        benchmark::DoNotOptimize(registro.TotaisVencidas());
+        benchmark::DoNotOptimize(registro.Listar(FiltroVencidas(), 0, kPagina));
+        benchmark::DoNotOptimize(registro.Totais(FiltroVencidas()));
+    }
+    estado.counters["memoria_MiB"] = MemoriaMiB();
+}
+BENCHMARK(BM_VencidasComEncargos)->Unit(benchmark::kMillisecond);
 
 // Recording a payment, in its transaction flushed to the disk: a centavo of
 // another open note each time.
