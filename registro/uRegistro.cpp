@@ -99,6 +99,19 @@ TTabelaRecursos& RecursosRegistro() {
             {"sestornosemmotivo", "Enter the reason for the reversal."},
             {"sestornosempagamento", "The payment is not in the register."},
             {"sestornorepetido", "The payment was already reversed on %1."},
+            {"spagamentoacimadodevido",
+             "The amount paid, R$\u00A0%1, is greater than what the note owes on %2, "
+             "R$\u00A0%3: R$\u00A0%4 of principal and R$\u00A0%5 of fine and interest."},
+            {"sdispensanegativa", "The charges waived cannot be less than zero."},
+            {"sdispensasemmotivo", "Enter the reason for waiving the charges."},
+            {"sdispensaacimadosencargos",
+             "The charges waived, R$\u00A0%1, are more than the note's fine and interest on %2, "
+             "R$\u00A0%3; the principal is never waived."},
+            {"sestornocomposteriores",
+             "The payment no. %1 cannot be reversed while the later payments of this note, "
+             "no. %2, stand: the fine and interest they paid were worked out with this one "
+             "counted. Reverse them first, the latest first, then this one, and record them "
+             "again if they are to stand."},
             {"scolunanumero", "Number"},
             {"scolunaparcela", "Installment"},
             {"scolunaemitente", "Issuer"},
@@ -219,12 +232,20 @@ QString Data(const QDate& data) {
 
 std::optional<TRecusaPagamento> ConferirPagamento(const TNotaRegistrada& nota, int64_t centavos,
                                                   const QDate& data, const QDate& hoje,
-                                                  const std::optional<QDate>& ultimoPagamento) {
+                                                  const std::optional<QDate>& ultimoPagamento,
+                                                  const std::optional<TDevido>& devido,
+                                                  const TDispensa& dispensa) {
     const auto recusa = [](TCampoPagamento campo, const QString& mensagem) {
         return std::optional<TRecusaPagamento>({campo, mensagem.toStdString()});
     };
     if (centavos <= 0) {
         return recusa(TCampoPagamento::Valor, sPagamentoNaoPositivo.TextoQt());
+    }
+    if (dispensa.Centavos < 0) {
+        return recusa(TCampoPagamento::Dispensa, sDispensaNegativa.TextoQt());
+    }
+    if (dispensa.Centavos > 0 && QString::fromStdString(dispensa.Motivo).trimmed().isEmpty()) {
+        return recusa(TCampoPagamento::Dispensa, sDispensaSemMotivo.TextoQt());
     }
     if (!data.isValid()) {
         return recusa(TCampoPagamento::Data, sPagamentoSemData.TextoQt());
@@ -240,9 +261,22 @@ std::optional<TRecusaPagamento> ConferirPagamento(const TNotaRegistrada& nota, i
     if (nota.Saldo() <= 0) {
         return recusa(TCampoPagamento::Valor, sPagamentoNotaPaga.TextoQt());
     }
-    if (centavos > nota.Saldo()) {
+    const int64_t encargos = devido ? devido->Encargos() : 0;
+    if (dispensa.Centavos > encargos) {
+        return recusa(TCampoPagamento::Dispensa,
+                      sDispensaAcimaDosEncargos.TextoQt().arg(Valor(dispensa.Centavos), Data(data),
+                                                              Valor(encargos)));
+    }
+    if (encargos == 0 && centavos > nota.Saldo()) {
         return recusa(TCampoPagamento::Valor,
                       sPagamentoAcimaDoSaldo.TextoQt().arg(Valor(centavos), Valor(nota.Saldo())));
+    }
+    if (encargos > 0 && centavos > devido->Principal + encargos - dispensa.Centavos) {
+        return recusa(TCampoPagamento::Valor,
+                      sPagamentoAcimaDoDevido.TextoQt().arg(
+                          Valor(centavos), Data(data),
+                          Valor(devido->Principal + encargos - dispensa.Centavos),
+                          Valor(devido->Principal), Valor(encargos - dispensa.Centavos)));
     }
     if (ultimoPagamento && data < *ultimoPagamento) {
         return recusa(TCampoPagamento::Data,

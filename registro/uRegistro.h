@@ -259,13 +259,21 @@ enum class TCampoPagamento {
     Pagamento, // the payment (not in the register, or already reversed)
     Valor,
     Data,
-    Motivo, // a reversal's
+    Motivo,   // a reversal's
+    Dispensa, // the charges waived with a payment, or why
 };
 
 struct TRecusaPagamento {
     TCampoPagamento Campo;
     std::string Mensagem;
     bool operator==(const TRecusaPagamento&) const = default;
+};
+
+// Late charges waived with a payment ("dispensa"), and why; none: Centavos 0.
+struct TDispensa {
+    int64_t Centavos = 0;
+    std::string Motivo; // required with a waiver
+    bool operator==(const TDispensa&) const = default;
 };
 
 // Why a payment of `centavos` on `data` cannot be recorded for the note
@@ -280,9 +288,17 @@ struct TRecusaPagamento {
 // a payment dated before one already receipted would make that receipt, and
 // the history's balances, false. One made earlier is recorded by first
 // reversing the later ones, or with the day it is recorded on.
+//
+// A note with late charges gives `devido`, what it owes on `data` before the
+// payment (DevidoEm): the payment may then reach the principal and the
+// charges less what is waived. A waiver (Centavos above zero) needs a reason
+// and is at most the charges owed that day (a note without them takes none);
+// a waiver below zero is refused.
 std::optional<TRecusaPagamento> ConferirPagamento(const TNotaRegistrada& nota, int64_t centavos,
                                                   const QDate& data, const QDate& hoje,
-                                                  const std::optional<QDate>& ultimoPagamento);
+                                                  const std::optional<QDate>& ultimoPagamento,
+                                                  const std::optional<TDevido>& devido = {},
+                                                  const TDispensa& dispensa = {});
 // Why a reversal with this reason cannot be recorded (a blank reason).
 std::optional<TRecusaPagamento> ConferirEstorno(const std::string& motivo);
 
@@ -350,14 +366,32 @@ public:
     // they are at that moment, or when there is no such note.
     // With `mostrada`, ERecusaPagamento (TCampoPagamento::Nota) too when the
     // note with that id is not the one shown (MesmaNota).
+    // On a note with late charges the payment, with the charges `dispensa`
+    // waives, is split by the rule of uEncargos.h (DividirPagamento) over
+    // the note's payments that count: the fine and interest it paid, the
+    // waiver and its reason (its blanks around trimmed) are kept with it, and
+    // the rest went to the principal, whose balance left is its SaldoApos.
     virtual int64_t RegistrarPagamento(int64_t nota, int64_t centavos, const QDate& data,
                                        const std::string& observacao,
-                                       const std::optional<TNotaMostrada>& mostrada = {}) = 0;
+                                       const std::optional<TNotaMostrada>& mostrada = {},
+                                       const TDispensa& dispensa = {}) = 0;
+
+    // What the note owes on the day (DevidoEm over its payments that count):
+    // the principal open and, for a note with late charges, the fine and
+    // interest; none when there is no such note.
+    virtual std::optional<TDevido> Devido(int64_t nota, const QDate& dia) = 0;
 
     // Reverses the payment in one transaction, with the reason (its blanks
     // around trimmed) and the moment Agora(): the payment no longer counts,
     // and both are kept. ERecusaPagamento, and nothing recorded, for a blank
     // reason, a payment not in the register or one already reversed.
+    // A payment is never changed, so on a note with late charges a payment
+    // is not reversed while a later one that counts would, without it, have
+    // split otherwise (its fine and interest were worked out on a principal
+    // that included this one): ERecusaPagamento (TCampoPagamento::Pagamento)
+    // names those later payments, to be reversed first, the latest first.
+    // A reversal that changes no later split (a note without charges, or
+    // later payments that paid principal alone either way) is taken.
     // With `mostrado`, ERecusaPagamento (TCampoPagamento::Pagamento) too
     // when the payment with that id is not the one shown: another note's, or
     // of another amount or day.
@@ -483,6 +517,12 @@ inline constexpr TRecursoTexto sPagamentoForaDeOrdem{RecursosRegistro, "spagamen
 inline constexpr TRecursoTexto sEstornoSemMotivo{RecursosRegistro, "sestornosemmotivo"};
 inline constexpr TRecursoTexto sEstornoSemPagamento{RecursosRegistro, "sestornosempagamento"};
 inline constexpr TRecursoTexto sEstornoRepetido{RecursosRegistro, "sestornorepetido"};
+inline constexpr TRecursoTexto sPagamentoAcimaDoDevido{RecursosRegistro, "spagamentoacimadodevido"};
+inline constexpr TRecursoTexto sDispensaNegativa{RecursosRegistro, "sdispensanegativa"};
+inline constexpr TRecursoTexto sDispensaSemMotivo{RecursosRegistro, "sdispensasemmotivo"};
+inline constexpr TRecursoTexto sDispensaAcimaDosEncargos{RecursosRegistro,
+                                                         "sdispensaacimadosencargos"};
+inline constexpr TRecursoTexto sEstornoComPosteriores{RecursosRegistro, "sestornocomposteriores"};
 // The CSV's header row.
 inline constexpr TRecursoTexto sColunaNumero{RecursosRegistro, "scolunanumero"};
 inline constexpr TRecursoTexto sColunaParcela{RecursosRegistro, "scolunaparcela"};

@@ -74,7 +74,9 @@ public:
     std::vector<TCliente> Clientes(const std::string& inicioNome, int limite) override;
     int64_t RegistrarPagamento(int64_t nota, int64_t centavos, const QDate& data,
                                const std::string& observacao,
-                               const std::optional<TNotaMostrada>& mostrada = {}) override;
+                               const std::optional<TNotaMostrada>& mostrada = {},
+                               const TDispensa& dispensa = {}) override;
+    std::optional<TDevido> Devido(int64_t nota, const QDate& dia) override;
     void EstornarPagamento(int64_t pagamento, const std::string& motivo,
                            const std::optional<TPagamento>& mostrado = {}) override;
     std::optional<TPagamento> Pagamento(int64_t id) override;

@@ -4,6 +4,12 @@
 #include "registro/sqlite/uNotasSqlite.h"
 #include "textutil/uValor.h"
 
+#include <QStringList>
+
+#include <algorithm>
+#include <span>
+#include <vector>
+
 using namespace RegistroSqlite;
 
 // ---------------------------------------------------------------------------
@@ -86,11 +92,75 @@ std::optional<TPagamento> LerPagamentoPorId(TConexaoSqlite& conexao, const TRecu
     return pagamento;
 }
 
+// A note's payment that counts, as the rule of charges takes it, with its id
+// and the split kept with it.
+struct TPagamentoQueConta {
+    int64_t Id = 0;
+    TPagamentoEncargos Pagamento;
+    int64_t MultaPaga = 0;
+    int64_t JurosPagos = 0;
+};
+
+// The note's payments not reversed, in the order they were made: by day, the
+// same day's in the order recorded.
+std::vector<TPagamentoQueConta> LerPagamentosQueContam(TConexaoSqlite& conexao,
+                                                       const TRecursoTexto& passo, int64_t nota) {
+    TComando comando(conexao, passo,
+                     QStringLiteral("SELECT p.id, p.data, p.centavos, p.dispensado, p.multa_paga, "
+                                    "p.juros_pagos FROM pagamentos p WHERE p.nota_id = :nota "
+                                    "AND NOT EXISTS (SELECT 1 FROM estornos e "
+                                    "WHERE e.pagamento_id = p.id) ORDER BY p.data, p.id"));
+    comando.ComInteiro(QStringLiteral(":nota"), nota).Executar();
+    std::vector<TPagamentoQueConta> pagamentos;
+    while (comando.Proxima()) {
+        pagamentos.push_back(
+            {comando.Inteiro(0),
+             {LerData(comando.Valor(1)).value_or(QDate()), comando.Inteiro(2), comando.Inteiro(3)},
+             comando.Inteiro(4),
+             comando.Inteiro(5)});
+    }
+    return pagamentos;
+}
+
+std::vector<TPagamentoEncargos> SoPagamentos(std::span<const TPagamentoQueConta> contam) {
+    std::vector<TPagamentoEncargos> pagamentos;
+    pagamentos.reserve(contam.size());
+    for (const TPagamentoQueConta& p : contam) {
+        pagamentos.push_back(p.Pagamento);
+    }
+    return pagamentos;
+}
+
+TNotaEncargos NotaEncargos(const TNotaRegistrada& nota) {
+    return {nota.Dados.Centavos, nota.Dados.DataVencimento, nota.Encargos};
+}
+
 } // namespace
+
+std::optional<TDevido> TRegistroSqlite::Devido(int64_t nota, const QDate& dia) {
+    TConexaoSqlite* conexao = Conectar(false);
+    if (conexao == nullptr) {
+        return std::nullopt;
+    }
+    // What the dialog proposes; a payment is checked again against the
+    // register as it is when it is recorded.
+    const std::optional<TNotaRegistrada> registrada =
+        LerNotaPorId(*conexao, sErroLerRegistro, nota);
+    if (!registrada) {
+        return std::nullopt;
+    }
+    if (registrada->Encargos.Nenhum()) {
+        return TDevido{registrada->Saldo(), 0, 0};
+    }
+    const std::vector<TPagamentoEncargos> pagamentos =
+        SoPagamentos(LerPagamentosQueContam(*conexao, sErroLerRegistro, nota));
+    return DevidoEm(NotaEncargos(*registrada), pagamentos, dia);
+}
 
 int64_t TRegistroSqlite::RegistrarPagamento(int64_t nota, int64_t centavos, const QDate& data,
                                             const std::string& observacao,
-                                            const std::optional<TNotaMostrada>& mostrada) {
+                                            const std::optional<TNotaMostrada>& mostrada,
+                                            const TDispensa& dispensa) {
     const auto semNota = [] {
         return ERecusaPagamento({TCampoPagamento::Nota, sPagamentoSemNota.Texto()});
     };
@@ -111,36 +181,98 @@ int64_t TRegistroSqlite::RegistrarPagamento(int64_t nota, int64_t centavos, cons
     if (mostrada && !MesmaNota(*registrada, *mostrada)) {
         throw ERecusaPagamento({TCampoPagamento::Nota, TextoNotaMudou(*mostrada)});
     }
-    // The day of its latest payment that counts: a reversed one states no
-    // balance that still holds.
-    const std::optional<QDate> ultimoPagamento = LerData(
-        TComando(conexao, sErroGravarRegistro,
-                 QStringLiteral("SELECT max(p.data) FROM pagamentos p WHERE p.nota_id = :nota "
-                                "AND NOT EXISTS (SELECT 1 FROM estornos e "
-                                "WHERE e.pagamento_id = p.id)"))
-            .ComInteiro(QStringLiteral(":nota"), nota)
-            .Unico());
-    if (std::optional<TRecusaPagamento> recusa =
-            ConferirPagamento(*registrada, centavos, data, Hoje(), ultimoPagamento)) {
+    // The payments that count, in the order made: the latest one's day, and
+    // what the rule of charges splits the new payment against. A reversed
+    // one states no balance that still holds.
+    const std::vector<TPagamentoEncargos> contam =
+        SoPagamentos(LerPagamentosQueContam(conexao, sErroGravarRegistro, nota));
+    const std::optional<QDate> ultimoPagamento =
+        contam.empty() ? std::nullopt : std::optional<QDate>(contam.back().Data);
+    const bool comEncargos = !registrada->Encargos.Nenhum();
+    std::optional<TDivisaoPagamento> divisao;
+    if (comEncargos && data.isValid()) {
+        divisao = DividirPagamento(NotaEncargos(*registrada), contam, data, centavos,
+                                   std::max<int64_t>(dispensa.Centavos, 0));
+    }
+    if (std::optional<TRecusaPagamento> recusa = ConferirPagamento(
+            *registrada, centavos, data, Hoje(), ultimoPagamento,
+            divisao ? std::optional<TDevido>(divisao->Antes) : std::nullopt, dispensa)) {
         throw ERecusaPagamento(std::move(*recusa));
     }
+    const int64_t multa = divisao ? divisao->Multa : 0;
+    const int64_t juros = divisao ? divisao->Juros : 0;
+    const int64_t dispensado = divisao ? divisao->Dispensado() : 0;
+    const QString motivoDispensa =
+        dispensado > 0 ? Texto(dispensa.Motivo).trimmed() : QString(QStringLiteral(""));
     const int64_t id =
         TComando(conexao, sErroGravarRegistro,
                  QStringLiteral("INSERT INTO pagamentos (nota_id, data, centavos, observacao, "
-                                "registrado_em, saldo_apos) VALUES (:nota, :data, :centavos, "
-                                ":observacao, :momento, :saldo) RETURNING id"))
+                                "registrado_em, saldo_apos, multa_paga, juros_pagos, dispensado, "
+                                "motivo_dispensa) VALUES (:nota, :data, :centavos, :observacao, "
+                                ":momento, :saldo, :multa, :juros, :dispensado, :motivo) "
+                                "RETURNING id"))
             .ComInteiro(QStringLiteral(":nota"), nota)
             .ComData(QStringLiteral(":data"), data)
             .ComInteiro(QStringLiteral(":centavos"), centavos)
             .Com(QStringLiteral(":observacao"), Texto(observacao).trimmed())
             .Com(QStringLiteral(":momento"), momento)
-            .ComInteiro(QStringLiteral(":saldo"), registrada->Saldo() - centavos)
+            .ComInteiro(QStringLiteral(":saldo"), registrada->Saldo() - (centavos - multa - juros))
+            .ComInteiro(QStringLiteral(":multa"), multa)
+            .ComInteiro(QStringLiteral(":juros"), juros)
+            .ComInteiro(QStringLiteral(":dispensado"), dispensado)
+            .Com(QStringLiteral(":motivo"), motivoDispensa)
             .Unico()
             .toLongLong();
     AtualizarCrescimentoEncargos(conexao, nota);
     transacao.Confirmar();
     return id;
 }
+
+namespace {
+
+// Refuses the reversal of the payment, one that counts, when a later payment
+// of its note that counts would have split otherwise without it: a payment
+// is never changed, and its kept fine and interest would no longer be the
+// rule's, nor the principal kept the one the rule leaves open.
+void RecusarEstornoComPosteriores(TConexaoSqlite& conexao, const TPagamento& estornado) {
+    const std::optional<TNotaRegistrada> nota =
+        LerNotaPorId(conexao, sErroGravarRegistro, estornado.Nota);
+    if (!nota || nota->Encargos.Nenhum()) {
+        return;
+    }
+    const std::vector<TPagamentoQueConta> contam =
+        LerPagamentosQueContam(conexao, sErroGravarRegistro, estornado.Nota);
+    const auto posicao = std::find_if(contam.begin(), contam.end(),
+                                      [&](const auto& p) { return p.Id == estornado.Id; });
+    if (posicao == contam.end() || posicao + 1 == contam.end()) {
+        return;
+    }
+    std::vector<TPagamentoQueConta> sem(contam.begin(), posicao);
+    sem.insert(sem.end(), posicao + 1, contam.end());
+    const std::vector<TDivisaoPagamento> divisoes =
+        DivisoesPagamentos(NotaEncargos(*nota), SoPagamentos(sem));
+    const std::size_t antes = static_cast<std::size_t>(posicao - contam.begin());
+    bool mudaria = false;
+    for (std::size_t i = antes; i < sem.size(); ++i) {
+        const TDivisaoPagamento& d = divisoes[i];
+        mudaria = mudaria || !d.Aceitavel() || d.Multa != sem[i].MultaPaga ||
+                  d.Juros != sem[i].JurosPagos || d.Dispensado() != sem[i].Pagamento.Dispensado;
+    }
+    if (!mudaria) {
+        return;
+    }
+    QStringList posteriores;
+    for (std::size_t i = antes; i < sem.size(); ++i) {
+        posteriores << QString::number(sem[i].Id);
+    }
+    throw ERecusaPagamento(
+        {TCampoPagamento::Pagamento,
+         sEstornoComPosteriores.TextoQt()
+             .arg(QString::number(estornado.Id), posteriores.join(QStringLiteral(", ")))
+             .toStdString()});
+}
+
+} // namespace
 
 void TRegistroSqlite::EstornarPagamento(int64_t pagamento, const std::string& motivo,
                                         const std::optional<TPagamento>& mostrado) {
@@ -179,6 +311,7 @@ void TRegistroSqlite::EstornarPagamento(int64_t pagamento, const std::string& mo
                  .arg(registrado->Estorno->EstornadoEm.date().toString(u"dd/MM/yyyy"))
                  .toStdString()});
     }
+    RecusarEstornoComPosteriores(conexao, *registrado);
     TComando(conexao, sErroGravarRegistro,
              QStringLiteral("INSERT INTO estornos (pagamento_id, motivo, estornado_em) "
                             "VALUES (:pagamento, :motivo, :momento)"))

@@ -42,8 +42,12 @@ public:
     }
     int64_t RegistrarPagamento(int64_t nota, int64_t centavos, const QDate& data,
                                const std::string& observacao,
-                               const std::optional<TNotaMostrada>& mostrada = {}) override {
-        return real_->RegistrarPagamento(nota, centavos, data, observacao, mostrada);
+                               const std::optional<TNotaMostrada>& mostrada = {},
+                               const TDispensa& dispensa = {}) override {
+        return real_->RegistrarPagamento(nota, centavos, data, observacao, mostrada, dispensa);
+    }
+    std::optional<TDevido> Devido(int64_t nota, const QDate& dia) override {
+        return real_->Devido(nota, dia);
     }
     void EstornarPagamento(int64_t pagamento, const std::string& motivo,
                            const std::optional<TPagamento>& mostrado = {}) override {
