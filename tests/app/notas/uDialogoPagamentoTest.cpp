@@ -6,12 +6,14 @@
 #include "platform/core/uErros.h"
 #include "platform/core/uRelogio.h"
 #include "platform/gui/uMensagem.h"
+#include "registro/uEncargos.h"
 #include "tests/comum/uTroca.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -170,6 +172,170 @@ TEST_F(DialogoPagamentoTeste, DiaQueOMesNaoTemNaoChegaAoRegistro) {
     ASSERT_EQ(registrados.size(), 1U);
     EXPECT_EQ(registrados[0].Data, QDate(2026, 11, 30));
     EXPECT_EQ(mensagens, std::vector<std::string>{"A data do pagamento, 31/11/2026, não existe."});
+}
+
+// The dialog for a note of R$ 150,00 due 01/12/2026 printed with a fine of
+// 2% and interest of 1% a month, nothing paid yet, on 21/12/2026: it owes
+// 150,00 + 3,00 + 20 days of 0,05 = R$ 154,00; on 11/12/2026, R$ 153,50.
+class DialogoComEncargosTeste : public DialogoPagamentoTeste {
+protected:
+    bool AbrirComEncargos(const std::function<void(TDialogoPagamento&)>& passo,
+                          TEncargos encargos = {200, 100}) {
+        const TNotaEncargos nota{15000, QDate(2026, 12, 1), encargos};
+        TDialogoPagamento dialogo(
+            QStringLiteral("Nota nº 30"), 15000, encargos,
+            [this, nota](const QDate& dia) {
+                dias.push_back(dia);
+                return std::optional<TDevido>(DevidoEm(nota, {}, dia));
+            },
+            [this](const TValoresPagamento& valores) {
+                registrados.push_back(valores);
+                if (recusa) {
+                    throw EErro(*recusa);
+                }
+            },
+            nullptr);
+        QTimer::singleShot(0, &dialogo, [&] {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&dialogo));
+            passo(dialogo);
+            if (dialogo.isVisible()) {
+                aberto = true;
+                dialogo.reject();
+            }
+        });
+        return dialogo.exec() == QDialog::Accepted;
+    }
+
+    // The parts shown: principal, fine, interest, the total's caption and the total.
+    static std::vector<QString> Partes(QWidget& d) {
+        std::vector<QString> partes;
+        for (const char* nome :
+             {"lblPrincipal", "lblMulta", "lblJuros", "lblRotuloTotal", "lblTotal"}) {
+            partes.push_back(Campo<QLabel>(d, nome)->text());
+        }
+        return partes;
+    }
+
+    const TRelogioFixo hojeAtrasado{QDate(2026, 12, 21)};
+    std::vector<QDate> dias; // asked of the register
+};
+
+// Today's total proposed, chosen, with its parts; another date works them
+// out again, and Enter records the total of that day.
+TEST_F(DialogoComEncargosTeste, PropoeOTotalDoDiaComAsPartes) {
+    EXPECT_TRUE(AbrirComEncargos([](TDialogoPagamento& d) {
+        auto* valor = Campo<QLineEdit>(d, "edtValor");
+        EXPECT_EQ(QApplication::focusWidget(), valor);
+        EXPECT_EQ(valor->text(), QStringLiteral("154,00"));
+        EXPECT_EQ(valor->selectedText(), valor->text());
+        EXPECT_EQ(Partes(d),
+                  (std::vector<QString>{QStringLiteral("R$ 150,00"), QStringLiteral("R$ 3,00"),
+                                        QStringLiteral("R$ 1,00"),
+                                        QStringLiteral("Total devido em 21/12/2026:"),
+                                        QStringLiteral("R$ 154,00")}));
+        EXPECT_FALSE(Campo<QCheckBox>(d, "chkDispensar")->isChecked());
+        EXPECT_FALSE(Campo<QLineEdit>(d, "edtDispensa")->isEnabled());
+        // A date typed counts once it is left.
+        Tecla(Qt::Key_Tab);
+        Tecla(Qt::Key_Home);
+        Digitar(QStringLiteral("11"));
+        Tecla(Qt::Key_Tab);
+        EXPECT_EQ(Partes(d),
+                  (std::vector<QString>{QStringLiteral("R$ 150,00"), QStringLiteral("R$ 3,00"),
+                                        QStringLiteral("R$ 0,50"),
+                                        QStringLiteral("Total devido em 11/12/2026:"),
+                                        QStringLiteral("R$ 153,50")}));
+        EXPECT_EQ(valor->text(), QStringLiteral("153,50"));
+        // On the due date itself nothing but the principal.
+        Campo<TSeletorData>(d, "dtpData")->DefinirData(QDate(2026, 12, 1));
+        EXPECT_EQ(valor->text(), QStringLiteral("150,00"));
+        EXPECT_EQ(Campo<QLabel>(d, "lblMulta")->text(), QStringLiteral("R$ 0,00"));
+        Campo<TSeletorData>(d, "dtpData")->DefinirData(QDate(2026, 12, 11));
+        Tecla(Qt::Key_Return);
+    }));
+    ASSERT_EQ(registrados.size(), 1U);
+    EXPECT_EQ(registrados[0].Centavos, 15350);
+    EXPECT_EQ(registrados[0].Data, QDate(2026, 12, 11));
+    EXPECT_EQ(registrados[0].Dispensa, 0);
+    EXPECT_EQ(registrados[0].MotivoDispensa, "");
+    EXPECT_TRUE(mensagens.empty());
+}
+
+// An amount the cashier typed is a partial payment: a new date leaves it.
+TEST_F(DialogoComEncargosTeste, ValorDigitadoFicaAoMudarAData) {
+    EXPECT_TRUE(AbrirComEncargos([](TDialogoPagamento& d) {
+        Digitar(QStringLiteral("100"));
+        Campo<TSeletorData>(d, "dtpData")->DefinirData(QDate(2026, 12, 11));
+        EXPECT_EQ(Campo<QLineEdit>(d, "edtValor")->text(), QStringLiteral("100"));
+        EXPECT_EQ(Campo<QLabel>(d, "lblTotal")->text(), QStringLiteral("R$ 153,50"));
+        Campo<QLineEdit>(d, "edtValor")->setFocus();
+        Tecla(Qt::Key_Return);
+    }));
+    ASSERT_EQ(registrados.size(), 1U);
+    EXPECT_EQ(registrados[0].Centavos, 10000);
+}
+
+// "Dispensar encargos" proposes the whole of the charges, waived from the
+// amount; a part of them may be typed instead; the reason is required, and
+// kept trimmed with the payment.
+TEST_F(DialogoComEncargosTeste, DispensaComMotivo) {
+    EXPECT_TRUE(AbrirComEncargos([this](TDialogoPagamento& d) {
+        auto* dispensar = Campo<QCheckBox>(d, "chkDispensar");
+        QTest::mouseClick(dispensar, Qt::LeftButton);
+        ASSERT_TRUE(dispensar->isChecked());
+        auto* dispensa = Campo<QLineEdit>(d, "edtDispensa");
+        EXPECT_EQ(QApplication::focusWidget(), dispensa);
+        EXPECT_EQ(dispensa->text(), QStringLiteral("4,00"));
+        EXPECT_EQ(Campo<QLineEdit>(d, "edtValor")->text(), QStringLiteral("150,00"));
+        Digitar(QStringLiteral("1"));
+        EXPECT_EQ(Campo<QLineEdit>(d, "edtValor")->text(), QStringLiteral("153,00"));
+        Tecla(Qt::Key_Return);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), Campo<QLineEdit>(d, "edtMotivoDispensa"));
+        EXPECT_TRUE(registrados.empty());
+        Digitar(QStringLiteral(" Cliente antigo "));
+        Tecla(Qt::Key_Return);
+        EXPECT_EQ(mensagens,
+                  std::vector<std::string>{"Informe o motivo da dispensa dos encargos."});
+    }));
+    ASSERT_EQ(registrados.size(), 1U);
+    EXPECT_EQ(registrados[0].Centavos, 15300);
+    EXPECT_EQ(registrados[0].Dispensa, 100);
+    EXPECT_EQ(registrados[0].MotivoDispensa, "Cliente antigo");
+}
+
+// Unchecked again, nothing is waived and the total is proposed again.
+TEST_F(DialogoComEncargosTeste, DispensaDesmarcadaNaoDispensa) {
+    EXPECT_TRUE(AbrirComEncargos([](TDialogoPagamento& d) {
+        auto* dispensar = Campo<QCheckBox>(d, "chkDispensar");
+        QTest::mouseClick(dispensar, Qt::LeftButton);
+        Campo<QLineEdit>(d, "edtMotivoDispensa")->setText(QStringLiteral("Acordo"));
+        QTest::mouseClick(dispensar, Qt::LeftButton);
+        EXPECT_FALSE(Campo<QLineEdit>(d, "edtDispensa")->isEnabled());
+        EXPECT_EQ(Campo<QLineEdit>(d, "edtValor")->text(), QStringLiteral("154,00"));
+        QTest::mouseClick(Campo<QPushButton>(d, "btnRegistrar"), Qt::LeftButton);
+    }));
+    ASSERT_EQ(registrados.size(), 1U);
+    EXPECT_EQ(registrados[0].Centavos, 15400);
+    EXPECT_EQ(registrados[0].Dispensa, 0);
+    EXPECT_EQ(registrados[0].MotivoDispensa, "");
+}
+
+// A note printed without terms gets the dialog as it always was: its
+// balance, and nothing of charges; the register is not asked.
+TEST_F(DialogoComEncargosTeste, SemEncargosComoAntes) {
+    EXPECT_TRUE(AbrirComEncargos(
+        [](TDialogoPagamento& d) {
+            EXPECT_EQ(Campo<QLineEdit>(d, "edtValor")->text(), QStringLiteral("150,00"));
+            for (const char* nome : {"lblPrincipal", "lblTotal", "chkDispensar", "edtDispensa"}) {
+                EXPECT_EQ(d.findChild<QWidget*>(QString::fromLatin1(nome)), nullptr) << nome;
+            }
+            Tecla(Qt::Key_Return);
+        },
+        {}));
+    ASSERT_EQ(registrados.size(), 1U);
+    EXPECT_EQ(registrados[0].Centavos, 15000);
+    EXPECT_TRUE(dias.empty());
 }
 
 } // namespace
