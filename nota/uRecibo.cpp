@@ -31,6 +31,12 @@ TTabelaRecursos& RecursosRecibo() {
             {"sreimpresso", "Printed again on %1"},
             {"sestornodepois", "After this payment, another payment of this note was reversed."},
             {"ssaldoatual", "Open balance on %1:"},
+            {"sprincipalrecibo", "Principal paid:"},
+            {"smultarecibo", "Fine:"},
+            {"sjurosrecibo", "Interest:"},
+            {"sdispensadorecibo", "Waived:"},
+            {"stotalrecibo", "Total paid:"},
+            {"sprincipalemaberto", "Principal left open by this payment:"},
         });
     return tabela;
 }
@@ -89,7 +95,32 @@ std::string TextoLocalData(const TDadosRecibo& dados) {
 }
 
 bool MostraSaldo(const TDadosRecibo& dados) {
-    return dados.Tipo != TTipoPagamento::Total;
+    return dados.Tipo != TTipoPagamento::Total || DiscriminaEncargos(dados);
+}
+
+bool DiscriminaEncargos(const TDadosRecibo& dados) {
+    return dados.MultaCentavos != 0 || dados.JurosCentavos != 0 || dados.DispensadoCentavos != 0;
+}
+
+std::string TextoRotuloSaldo(const TDadosRecibo& dados) {
+    return (DiscriminaEncargos(dados) ? sPrincipalEmAberto : sSaldoEmAberto).Texto();
+}
+
+std::vector<TParteRecibo> PartesRecibo(const TDadosRecibo& dados) {
+    if (!DiscriminaEncargos(dados)) {
+        return {};
+    }
+    std::vector<TParteRecibo> partes{
+        {sPrincipalRecibo.Texto(),
+         TextoValorRecibo(dados.Centavos - dados.MultaCentavos - dados.JurosCentavos)},
+        {sMultaRecibo.Texto(), TextoValorRecibo(dados.MultaCentavos)},
+        {sJurosRecibo.Texto(), TextoValorRecibo(dados.JurosCentavos)},
+    };
+    if (dados.DispensadoCentavos != 0) {
+        partes.push_back({sDispensadoRecibo.Texto(), TextoValorRecibo(dados.DispensadoCentavos)});
+    }
+    partes.push_back({sTotalRecibo.Texto(), TextoValorRecibo(dados.Centavos)});
+    return partes;
 }
 
 std::string TextoReimpresso(const TDadosRecibo& dados) {
@@ -118,12 +149,16 @@ TDadosRecibo ReciboDoPagamento(const TPagamentoRecibo& pagamento, const TDadosNo
     recibo.PagadorCpfCnpj = nota.EmitenteCpfCnpj;
     // Part of the note's amount: partial while it leaves a balance, else the
     // payment of the balance that settles the note.
+    const int64_t principal = pagamento.Centavos - pagamento.MultaPaga - pagamento.JurosPagos;
     if (pagamento.SaldoApos > 0) {
         recibo.Tipo = TTipoPagamento::Parcial;
-    } else if (pagamento.Centavos < nota.Centavos) {
+    } else if (principal < nota.Centavos) {
         recibo.Tipo = TTipoPagamento::Quitacao;
     }
     recibo.SaldoCentavos = pagamento.SaldoApos;
+    recibo.MultaCentavos = pagamento.MultaPaga;
+    recibo.JurosCentavos = pagamento.JurosPagos;
+    recibo.DispensadoCentavos = pagamento.Dispensado;
     recibo.NumeroNota = nota.Numero;
     recibo.VencimentoNota = nota.DataVencimento;
     recibo.Parcela = parcela;

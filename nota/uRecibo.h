@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The receipt's texts (module "urecibo").
 TTabelaRecursos& RecursosRecibo();
@@ -37,6 +38,13 @@ inline constexpr TRecursoTexto sDataPorExtenso{RecursosRecibo, "sdataporextenso"
 inline constexpr TRecursoTexto sReimpresso{RecursosRecibo, "sreimpresso"};
 inline constexpr TRecursoTexto sEstornoDepois{RecursosRecibo, "sestornodepois"};
 inline constexpr TRecursoTexto sSaldoAtual{RecursosRecibo, "ssaldoatual"};
+// A payment with late charges: its parts, and the principal it left open.
+inline constexpr TRecursoTexto sPrincipalRecibo{RecursosRecibo, "sprincipalrecibo"};
+inline constexpr TRecursoTexto sMultaRecibo{RecursosRecibo, "smultarecibo"};
+inline constexpr TRecursoTexto sJurosRecibo{RecursosRecibo, "sjurosrecibo"};
+inline constexpr TRecursoTexto sDispensadoRecibo{RecursosRecibo, "sdispensadorecibo"};
+inline constexpr TRecursoTexto sTotalRecibo{RecursosRecibo, "stotalrecibo"};
+inline constexpr TRecursoTexto sPrincipalEmAberto{RecursosRecibo, "sprincipalemaberto"};
 
 // What a payment did to its note.
 enum class TTipoPagamento : uint8_t {
@@ -66,6 +74,13 @@ struct TDadosRecibo {
     // SaldoCentavos it left, 0 for the latter.
     TTipoPagamento Tipo = TTipoPagamento::Total;
     int64_t SaldoCentavos = 0;
+    // Of Centavos, what paid the late fine and the interest (the rest paid
+    // the principal), and the charges waived with the payment. A receipt
+    // with any of them itemises the payment and states the principal it
+    // left open (SaldoCentavos) whatever its kind.
+    int64_t MultaCentavos = 0;
+    int64_t JurosCentavos = 0;
+    int64_t DispensadoCentavos = 0;
     // The note paid: its number as printed on it ("123" or "123-2/5"), its due
     // date (empty: payable on demand, "à vista") and, for an installment of a
     // carnê, its place k in the run of N (0 and 0 otherwise).
@@ -95,6 +110,10 @@ struct TPagamentoRecibo {
     // The note's open balance right after the payment was recorded; 0 when
     // it paid the note off.
     int64_t SaldoApos = 0;
+    // What of Centavos paid the late charges, and the charges waived.
+    int64_t MultaPaga = 0;
+    int64_t JurosPagos = 0;
+    int64_t Dispensado = 0;
 };
 
 // The receipt of a payment of the note `nota` (as printed; for a carnê's
@@ -102,8 +121,8 @@ struct TPagamentoRecibo {
 // payment's, the balance as it stood right after it, the note's issuer as
 // who paid and its creditor as who received, the amount in words in the
 // currency the program writes (uMoeda). A payment that leaves a balance is
-// partial; one that leaves none after others settles the note; one of the
-// whole amount pays it in full.
+// partial; one that leaves none after others settles the note; one that
+// pays the whole amount at once pays it in full (with its charges, if any).
 TDadosRecibo ReciboDoPagamento(const TPagamentoRecibo& pagamento, const TDadosNota& nota,
                                int parcela, int parcelas);
 
@@ -119,8 +138,24 @@ std::string TextoExtensoRecibo(const TDadosRecibo& dados);
 // quitação"). A note without a number is not given one; a note without a due
 // date says "vencimento à vista".
 std::string TextoReferente(const TDadosRecibo& dados);
-// Whether the receipt states the balance the payment left: in part or settling.
+// Whether the receipt states the balance the payment left: in part or
+// settling, or with charges.
 bool MostraSaldo(const TDadosRecibo& dados);
+// Whether the payment paid or waived late charges, and the receipt
+// itemises it.
+bool DiscriminaEncargos(const TDadosRecibo& dados);
+// The caption of the balance left: "Saldo em aberto após este pagamento:",
+// or, itemised, "Principal em aberto após este pagamento:".
+std::string TextoRotuloSaldo(const TDadosRecibo& dados);
+// A part of an itemised payment: its caption and the amount with the currency.
+struct TParteRecibo {
+    std::string Rotulo;
+    std::string Valor;
+    bool operator==(const TParteRecibo&) const = default;
+};
+// The parts of an itemised payment, in order: principal, fine, interest,
+// the charges waived (when any) and the total paid; none when not itemised.
+std::vector<TParteRecibo> PartesRecibo(const TDadosRecibo& dados);
 // On a copy: "Reimpresso em 05/01/2027"; empty on the original.
 std::string TextoReimpresso(const TDadosRecibo& dados);
 // On a copy printed after a payment of the note was reversed, the notice and

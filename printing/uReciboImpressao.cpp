@@ -11,6 +11,7 @@
 
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -41,6 +42,11 @@ constexpr double AvisoY = 108;
 constexpr double AvisoAltura = 8;
 constexpr double SaldoAtualY = 117;
 constexpr double SaldoAtualAltura = 5;
+// A payment with late charges: the line of its parts and, under it, the
+// principal it left open, between what was paid and the place and date.
+constexpr double PartesY = 76.5;
+constexpr double PrincipalAbertoY = 81.5;
+constexpr double PartesAltura = 5;
 
 // A caption in regular type and, a space after it, its value in bold, on one
 // line aligned across the box and centred down it: at the current size where
@@ -144,7 +150,18 @@ void DesenharRecibo(TCanvas& canvas, const TDadosRecibo& dados) {
     // What was paid, what is left open, where and when.
     canvas.DefinirTamanhoFonte(11);
     d.TextoAjustado(TextoReferente(dados), L, CorpoX, 66, CorpoLargura, 10, Regular);
-    if (MostraSaldo(dados)) {
+    if (const std::vector<TParteRecibo> partes = PartesRecibo(dados); !partes.empty()) {
+        // The parts paid side by side, each in its share of the line, then
+        // the principal left open.
+        const double largura = CorpoLargura / static_cast<double>(partes.size());
+        for (std::size_t i = 0; i < partes.size(); ++i) {
+            RotuloEValor(d, partes[i].Rotulo, partes[i].Valor, L,
+                         CorpoX + largura * static_cast<double>(i), PartesY, largura - 1,
+                         PartesAltura);
+        }
+        RotuloEValor(d, TextoRotuloSaldo(dados), TextoValorRecibo(dados.SaldoCentavos), L, CorpoX,
+                     PrincipalAbertoY, CorpoLargura, PartesAltura);
+    } else if (MostraSaldo(dados)) {
         RotuloEValor(d, sSaldoEmAberto.Texto(), TextoValorRecibo(dados.SaldoCentavos), L, CorpoX,
                      77, CorpoLargura, 6);
     }

@@ -21,9 +21,10 @@ namespace {
 
 // The receipt of the payment as recorded, of its note as printed.
 TDadosRecibo ReciboDoPagamento(const TPagamento& pagamento, const TNotaRegistrada& nota) {
-    return ::ReciboDoPagamento(
-        TPagamentoRecibo{pagamento.Id, pagamento.Data, pagamento.Centavos, pagamento.SaldoApos},
-        nota.Dados, nota.Parcela, nota.Parcelas);
+    return ::ReciboDoPagamento(TPagamentoRecibo{pagamento.Id, pagamento.Data, pagamento.Centavos,
+                                                pagamento.SaldoApos, pagamento.MultaPaga,
+                                                pagamento.JurosPagos, pagamento.Dispensado},
+                               nota.Dados, nota.Parcela, nota.Parcelas);
 }
 
 } // namespace

@@ -58,3 +58,28 @@ inline TDadosRecibo ReciboParcelaExemplo() {
     r.DataPagamento = QDate(2027, 1, 14);
     return r;
 }
+
+// A late payment: R$ 1.000,00 paid on 24/12/2026, ten days after the due
+// date, with a fine of 2% and interest of 1% a month: R$ 30,00 of fine and
+// R$ 5,00 of interest first, R$ 965,00 of principal, R$ 535,00 left open.
+inline TDadosRecibo ReciboComEncargosExemplo() {
+    TDadosRecibo r = ReciboExemplo();
+    r.Numero = "5";
+    r.Centavos = 100000;
+    r.Tipo = TTipoPagamento::Parcial;
+    r.SaldoCentavos = 53500;
+    r.MultaCentavos = 3000;
+    r.JurosCentavos = 500;
+    r.DataPagamento = QDate(2026, 12, 24);
+    return r;
+}
+
+// The note settled on 24/12/2026 with R$ 1.500,00, R$ 35,00 of charges waived.
+inline TDadosRecibo ReciboComDispensaExemplo() {
+    TDadosRecibo r = ReciboExemplo();
+    r.Numero = "6";
+    r.Centavos = 150000;
+    r.DispensadoCentavos = 3500;
+    r.DataPagamento = QDate(2026, 12, 24);
+    return r;
+}

@@ -158,18 +158,30 @@ struct TCasoPagamento {
     int64_t Centavos;  // paid, of the sample note's R$ 1.500,00
     int64_t SaldoApos; // the note's balance right after
     TTipoPagamento Tipo;
+    int64_t Multa = 0; // of Centavos, the late charges it paid
+    int64_t Juros = 0;
 };
 
 class PagamentoRecibo : public testing::TestWithParam<TCasoPagamento> {};
 
 TEST_P(PagamentoRecibo, TipoESaldoDoPagamento) {
     const TDadosNota nota = NotaExemplo();
-    const TPagamentoRecibo pagamento{7, QDate(2026, 12, 20), GetParam().Centavos,
-                                     GetParam().SaldoApos};
+    const TPagamentoRecibo pagamento{7,
+                                     QDate(2026, 12, 20),
+                                     GetParam().Centavos,
+                                     GetParam().SaldoApos,
+                                     GetParam().Multa,
+                                     GetParam().Juros};
     const TDadosRecibo recibo = ReciboDoPagamento(pagamento, nota, 0, 0);
     EXPECT_EQ(recibo.Tipo, GetParam().Tipo);
     EXPECT_EQ(recibo.SaldoCentavos, GetParam().SaldoApos);
     EXPECT_EQ(recibo.Centavos, GetParam().Centavos);
+    EXPECT_EQ(recibo.MultaCentavos, GetParam().Multa);
+    EXPECT_EQ(recibo.JurosCentavos, GetParam().Juros);
+    // Itemised, and stating the principal left, only with charges.
+    const bool comEncargos = GetParam().Multa + GetParam().Juros > 0;
+    EXPECT_EQ(DiscriminaEncargos(recibo), comEncargos);
+    EXPECT_EQ(MostraSaldo(recibo), comEncargos || GetParam().Tipo != TTipoPagamento::Total);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -179,7 +191,12 @@ INSTANTIATE_TEST_SUITE_P(
                     // The last centavo open is still a balance.
                     TCasoPagamento{"TudoMenosUmCentavo", 149999, 1, TTipoPagamento::Parcial},
                     TCasoPagamento{"SaldoQueQuita", 100000, 0, TTipoPagamento::Quitacao},
-                    TCasoPagamento{"UmCentavoQueQuita", 1, 0, TTipoPagamento::Quitacao}),
+                    TCasoPagamento{"UmCentavoQueQuita", 1, 0, TTipoPagamento::Quitacao},
+                    // With charges the kind follows the principal paid.
+                    TCasoPagamento{"TodoOValorComEncargos", 153500, 0, TTipoPagamento::Total, 3000,
+                                   500},
+                    TCasoPagamento{"QuitaComJuros", 100500, 0, TTipoPagamento::Quitacao, 0, 500},
+                    TCasoPagamento{"SoEncargos", 3500, 150000, TTipoPagamento::Parcial, 3000, 500}),
     NomeDoCaso());
 
 // The receipt's other data come from the payment and the note: its number the
@@ -205,6 +222,23 @@ TEST(Recibo, DoPagamentoComOsDadosDaNota) {
     EXPECT_EQ(recibo.MoedaSingular, sMoedaSingular.Texto());
     EXPECT_EQ(recibo.MoedaPlural, sMoedaPlural.Texto());
     EXPECT_FALSE(recibo.Reimpressao);
+}
+
+// The parts of a payment with charges, in the words and order the receipt
+// prints them; the waiver only when there is one; none without charges.
+TEST(Recibo, PartesDoPagamentoComEncargos) {
+    TDadosRecibo recibo = ReciboComEncargosExemplo();
+    EXPECT_EQ(PartesRecibo(recibo), (std::vector<TParteRecibo>{{"Principal:", "R$ 965,00"},
+                                                               {"Multa:", "R$ 30,00"},
+                                                               {"Juros:", "R$ 5,00"},
+                                                               {"Total pago:", "R$ 1.000,00"}}));
+    EXPECT_EQ(TextoRotuloSaldo(recibo), "Principal em aberto após este pagamento:");
+    recibo.DispensadoCentavos = 1;
+    EXPECT_EQ(PartesRecibo(recibo).at(3), (TParteRecibo{"Dispensado:", "R$ 0,01"}));
+    EXPECT_TRUE(PartesRecibo(ReciboParcialExemplo()).empty());
+    EXPECT_EQ(TextoRotuloSaldo(ReciboParcialExemplo()), "Saldo em aberto após este pagamento:");
+    // A waiver alone itemises too: the charges were there, and forgiven.
+    EXPECT_TRUE(DiscriminaEncargos(ReciboComDispensaExemplo()));
 }
 
 } // namespace
