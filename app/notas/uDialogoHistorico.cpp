@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -25,6 +26,22 @@ TDadosRecibo ReciboDoPagamento(const TPagamento& pagamento, const TNotaRegistrad
                                                 pagamento.SaldoApos, pagamento.MultaPaga,
                                                 pagamento.JurosPagos, pagamento.Dispensado},
                                nota.Dados, nota.Parcela, nota.Parcelas);
+}
+
+// The history's columns: with late charges, each payment's parts and the
+// principal it left open; without, the payment and the balance it left.
+std::vector<const TRecursoTexto*> Colunas(bool comEncargos) {
+    if (!comEncargos) {
+        return {&sColunaRecibo,    &sColunaDataPagamento, &sColunaValorPago,
+                &sColunaSaldoApos, &sColunaObservacao,    &sColunaEstorno};
+    }
+    return {&sColunaRecibo,     &sColunaDataPagamento, &sColunaValorPago,  &sColunaPrincipalPago,
+            &sColunaMultaPaga,  &sColunaJurosPagos,    &sColunaDispensado, &sColunaPrincipalApos,
+            &sColunaObservacao, &sColunaEstorno};
+}
+
+bool TemEncargos(const TPagamento& p) {
+    return p.MultaPaga != 0 || p.JurosPagos != 0 || p.Dispensado != 0;
 }
 
 } // namespace
@@ -88,9 +105,7 @@ TDialogoHistorico::TDialogoHistorico(TRegistro& registro, int64_t nota, QWidget*
     setWindowTitle(sTituloHistorico.TextoQt());
     lblNota_ = new QLabel(this);
     lblNota_->setObjectName(QStringLiteral("lblNota"));
-    tblPagamentos_ = Tabela(this, "tblPagamentos",
-                            {&sColunaRecibo, &sColunaDataPagamento, &sColunaValorPago,
-                             &sColunaSaldoApos, &sColunaObservacao, &sColunaEstorno});
+    tblPagamentos_ = Tabela(this, "tblPagamentos", Colunas(false));
     btnReimprimir_ = Botao(this, sReimprimirRecibo, "btnReimprimir");
     btnEstornar_ = Botao(this, sEstornar, "btnEstornar");
     btnFechar_ = Botao(this, sFecharHistorico, "btnFechar");
@@ -126,15 +141,39 @@ void TDialogoHistorico::Ler() {
     }
     lblNota_->setText(texto);
     const int escolhida = tblPagamentos_->currentRow();
+    // A note printed with charges, or one whose payments paid some (its
+    // terms aside), shows each payment's parts.
+    const bool comEncargos = (nota && !nota->Encargos.Nenhum()) ||
+                             std::any_of(pagamentos_.begin(), pagamentos_.end(), TemEncargos);
+    const std::vector<const TRecursoTexto*> colunas = Colunas(comEncargos);
+    if (tblPagamentos_->columnCount() != static_cast<int>(colunas.size())) {
+        tblPagamentos_->setColumnCount(static_cast<int>(colunas.size()));
+        QStringList titulos;
+        for (const TRecursoTexto* titulo : colunas) {
+            titulos << titulo->TextoQt();
+        }
+        tblPagamentos_->setHorizontalHeaderLabels(titulos);
+    }
     tblPagamentos_->setRowCount(static_cast<int>(pagamentos_.size()));
     for (int i = 0; i < static_cast<int>(pagamentos_.size()); ++i) {
         const TPagamento& p = pagamentos_[static_cast<std::size_t>(i)];
-        Celula(tblPagamentos_, i, 0, QString::number(p.Id), Qt::AlignRight);
-        Celula(tblPagamentos_, i, 1, Data(p.Data), Qt::AlignHCenter);
-        Celula(tblPagamentos_, i, 2, Valor(p.Centavos), Qt::AlignRight);
-        Celula(tblPagamentos_, i, 3, Valor(p.SaldoApos), Qt::AlignRight);
-        Celula(tblPagamentos_, i, 4, Qt8(p.Observacao));
-        Celula(tblPagamentos_, i, 5,
+        int coluna = 0;
+        Celula(tblPagamentos_, i, coluna++, QString::number(p.Id), Qt::AlignRight);
+        Celula(tblPagamentos_, i, coluna++, Data(p.Data), Qt::AlignHCenter);
+        Celula(tblPagamentos_, i, coluna++, Valor(p.Centavos), Qt::AlignRight);
+        if (comEncargos) {
+            Celula(tblPagamentos_, i, coluna++, Valor(p.Principal()), Qt::AlignRight);
+            Celula(tblPagamentos_, i, coluna++, Valor(p.MultaPaga), Qt::AlignRight);
+            Celula(tblPagamentos_, i, coluna++, Valor(p.JurosPagos), Qt::AlignRight);
+            // What was waived, with why; nothing when nothing was.
+            Celula(tblPagamentos_, i, coluna++,
+                   p.Dispensado != 0 ? Valor(p.Dispensado) + QStringLiteral(" (") +
+                                           Qt8(p.MotivoDispensa) + QStringLiteral(")")
+                                     : QString());
+        }
+        Celula(tblPagamentos_, i, coluna++, Valor(p.SaldoApos), Qt::AlignRight);
+        Celula(tblPagamentos_, i, coluna++, Qt8(p.Observacao));
+        Celula(tblPagamentos_, i, coluna,
                p.Estorno ? sEstornado.TextoQt().arg(Data(p.Estorno->EstornadoEm.date()),
                                                     Qt8(p.Estorno->Motivo))
                          : QString());

@@ -10,6 +10,7 @@ TTabelaRecursos& RecursosPagamentosJanela() {
             {"stitulohistorico", "Payments of the note"},
             {"scolunasaldo", "Balance after"},
             {"scolunaestorno", "Reversal"},
+            {"scolunaprincipalapos", "Principal after"},
             {"sestornado", "Reversed on %1: %2"},
             {"ssempagamentos", "No payment recorded for this note."},
             {"sreimprimir", "Print &receipt again"},

@@ -16,6 +16,10 @@ inline constexpr TRecursoTexto sDescricaoNota{RecursosPagamentosJanela, "sdescri
 inline constexpr TRecursoTexto sTituloHistorico{RecursosPagamentosJanela, "stitulohistorico"};
 inline constexpr TRecursoTexto sColunaSaldoApos{RecursosPagamentosJanela, "scolunasaldo"};
 inline constexpr TRecursoTexto sColunaEstorno{RecursosPagamentosJanela, "scolunaestorno"};
+// A note with late charges: the principal each payment left open (its parts
+// take the export's columns, uRegistro.h).
+inline constexpr TRecursoTexto sColunaPrincipalApos{RecursosPagamentosJanela,
+                                                    "scolunaprincipalapos"};
 // "%1" the date of the reversal, "%2" its reason.
 inline constexpr TRecursoTexto sEstornado{RecursosPagamentosJanela, "sestornado"};
 inline constexpr TRecursoTexto sSemPagamentos{RecursosPagamentosJanela, "ssempagamentos"};

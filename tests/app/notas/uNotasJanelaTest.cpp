@@ -1467,6 +1467,80 @@ INSTANTIATE_TEST_SUITE_P(Casos, DevedoresJanelaTeste,
 // the note has been reversed it also says so and what is open that day,
 // beside the balance it stated; a payment another copy of the program
 // reversed meanwhile prints no receipt. Today is 10/12/2026.
+// A late note printed with a fine of 2% and interest of 1% a month: R$ 150,00
+// due 01/12/2026 owes on 10/12/2026 R$ 3,00 of fine and 9 days of R$ 0,05.
+// R$ 100,00 paid settles them first: the receipt itemises the payment and
+// the principal it left, and the history shows each payment's parts, a
+// waiver with its reason.
+TEST_F(PagamentoJanelaTeste, ReciboEHistoricoComEncargos) {
+    int64_t dispensada = 0;
+    {
+        TRegistroSqlite registro(caminhoRegistro);
+        for (const char* numero : {"104", "105"}) {
+            TTrabalhoImpresso trabalho{{}, "PDF"};
+            trabalho.Notas.push_back({Nota(numero, "DORA REIS", "52998224725", 15000,
+                                           QDate(2026, 11, 1), QDate(2026, 12, 1))});
+            trabalho.Encargos = {200, 100};
+            dispensada = registro.Registrar(trabalho).at(0);
+        }
+        registro.RegistrarPagamento(dispensada, 15000, QDate(2026, 12, 10), "", std::nullopt,
+                                    {345, "Cliente antigo"});
+    }
+    AbrirNotas();
+    EscolherNumero("104");
+    Pagar(QStringLiteral("100"));
+    ASSERT_EQ(escolhas, 1);
+    const std::vector<TPalavra> recibo = Palavras(Pdf(1));
+    for (const char* texto :
+         {"R$ 100,00",
+          "referente ao pagamento parcial da nota promissória nº 104, vencimento 01/12/2026.",
+          "Principal: R$ 96,55", "Multa: R$ 3,00", "Juros: R$ 0,45", "Total pago: R$ 100,00",
+          "Principal em aberto após este pagamento: R$ 53,45"}) {
+        EXPECT_TRUE(Procurar(recibo, texto)) << texto;
+    }
+    EXPECT_FALSE(Procurar(recibo, "Dispensado:"));
+    EXPECT_EQ(Linha("104")[6], "53,45");
+
+    NoDialogo<TDialogoHistorico>(Botao("btnHistorico"), [&](TDialogoHistorico& h) {
+        auto* tabela = h.findChild<QTableWidget*>(QStringLiteral("tblPagamentos"));
+        ASSERT_EQ(tabela->columnCount(), 10);
+        std::vector<QString> titulos, celulas;
+        for (int c = 0; c < tabela->columnCount(); ++c) {
+            titulos.push_back(tabela->horizontalHeaderItem(c)->text());
+            celulas.push_back(tabela->item(0, c)->text());
+        }
+        EXPECT_EQ(titulos,
+                  (std::vector<QString>{QStringLiteral("Recibo"), QStringLiteral("Data"),
+                                        QStringLiteral("Valor"), QStringLiteral("Principal pago"),
+                                        QStringLiteral("Multa paga"), QStringLiteral("Juros pagos"),
+                                        QStringLiteral("Encargos dispensados"),
+                                        QStringLiteral("Principal depois"),
+                                        QStringLiteral("Observação"), QStringLiteral("Estorno")}));
+        EXPECT_EQ(std::vector<QString>(celulas.begin() + 2, celulas.begin() + 8),
+                  (std::vector<QString>{QStringLiteral("100,00"), QStringLiteral("96,55"),
+                                        QStringLiteral("3,00"), QStringLiteral("0,45"), QString(),
+                                        QStringLiteral("53,45")}));
+    });
+
+    // The note whose charges were waived: its copy says what was.
+    EscolherNumero("105");
+    NoDialogo<TDialogoHistorico>(Botao("btnHistorico"), [&](TDialogoHistorico& h) {
+        auto* tabela = h.findChild<QTableWidget*>(QStringLiteral("tblPagamentos"));
+        EXPECT_EQ(tabela->item(0, 6)->text(), QStringLiteral("3,45 (Cliente antigo)"));
+        h.Escolher(0);
+        h.findChild<QPushButton*>(QStringLiteral("btnReimprimir"))->click();
+    });
+    ASSERT_EQ(escolhas, 2);
+    const std::vector<TPalavra> copia = Palavras(Pdf(2));
+    for (const char* texto :
+         {"referente ao pagamento total da nota promissória nº 105, vencimento 01/12/2026.",
+          "Principal: R$ 150,00", "Multa: R$ 0,00", "Juros: R$ 0,00", "Dispensado: R$ 3,45",
+          "Total pago: R$ 150,00", "Principal em aberto após este pagamento: R$ 0,00", "2ª VIA"}) {
+        EXPECT_TRUE(Procurar(copia, texto)) << texto;
+    }
+    EXPECT_TRUE(mensagens.empty()) << mensagens.front();
+}
+
 TEST_F(PagamentoJanelaTeste, QuitacaoESegundaViaDoRecibo) {
     AbrirNotas();
     EscolherNumero("101"); // R$ 500,00
