@@ -516,11 +516,14 @@ void TformNotas::btnPagamentoClick() {
     const TNotaRegistrada nota = *escolhida; // the list is read again below
     std::optional<int64_t> pagamento;
     bool recibo = false;
+    // A note printed with late charges: what it owes on the payment's date.
     TDialogoPagamento dialogo(
-        DescricaoNota(nota), nota.Saldo(),
+        DescricaoNota(nota), nota.Saldo(), nota.Encargos,
+        [this, id = nota.Id](const QDate& dia) { return registro_.Devido(id, dia); },
         [&](const TValoresPagamento& valores) {
-            pagamento = registro_.RegistrarPagamento(nota.Id, valores.Centavos, valores.Data,
-                                                     valores.Observacao, NotaMostrada(nota));
+            pagamento = registro_.RegistrarPagamento(
+                nota.Id, valores.Centavos, valores.Data, valores.Observacao, NotaMostrada(nota),
+                TDispensa{valores.Dispensa, valores.MotivoDispensa});
             recibo = valores.ImprimirRecibo;
         },
         this);

@@ -1541,6 +1541,50 @@ TEST_F(PagamentoJanelaTeste, ReciboEHistoricoComEncargos) {
     EXPECT_TRUE(mensagens.empty()) << mensagens.front();
 }
 
+// Through the window: a late note's payment dialog proposes the day's total
+// with its three parts, and the cashier waives the charges with a reason;
+// the note is paid off by its principal alone.
+TEST_F(PagamentoJanelaTeste, PagamentoComEncargosDispensadosPelaJanela) {
+    {
+        TTrabalhoImpresso trabalho{{}, "PDF"};
+        trabalho.Notas.push_back({Nota("106", "DORA REIS", "52998224725", 15000, QDate(2026, 11, 1),
+                                       QDate(2026, 12, 1))});
+        trabalho.Encargos = {200, 100};
+        TRegistroSqlite(caminhoRegistro).Registrar(trabalho);
+    }
+    AbrirNotas();
+    EscolherNumero("106");
+    const auto texto = [](TDialogoPagamento& d, const char* nome) {
+        return d.findChild<QLabel*>(QString::fromLatin1(nome))->text();
+    };
+    NoDialogo<TDialogoPagamento>(Botao("btnPagamento"), [&](TDialogoPagamento& d) {
+        // 10/12/2026: 2% of 150,00 and 9 days at 1% a month on it.
+        auto* valor = d.findChild<QLineEdit*>(QStringLiteral("edtValor"));
+        EXPECT_EQ(valor->text(), QStringLiteral("153,45"));
+        EXPECT_EQ(texto(d, "lblPrincipal"), QStringLiteral("R$ 150,00"));
+        EXPECT_EQ(texto(d, "lblMulta"), QStringLiteral("R$ 3,00"));
+        EXPECT_EQ(texto(d, "lblJuros"), QStringLiteral("R$ 0,45"));
+        EXPECT_EQ(texto(d, "lblTotal"), QStringLiteral("R$ 153,45"));
+        d.findChild<QCheckBox*>(QStringLiteral("chkDispensar"))->setChecked(true);
+        QTest::keyClicks(d.findChild<QLineEdit*>(QStringLiteral("edtMotivoDispensa")),
+                         QStringLiteral("Cliente antigo"));
+        valor->selectAll();
+        QTest::keyClicks(valor, QStringLiteral("150"));
+        QTest::keyClick(valor, Qt::Key_Return);
+    });
+    EXPECT_TRUE(mensagens.empty()) << mensagens.front();
+    EXPECT_EQ(Linha("106")[6], "0,00");
+    EXPECT_EQ(Linha("106")[8], "Paga");
+    const std::vector<TPagamento> pagos =
+        TRegistroSqlite(caminhoRegistro)
+            .Pagamentos(TRegistroSqlite(caminhoRegistro).Listar({}, 0, 1).at(0).Id);
+    ASSERT_EQ(pagos.size(), 1U);
+    EXPECT_EQ(pagos[0].Centavos, 15000);
+    EXPECT_EQ(pagos[0].Principal(), 15000);
+    EXPECT_EQ(pagos[0].Dispensado, 345);
+    EXPECT_EQ(pagos[0].MotivoDispensa, "Cliente antigo");
+}
+
 TEST_F(PagamentoJanelaTeste, QuitacaoESegundaViaDoRecibo) {
     AbrirNotas();
     EscolherNumero("101"); // R$ 500,00
