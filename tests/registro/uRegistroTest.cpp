@@ -654,3 +654,49 @@ TEST(EncargosNaLista, ValorAtualizadoETotalDosEncargos) {
     EXPECT_EQ(registro.Totais({}).Encargos, 0);
     EXPECT_EQ(registro.Listar({}, 0, 10).at(0).EncargosDevidos, 0);
 }
+
+// The charges the totals add come from the sums kept by effective due date
+// (or, for a search, from each note's kept growth) and follow payments and
+// reversals; the exact sum, rounded once.
+TEST(EncargosNaLista, TotalGuardadoSeguePagamentosEEstornos) {
+    TPastaRegistro pasta;
+    TRegistroSqlite registro(pasta.Caminho);
+    const auto imprimir = [&](const std::string& numero, const std::string& nome) {
+        const TRelogioFixo relogio(QDate(2026, 11, 1));
+        TDadosNota nota = NotaDe(numero, nome, "", 15000, QDate(2026, 12, 1));
+        nota.DataEmissao = QDate(2026, 11, 1);
+        TTrabalhoImpresso trabalho = Avulsa(nota);
+        trabalho.Encargos = {200, 100};
+        return registro.Registrar(trabalho).at(0);
+    };
+    imprimir("1", "ANA LIMA");
+    const int64_t bia = imprimir("2", "BIA COSTA");
+    int64_t pagamento = 0;
+    {
+        const TRelogioFixo relogio(QDate(2026, 12, 11));
+        // 3,00 of fine, 10 days of 0,05 and 96,50 of principal.
+        pagamento = registro.RegistrarPagamento(bia, 10000, QDate(2026, 12, 11), "");
+    }
+    const TRelogioFixo hoje(QDate(2026, 12, 31));
+    // ANA: 3,00 + 30 days of 0,05 = 4,50. BIA: 20 days on 53,50 at 1% a
+    // month = 0,3566... Together 4,8566... = 4,86.
+    EXPECT_EQ(registro.Totais({}).Encargos, 486);
+    TFiltroNotas filtro;
+    filtro.Texto = "ana";
+    EXPECT_EQ(registro.Totais(filtro).Encargos, 450);
+    filtro.Texto = "bia";
+    EXPECT_EQ(registro.Totais(filtro).Encargos, 36);
+    filtro = {};
+    filtro.Situacao = TFiltroSituacao::Vencidas;
+    EXPECT_EQ(registro.Totais(filtro).Encargos, 486);
+    // A copy of it is whole, its kept sums with it.
+    TPastaTemporaria destino;
+    registro.CopiarPara(destino.Caminho("copia.db"));
+    EXPECT_NO_THROW(registro.ExaminarCopia(destino.Caminho("copia.db")));
+    // The payment reversed: BIA owes as ANA does.
+    registro.EstornarPagamento(pagamento, "Cheque devolvido");
+    EXPECT_EQ(registro.Totais({}).Encargos, 900);
+    // Paid off with its charges: nothing left of either.
+    registro.RegistrarPagamento(bia, 15450, QDate(2026, 12, 31), "");
+    EXPECT_EQ(registro.Totais({}).Encargos, 450);
+}
