@@ -196,6 +196,10 @@ struct TDevedor {
     std::string CpfCnpj;
     TTotal EmAberto; // every note of it with a balance, overdue or not
     TTotal Vencido;  // those of them overdue
+    // The late charges its notes printed with terms owe today (their exact
+    // sum, rounded once), and what it owes today with them.
+    int64_t Encargos = 0;
+    int64_t ValorAtualizado() const { return EmAberto.Saldo + Encargos; }
     bool operator==(const TDevedor&) const = default;
 };
 

@@ -93,6 +93,7 @@ constexpr TTituloDevedores kTitulosDevedores[] = {
     {TModeloDevedores::DCpfCnpj, &sColunaNotaCpfCnpj},
     {TModeloDevedores::DEmAberto, &sColunaEmAberto},
     {TModeloDevedores::DVencido, &sColunaVencido},
+    {TModeloDevedores::DValorAtualizado, &sColunaNotaValorAtualizado},
 };
 static_assert(TabelaEmOrdem(kTitulosDevedores, TModeloDevedores::ColunasDevedores));
 
@@ -119,7 +120,7 @@ QVariant TModeloDevedores::data(const QModelIndex& indice, int papel) const {
     }
     const TDevedor& d = devedores_[static_cast<std::size_t>(indice.row())];
     const auto coluna = static_cast<TColunaDevedores>(indice.column());
-    const bool valor = coluna == DEmAberto || coluna == DVencido;
+    const bool valor = coluna == DEmAberto || coluna == DVencido || coluna == DValorAtualizado;
     switch (papel) {
     case Qt::DisplayRole:
         switch (coluna) {
@@ -131,6 +132,8 @@ QVariant TModeloDevedores::data(const QModelIndex& indice, int papel) const {
             return Valor(d.EmAberto.Saldo);
         case DVencido:
             return Valor(d.Vencido.Saldo);
+        case DValorAtualizado:
+            return Valor(d.ValorAtualizado());
         case ColunasDevedores:
             break;
         }
@@ -206,6 +209,7 @@ TDialogoVencidas::TDialogoVencidas(TRegistro& registro, QWidget* pai)
 
     tblDevedores_ = ListaDeNotas(this, "tblDevedores", devedores_);
     tblDevedores_->horizontalHeader()->setStretchLastSection(true);
+    tblDevedores_->setColumnHidden(TModeloDevedores::DValorAtualizado, !totaisLista.ComEncargos);
 
     auto* fechar = Botao(this, sFecharHistorico, "btnFechar");
     connect(fechar, &QPushButton::clicked, this, &QDialog::accept);

@@ -47,7 +47,16 @@ class TModeloDevedores : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    enum TColunaDevedores { DNome, DCpfCnpj, DEmAberto, DVencido, ColunasDevedores };
+    // DValorAtualizado: what each owes today with the late charges; shown
+    // only where the register holds notes printed with terms.
+    enum TColunaDevedores {
+        DNome,
+        DCpfCnpj,
+        DEmAberto,
+        DVencido,
+        DValorAtualizado,
+        ColunasDevedores
+    };
 
     explicit TModeloDevedores(QObject* pai = nullptr) : QAbstractTableModel(pai) {}
 

@@ -106,16 +106,39 @@ std::vector<TDevedor> TRegistroSqlite::Devedores() {
         somas = somas + nota;
     }
 
+    // The charges of each customer's late notes printed with terms, from
+    // each note's kept growth (none in a register without terms).
+    std::unordered_map<int64_t, TPartesEncargos> encargos;
+    TPartesEncargos encargosDeNinguem = 0;
+    TLeituraBruta atrasadas(
+        *conexao, sErroLerRegistro,
+        QStringLiteral("SELECT n.cliente_id, n.vencimento_efetivo, n.encargos_base,"
+                       " (n.centavos - n.pago) * n.encargo_juros"
+                       " FROM notas n INDEXED BY notas_com_encargos"
+                       " WHERE (n.encargo_multa > 0 OR n.encargo_juros > 0)"
+                       " AND n.vencimento < :hoje AND n.vencimento_efetivo < :hoje"
+                       " AND n.pago < n.centavos"));
+    atrasadas.Com(QStringLiteral(":hoje"), hoje);
+    const QDate dia = Hoje();
+    while (atrasadas.Proxima()) {
+        const QDate efetivo = QDate::fromString(QString::fromUtf8(atrasadas.Utf8(1)), Qt::ISODate);
+        TPartesEncargos& soma =
+            atrasadas.Nulo(0) ? encargosDeNinguem : encargos[atrasadas.Inteiro(0)];
+        soma += TPartesEncargos(atrasadas.Inteiro(2)) +
+                TPartesEncargos(atrasadas.Inteiro(3)) * efetivo.daysTo(dia);
+    }
+
     // The name as the search compares it orders equal balances, then the
     // document.
     std::vector<std::pair<QString, TDevedor>> lidos;
     const auto juntar = [&lidos](const TSomas& somas, const TSomas& naoVencido,
-                                 const auto& textos) {
+                                 TPartesEncargos partes, const auto& textos) {
         const TTotal vencido = (somas - naoVencido).ComSaldo();
         if (vencido.Quantidade > 0) {
             auto [nome, cpfCnpj, nomeBusca] = textos();
-            lidos.emplace_back(std::move(nomeBusca), TDevedor{std::move(nome), std::move(cpfCnpj),
-                                                              somas.ComSaldo(), vencido});
+            lidos.emplace_back(std::move(nomeBusca),
+                               TDevedor{std::move(nome), std::move(cpfCnpj), somas.ComSaldo(),
+                                        vencido, CentavosDasPartes(partes)});
         }
     };
     TLeituraBruta clientes(
@@ -127,17 +150,19 @@ std::vector<TDevedor> TRegistroSqlite::Devedores() {
         const TSomas somas{clientes.Inteiro(1), clientes.Inteiro(2), clientes.Inteiro(3),
                            clientes.Inteiro(4), clientes.Inteiro(5)};
         const auto naoVencido = aVencer.find(clientes.Inteiro(0));
-        juntar(somas, naoVencido != aVencer.end() ? naoVencido->second : TSomas{}, [&clientes] {
-            return std::tuple(std::string(clientes.Utf8(6)), std::string(clientes.Utf8(7)),
-                              clientes.Texto(8));
-        });
+        const auto deste = encargos.find(clientes.Inteiro(0));
+        juntar(somas, naoVencido != aVencer.end() ? naoVencido->second : TSomas{},
+               deste != encargos.end() ? deste->second : 0, [&clientes] {
+                   return std::tuple(std::string(clientes.Utf8(6)), std::string(clientes.Utf8(7)),
+                                     clientes.Texto(8));
+               });
     }
     TComando deNinguem(*conexao, sErroLerRegistro,
                        QStringLiteral("SELECT ") + SomasDeNotas() +
                            QStringLiteral(" FROM notas n WHERE n.cliente_id IS NULL"));
     deNinguem.Executar();
     if (deNinguem.Proxima()) {
-        juntar(LerSomas(deNinguem), aVencerDeNinguem,
+        juntar(LerSomas(deNinguem), aVencerDeNinguem, encargosDeNinguem,
                [] { return std::tuple(std::string(), std::string(), QString()); });
         deNinguem.Proxima();
     }

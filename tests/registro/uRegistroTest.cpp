@@ -689,6 +689,15 @@ TEST(EncargosNaLista, TotalGuardadoSeguePagamentosEEstornos) {
     filtro = {};
     filtro.Situacao = TFiltroSituacao::Vencidas;
     EXPECT_EQ(registro.Totais(filtro).Encargos, 486);
+    // Each customer's, beside what it owes.
+    const std::vector<TDevedor> devedores = registro.Devedores();
+    ASSERT_EQ(devedores.size(), 2U);
+    EXPECT_EQ(devedores[0].Nome, "ANA LIMA");
+    EXPECT_EQ(devedores[0].Encargos, 450);
+    EXPECT_EQ(devedores[0].ValorAtualizado(), 15450);
+    EXPECT_EQ(devedores[1].Nome, "BIA COSTA");
+    EXPECT_EQ(devedores[1].Encargos, 36);
+    EXPECT_EQ(devedores[1].ValorAtualizado(), 5386);
     // A copy of it is whole, its kept sums with it.
     TPastaTemporaria destino;
     registro.CopiarPara(destino.Caminho("copia.db"));

@@ -105,7 +105,7 @@ TEST(ModeloDevedores, MostraCadaDevedorComoAVistaPinta) {
     TModeloDevedores modelo;
     QAbstractItemModelTester tester(&modelo, QAbstractItemModelTester::FailureReportingMode::Fatal);
     EXPECT_EQ(modelo.rowCount(), 0);
-    modelo.Definir({{"ANA LIMA", "11144477735", {3, 450000, 250050}, {1, 150000, 150000}},
+    modelo.Definir({{"ANA LIMA", "11144477735", {3, 450000, 250050}, {1, 150000, 150000}, 345},
                     {"", "", {1, 9900, 9900}, {1, 9900, 9900}}});
     ASSERT_EQ(modelo.rowCount(), 2);
     ASSERT_EQ(modelo.columnCount(), TModeloDevedores::ColunasDevedores);
@@ -116,9 +116,9 @@ TEST(ModeloDevedores, MostraCadaDevedorComoAVistaPinta) {
         }
         return textos;
     };
-    EXPECT_EQ(linha(0),
-              (std::vector<std::string>{"ANA LIMA", "111.444.777-35", "2.500,50", "1.500,00"}));
-    EXPECT_EQ(linha(1), (std::vector<std::string>{"", "", "99,00", "99,00"}));
+    EXPECT_EQ(linha(0), (std::vector<std::string>{"ANA LIMA", "111.444.777-35", "2.500,50",
+                                                  "1.500,00", "2.503,95"}));
+    EXPECT_EQ(linha(1), (std::vector<std::string>{"", "", "99,00", "99,00", "99,00"}));
     std::vector<std::string> titulos;
     std::vector<bool> aDireita;
     for (int c = 0; c < modelo.columnCount(); ++c) {
@@ -126,8 +126,9 @@ TEST(ModeloDevedores, MostraCadaDevedorComoAVistaPinta) {
         aDireita.push_back((modelo.index(0, c).data(Qt::TextAlignmentRole).value<Qt::Alignment>() &
                             Qt::AlignRight) != 0);
     }
-    EXPECT_EQ(titulos, (std::vector<std::string>{"Emitente", "CPF/CNPJ", "Em aberto", "Vencido"}));
-    EXPECT_EQ(aDireita, (std::vector<bool>{false, false, true, true}));
+    EXPECT_EQ(titulos, (std::vector<std::string>{"Emitente", "CPF/CNPJ", "Em aberto", "Vencido",
+                                                 "Valor atualizado"}));
+    EXPECT_EQ(aDireita, (std::vector<bool>{false, false, true, true, true}));
     modelo.Definir({});
     EXPECT_EQ(modelo.rowCount(), 0);
 }
