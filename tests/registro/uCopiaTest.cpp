@@ -559,8 +559,21 @@ TEST(Csv, EncargosDepoisDasColunasDeAntesComoNumeros) {
         const int64_t id = registro.Registrar(trabalho).at(0);
         registro.RegistrarPagamento(id, 1000, QDate(2026, 11, 1), "sinal");
     }
-    // On 21/12/2026: 2% of the 140,00 open, and 20 days at 1% a month on it.
+    // On 21/12/2026: 2% of the 140,00 open, and 20 days at 1% a month on it:
+    // 2,80 + 0,93 owed today. A payment of 50,00 then settles them, and
+    // 46,27 of the principal; another note still owes its 3,73.
     const TRelogioFixo hoje(QDateTime(QDate(2026, 12, 21), QTime(10, 0)));
+    {
+        TDadosNota nota = NotaDe("151", "Bia Costa", "", 15000, QDate(2026, 12, 1));
+        nota.DataEmissao = QDate(2026, 11, 1);
+        TTrabalhoImpresso trabalho = Avulsa(nota);
+        trabalho.Encargos = {200, 100};
+        const int64_t id = registro.Registrar(trabalho).at(0);
+        const TRelogioFixo antes(QDate(2026, 11, 1));
+        registro.RegistrarPagamento(id, 1000, QDate(2026, 11, 1), "sinal");
+        const TRelogioFixo depois(QDateTime(QDate(2026, 12, 21), QTime(10, 0)));
+        registro.RegistrarPagamento(id, 5000, QDate(2026, 12, 21), "");
+    }
     const std::string notas = pasta.Pasta.Caminho("notas.csv");
     const std::string pagamentos = pasta.Pasta.Caminho("pagamentos.csv");
     ExportarCsv(registro, {}, notas);
@@ -570,24 +583,39 @@ TEST(Csv, EncargosDepoisDasColunasDeAntesComoNumeros) {
     ASSERT_EQ(lidas.size(), 2U);
     const TPlanilha& n = lidas[0];
     const TPlanilha& p = lidas[1];
-    ASSERT_EQ(n.size(), 2U);
+    ASSERT_EQ(n.size(), 3U);
     ASSERT_EQ(n[0].size(), 22U);
     EXPECT_EQ(n[0][18], Texto("Multa (%)"));
     EXPECT_EQ(n[0][21], Texto("Valor atualizado"));
-    EXPECT_EQ(n[1][10], (TCelula{"float", "140"})) << "the balance where it was";
-    EXPECT_EQ(n[1][18], (TCelula{"float", "2"}));
-    EXPECT_EQ(n[1][19], (TCelula{"float", "1"}));
-    EXPECT_EQ(n[1][20], (TCelula{"float", "3.73"}));
-    EXPECT_EQ(n[1][21], (TCelula{"float", "143.73"}));
-    ASSERT_EQ(p.size(), 2U);
+    const std::vector<TCelula>* ana = LinhaDe(n, 0, "'150");
+    ASSERT_NE(ana, nullptr);
+    EXPECT_EQ((*ana)[10], (TCelula{"float", "140"})) << "the balance where it was";
+    EXPECT_EQ((*ana)[18], (TCelula{"float", "2"}));
+    EXPECT_EQ((*ana)[19], (TCelula{"float", "1"}));
+    EXPECT_EQ((*ana)[20], (TCelula{"float", "3.73"}));
+    EXPECT_EQ((*ana)[21], (TCelula{"float", "143.73"}));
+    const std::vector<TCelula>* bia = LinhaDe(n, 0, "'151");
+    ASSERT_NE(bia, nullptr);
+    EXPECT_EQ((*bia)[10], (TCelula{"float", "93.73"}));
+    EXPECT_EQ((*bia)[20], (TCelula{"float", "0"}));
+    EXPECT_EQ((*bia)[21], (TCelula{"float", "93.73"}));
+    ASSERT_EQ(p.size(), 4U);
     ASSERT_EQ(p[0].size(), 15U);
     EXPECT_EQ(p[0][10], Texto("Principal pago"));
     EXPECT_EQ(p[0][14], Texto("Motivo da dispensa"));
+    // Receipt, day, note, issuer, document, amount, remark, reversed, why,
+    // when; then principal, fine, interest, waived, why.
+    const auto celulas = [](const std::vector<TCelula>& linha) {
+        std::vector<std::string> valores;
+        for (std::size_t c = 10; c < linha.size(); ++c) {
+            valores.push_back(linha[c].Valor);
+        }
+        return valores;
+    };
     EXPECT_EQ(p[1][5], (TCelula{"float", "10"}));
-    EXPECT_EQ(p[1][10], (TCelula{"float", "10"}));
-    EXPECT_EQ(p[1][11], (TCelula{"float", "0"}));
-    EXPECT_EQ(p[1][12], (TCelula{"float", "0"}));
-    EXPECT_EQ(p[1][13], (TCelula{"float", "0"}));
+    EXPECT_EQ(celulas(p[1]), (std::vector<std::string>{"10", "0", "0", "0", ""}));
+    EXPECT_EQ(p[3][5], (TCelula{"float", "50"}));
+    EXPECT_EQ(celulas(p[3]), (std::vector<std::string>{"46.27", "2.8", "0.93", "0", ""}));
 }
 
 // --- Backup and restore -----------------------------------------------------------
