@@ -47,7 +47,7 @@
 
 // The schema version this program writes (PRAGMA user_version), and the mark
 // of a Quiravel register (PRAGMA application_id: "QRAV").
-inline constexpr int VersaoRegistro = 9;
+inline constexpr int VersaoRegistro = 10;
 inline constexpr int IdAplicacaoRegistro = 0x51524156;
 
 struct TConexaoSqlite; // the open file (sqlite/uConexaoSqlite.h)

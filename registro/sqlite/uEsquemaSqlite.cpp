@@ -502,8 +502,18 @@ constexpr std::string_view kVersao9[] = {
     END)",
 };
 
-constexpr std::span<const std::string_view> kMigracoes[] = {
-    kVersao1, kVersao2, kVersao3, kVersao4, kVersao5, kVersao6, kVersao7, kVersao8, kVersao9};
+// Version 10: each issuer's notes with terms by effective due date, with
+// what their charges grow by: a search's charges are summed per issuer
+// found, as its other totals are.
+constexpr std::string_view kVersao10[] = {
+    R"(CREATE INDEX notas_encargos_emitente ON notas (emitente_id, vencimento_efetivo,
+        encargos_base, centavos, pago, encargo_juros)
+        WHERE encargo_multa > 0 OR encargo_juros > 0)",
+};
+
+constexpr std::span<const std::string_view> kMigracoes[] = {kVersao1, kVersao2, kVersao3, kVersao4,
+                                                            kVersao5, kVersao6, kVersao7, kVersao8,
+                                                            kVersao9, kVersao10};
 static_assert(std::size(kMigracoes) == VersaoRegistro);
 
 // Searchable texts (uBusca.h) may be longer than the text they come from:

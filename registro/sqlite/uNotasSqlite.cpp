@@ -752,16 +752,17 @@ namespace {
 std::map<int64_t, int64_t> EncargosDevidos(TConexaoSqlite& conexao, const TFiltroSql& sql,
                                            const QString& onde,
                                            const std::vector<std::pair<QString, QVariant>>& valores,
-                                           const QDate& hoje) {
+                                           const QDate& hoje, bool pelosIds = false) {
     TComando comando(
         conexao, sErroLerRegistro,
-        QStringLiteral(
-            "SELECT n.id, n.centavos, n.vencimento, n.encargo_multa, n.encargo_juros,"
-            " p.data, p.centavos, p.dispensado FROM notas n INDEXED BY notas_com_encargos"
-            " LEFT JOIN pagamentos p ON p.nota_id = n.id"
-            " AND NOT EXISTS (SELECT 1 FROM estornos x WHERE x.pagamento_id = p.id)"
-            " WHERE (n.encargo_multa > 0 OR n.encargo_juros > 0) AND n.vencimento < :hoje"
-            " AND n.pago < n.centavos AND ") +
+        QStringLiteral("SELECT n.id, n.centavos, n.vencimento, n.encargo_multa, n.encargo_juros,"
+                       " p.data, p.centavos, p.dispensado FROM notas n") +
+            (pelosIds ? QString() : QStringLiteral(" INDEXED BY notas_com_encargos")) +
+            QStringLiteral(
+                " LEFT JOIN pagamentos p ON p.nota_id = n.id"
+                " AND NOT EXISTS (SELECT 1 FROM estornos x WHERE x.pagamento_id = p.id)"
+                " WHERE (n.encargo_multa > 0 OR n.encargo_juros > 0) AND n.vencimento < :hoje"
+                " AND n.pago < n.centavos AND ") +
             onde + QStringLiteral(" ORDER BY n.id, p.data, p.id"));
     sql.Ligar(comando);
     for (const auto& [nome, valor] : valores) {
@@ -821,16 +822,34 @@ int64_t SomaEncargos(TConexaoSqlite& conexao, const TFiltroSql& sql, const QDate
         guardadas.Com(QStringLiteral(":hoje"), dia);
         return somar(guardadas);
     }
-    TComando notas(conexao, sErroLerRegistro,
-                   QStringLiteral("SELECT n.vencimento_efetivo, n.encargos_base,"
-                                  " (n.centavos - n.pago) * n.encargo_juros"
-                                  " FROM notas n INDEXED BY notas_com_encargos"
-                                  " WHERE (n.encargo_multa > 0 OR n.encargo_juros > 0)"
-                                  " AND n.vencimento < :hoje AND n.vencimento_efetivo < :hoje"
-                                  " AND n.pago < n.centavos AND ") +
-                       sql.Onde());
-    sql.Ligar(notas);
-    return somar(notas);
+    // With text: each issuer found's late notes along its own index (or,
+    // when most are found, every note less those of the issuers not found),
+    // and the notes found by their number alone. The lists that show late
+    // notes show every one the text finds.
+    const QString colunas = QStringLiteral(
+        "SELECT n.vencimento_efetivo, n.encargos_base, (n.centavos - n.pago) * n.encargo_juros");
+    const QString atrasadas =
+        QStringLiteral(" AND (n.encargo_multa > 0 OR n.encargo_juros > 0)"
+                       " AND n.vencimento_efetivo < :hoje AND n.pago < n.centavos");
+    const auto dosEmitentes = [&](const QString& tabela) {
+        TComando comando(conexao, sErroLerRegistro,
+                         colunas + QStringLiteral(" FROM ") + tabela +
+                             QStringLiteral(" a CROSS JOIN notas n INDEXED BY"
+                                            " notas_encargos_emitente ON n.emitente_id = a.id"
+                                            " WHERE 1") +
+                             atrasadas);
+        comando.Com(QStringLiteral(":hoje"), dia);
+        return somar(comando);
+    };
+    TComando dosNumeros(conexao, sErroLerRegistro, colunas + NumerosSemEmitente(sql) + atrasadas);
+    sql.Ligar(dosNumeros);
+    const int64_t numeros = somar(dosNumeros);
+    if (sql.Complemento) {
+        const TFiltroSql semTexto;
+        return SomaEncargos(conexao, semTexto, hoje) -
+               dosEmitentes(QStringLiteral("temp.nao_achados")) + numeros;
+    }
+    return dosEmitentes(QStringLiteral("temp.achados")) + numeros;
 }
 
 // Whether the register holds a note printed with terms.
@@ -973,7 +992,7 @@ std::vector<TNotaRegistrada> TRegistroSqlite::Listar(const TFiltroNotas& filtro,
                  *conexao, {}, QStringLiteral("n.id IN (SELECT value FROM json_each(:ids))"),
                  {{QStringLiteral(":ids"), QString(lista + QStringLiteral("]"))},
                   {QStringLiteral(":hoje"), Hoje().toString(kDataIso)}},
-                 Hoje())) {
+                 Hoje(), true)) {
             lidas[id].EncargosDevidos = encargos;
         }
     }

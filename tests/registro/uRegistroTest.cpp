@@ -686,6 +686,12 @@ TEST(EncargosNaLista, TotalGuardadoSeguePagamentosEEstornos) {
     EXPECT_EQ(registro.Totais(filtro).Encargos, 450);
     filtro.Texto = "bia";
     EXPECT_EQ(registro.Totais(filtro).Encargos, 36);
+    // Found by most issuers (every note less those of the issuers not
+    // found), and by its number alone.
+    filtro.Texto = "a";
+    EXPECT_EQ(registro.Totais(filtro).Encargos, 486);
+    filtro.Texto = "2";
+    EXPECT_EQ(registro.Totais(filtro).Encargos, 36);
     filtro = {};
     filtro.Situacao = TFiltroSituacao::Vencidas;
     EXPECT_EQ(registro.Totais(filtro).Encargos, 486);
