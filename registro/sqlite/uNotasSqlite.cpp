@@ -636,15 +636,9 @@ const QString& NotasAVencer() {
 
 namespace {
 
-// The sums of TAVencer, of the notes n that `de` gives (FROM on).
-TAVencer AVencerDe(TConexaoSqlite& conexao, const TFiltroSql& sql, const QString& de) {
-    TComando comando(conexao, sErroLerRegistro,
-                     QStringLiteral("SELECT ") + SomasDeNotas() +
-                         QStringLiteral(", count(*) FILTER (WHERE %1),"
-                                        " coalesce(sum(n.centavos) FILTER (WHERE %1), 0)")
-                             .arg(SqlSituacao::SemPagamento(ColunasSituacaoNota())) +
-                         de);
-    sql.Ligar(comando);
+// TAVencer from the one row of a statement: the five sums, then the count and
+// amount of those with nothing paid.
+TAVencer LerAVencer(TComando& comando) {
     comando.Executar();
     TAVencer aVencer;
     if (comando.Proxima()) {
@@ -654,6 +648,18 @@ TAVencer AVencerDe(TConexaoSqlite& conexao, const TFiltroSql& sql, const QString
         comando.Proxima();
     }
     return aVencer;
+}
+
+// The sums of TAVencer, of the notes n that `de` gives (FROM on).
+TAVencer AVencerDe(TConexaoSqlite& conexao, const TFiltroSql& sql, const QString& de) {
+    TComando comando(conexao, sErroLerRegistro,
+                     QStringLiteral("SELECT ") + SomasDeNotas() +
+                         QStringLiteral(", count(*) FILTER (WHERE %1),"
+                                        " coalesce(sum(n.centavos) FILTER (WHERE %1), 0)")
+                             .arg(SqlSituacao::SemPagamento(ColunasSituacaoNota())) +
+                         de);
+    sql.Ligar(comando);
+    return LerAVencer(comando);
 }
 
 // The notes not yet due (or without a due date, when the register has any)
@@ -695,15 +701,7 @@ TAVencer AVencerGuardado(TConexaoSqlite& conexao, const TFiltroSql& sql) {
                                           " FROM vencimentos v WHERE v.dia = '' OR ") +
                            naoVencidos);
     sql.Ligar(guardadas);
-    guardadas.Executar();
-    TAVencer aVencer;
-    if (guardadas.Proxima()) {
-        aVencer.Somas = LerSomas(guardadas);
-        const int64_t centavos = guardadas.Inteiro(6);
-        aVencer.SemPagamento = {guardadas.Inteiro(5), centavos, centavos};
-        guardadas.Proxima();
-    }
-    return aVencer;
+    return LerAVencer(guardadas);
 }
 
 } // namespace
