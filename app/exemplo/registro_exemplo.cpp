@@ -1,8 +1,9 @@
 // Writes a register of issued notes with a few sample notes, for the picture
 // of the window "Notas emitidas" (scripts/captura-notas.sh): a shop's last
 // weeks, with notes overdue, due soon, one on demand and a carnê, dated from
-// today so the statuses are the same whenever it runs.
-// Usage: registro_exemplo <quiravel.db>
+// today so the statuses are the same whenever it runs. With "encargos", every
+// note printed with a fine of 2% and interest of 1% a month.
+// Usage: registro_exemplo <quiravel.db> [encargos]
 #include "platform/core/uRelogio.h"
 #include "registro/uRegistroSqlite.h"
 
@@ -35,15 +36,19 @@ TDadosNota Nota(const std::string& numero, const std::string& emitente,
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "uso: registro_exemplo <quiravel.db>\n");
+    const bool comEncargos = argc == 3 && std::string(argv[2]) == "encargos";
+    if (argc != 2 && !comEncargos) {
+        std::fprintf(stderr, "uso: registro_exemplo <quiravel.db> [encargos]\n");
         return 2;
     }
     const QDate hoje = Hoje();
     TRegistroSqlite registro(argv[1]);
     // Each job printed on its day, in the morning.
-    auto imprimir = [&](int diasAtras, const TTrabalhoImpresso& trabalho) {
+    auto imprimir = [&](int diasAtras, TTrabalhoImpresso trabalho) {
         const TRelogioFixo relogio(QDateTime(hoje.addDays(-diasAtras), QTime(9, 30)));
+        if (comEncargos) {
+            trabalho.Encargos = {200, 100};
+        }
         registro.Registrar(trabalho);
     };
     const std::string impressora = "Escritório";
