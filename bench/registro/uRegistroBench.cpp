@@ -225,6 +225,7 @@ std::string Modelo(const QString& nome, const std::string& base,
     }
     QFile::copy(QString::fromStdString(rapido), QString::fromStdString(guardado));
     QFile::remove(QString::fromStdString(rapido));
+    QFile::remove(QString::fromStdString(rapido + "-trava")); // the copies' lock file
     return guardado;
 }
 
