@@ -502,13 +502,13 @@ constexpr std::string_view kVersao9[] = {
     END)",
 };
 
-// Version 10: each issuer's notes with terms by effective due date, with
-// what their charges grow by: a search's charges are summed per issuer
-// found, as its other totals are.
+// Version 10: each issuer's notes by due date hold what their charges grow
+// by, too: a search's not-yet-due sums and its charges are read per issuer
+// found from the same pages.
 constexpr std::string_view kVersao10[] = {
-    R"(CREATE INDEX notas_encargos_emitente ON notas (emitente_id, vencimento_efetivo,
-        encargos_base, centavos, pago, encargo_juros)
-        WHERE encargo_multa > 0 OR encargo_juros > 0)",
+    "DROP INDEX notas_emitente_vencimento",
+    R"(CREATE INDEX notas_emitente_vencimento ON notas (emitente_id, vencimento, centavos,
+        pago, encargo_multa, encargo_juros, vencimento_efetivo, encargos_base))",
 };
 
 constexpr std::span<const std::string_view> kMigracoes[] = {kVersao1, kVersao2, kVersao3, kVersao4,

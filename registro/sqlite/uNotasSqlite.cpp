@@ -801,47 +801,50 @@ std::map<int64_t, int64_t> EncargosDevidos(TConexaoSqlite& conexao, const TFiltr
 // text (a few thousand dates), else from each note's kept growth.
 int64_t SomaEncargos(TConexaoSqlite& conexao, const TFiltroSql& sql, const QDate& hoje) {
     const QString dia = hoje.toString(kDataIso);
-    const auto somar = [&](TComando& comando) {
-        comando.Executar();
-        TPartesEncargos partes = 0;
-        while (comando.Proxima()) {
-            const std::optional<QDate> efetivo = LerData(comando.Valor(0));
-            if (efetivo) {
-                partes += TPartesEncargos(comando.Inteiro(1)) +
-                          TPartesEncargos(comando.Inteiro(2)) * efetivo->daysTo(hoje);
+    // Rows of a base, a rate and the days since the effective due date,
+    // read by SQLite's own reader: a search may sum many thousands.
+    const auto somar = [&](const QString& consulta, bool comValores) {
+        TLeituraBruta linhas(conexao, sErroLerRegistro, consulta);
+        linhas.Com(QStringLiteral(":hoje"), dia);
+        if (comValores) {
+            for (const auto& [nome, valor] : sql.Valores) {
+                linhas.Com(nome, valor.toString());
             }
+        }
+        TPartesEncargos partes = 0;
+        while (linhas.Proxima()) {
+            partes += TPartesEncargos(linhas.Inteiro(0)) +
+                      TPartesEncargos(linhas.Inteiro(1)) * linhas.Inteiro(2);
         }
         return CentavosDasPartes(partes);
     };
+    const auto dias = [](const QString& coluna) {
+        return QStringLiteral("CAST(julianday(:hoje) - julianday(%1) AS INTEGER)").arg(coluna);
+    };
     if (!sql.ComTexto) {
-        TComando guardadas(conexao, sErroLerRegistro,
-                           QStringLiteral("SELECT dia, base, taxa FROM encargos_vencimentos"
-                                          " WHERE dia < :hoje"));
-        guardadas.Com(QStringLiteral(":hoje"), dia);
-        return somar(guardadas);
+        return somar(QStringLiteral("SELECT base, taxa, ") + dias(QStringLiteral("dia")) +
+                         QStringLiteral(" FROM encargos_vencimentos WHERE dia < :hoje"),
+                     false);
     }
     // With text: each issuer found's late notes along its own index (or,
     // when most are found, every note less those of the issuers not found),
     // and the notes found by their number alone. The lists that show late
     // notes show every one the text finds.
-    const QString colunas = QStringLiteral(
-        "SELECT n.vencimento_efetivo, n.encargos_base, (n.centavos - n.pago) * n.encargo_juros");
+    const QString colunas = QStringLiteral("SELECT n.encargos_base, (n.centavos - n.pago) * "
+                                           "n.encargo_juros, ") +
+                            dias(QStringLiteral("n.vencimento_efetivo"));
     const QString atrasadas =
         QStringLiteral(" AND (n.encargo_multa > 0 OR n.encargo_juros > 0)"
                        " AND n.vencimento_efetivo < :hoje AND n.pago < n.centavos");
     const auto dosEmitentes = [&](const QString& tabela) {
-        TComando comando(conexao, sErroLerRegistro,
-                         colunas + QStringLiteral(" FROM ") + tabela +
-                             QStringLiteral(" a CROSS JOIN notas n INDEXED BY"
-                                            " notas_encargos_emitente ON n.emitente_id = a.id"
-                                            " WHERE 1") +
-                             atrasadas);
-        comando.Com(QStringLiteral(":hoje"), dia);
-        return somar(comando);
+        return somar(colunas + QStringLiteral(" FROM ") + tabela +
+                         QStringLiteral(" a CROSS JOIN notas n INDEXED BY"
+                                        " notas_emitente_vencimento ON n.emitente_id = a.id"
+                                        " WHERE n.vencimento < :hoje") +
+                         atrasadas,
+                     false);
     };
-    TComando dosNumeros(conexao, sErroLerRegistro, colunas + NumerosSemEmitente(sql) + atrasadas);
-    sql.Ligar(dosNumeros);
-    const int64_t numeros = somar(dosNumeros);
+    const int64_t numeros = somar(colunas + NumerosSemEmitente(sql) + atrasadas, true);
     if (sql.Complemento) {
         const TFiltroSql semTexto;
         return SomaEncargos(conexao, semTexto, hoje) -
