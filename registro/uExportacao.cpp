@@ -315,14 +315,6 @@ std::vector<C> Campos(const C (&base)[N1], const C (&encargos)[N2], bool comEnca
     return campos;
 }
 
-// Whether the register holds notes printed with terms (asked of a list that
-// sums no charges).
-bool RegistroComEncargos(TRegistro& registro) {
-    TFiltroNotas pagas;
-    pagas.Situacao = TFiltroSituacao::Pagas;
-    return registro.Totais(pagas).ComEncargos;
-}
-
 } // namespace
 
 std::string TextoCsv(const std::vector<TNotaRegistrada>& notas, const QDate& hoje,
@@ -340,13 +332,13 @@ std::string TextoCsv(const std::vector<TNotaRegistrada>& notas, const QDate& hoj
 void ExportarCsv(TRegistro& registro, const TFiltroNotas& filtro, const std::string& caminho) {
     std::vector<TNotaRegistrada> notas;
     registro.ParaCada(filtro, [&](const TNotaRegistrada& nota) { notas.push_back(nota); });
-    GravarCsv(TextoCsv(notas, Hoje(), RegistroComEncargos(registro)), caminho);
+    GravarCsv(TextoCsv(notas, Hoje(), registro.ComEncargos()), caminho);
 }
 
 std::string TextoCsvPagamentos(TRegistro& registro, const TFiltroPagamentos& filtro) {
     std::string texto;
     const std::vector<TColunaCsvPagamento> lista =
-        Campos(kCamposPagamento, kCamposEncargosPagamento, RegistroComEncargos(registro));
+        Campos(kCamposPagamento, kCamposEncargosPagamento, registro.ComEncargos());
     const std::span<const TColunaCsvPagamento> campos(lista);
     Cabecalho(texto, campos);
     registro.ParaCadaPagamento(filtro,

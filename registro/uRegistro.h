@@ -423,6 +423,9 @@ public:
     // so no index holds it: the list is read whole).
     virtual TTotaisVencidas TotaisVencidas() = 0;
     virtual std::vector<TDevedor> Devedores() = 0;
+    // Whether the register holds a note printed with late charges (a
+    // register without any shows and exports nothing of them).
+    virtual bool ComEncargos() = 0;
 
     // A consistent copy of the register in the file (replaced when it exists,
     // only once the copy is whole and checked). ERegistro when the register

@@ -86,6 +86,7 @@ public:
         const std::function<void(const TPagamento&, const TNotaRegistrada&)>& acao) override;
     TTotaisVencidas TotaisVencidas() override;
     std::vector<TDevedor> Devedores() override;
+    bool ComEncargos() override;
     void CopiarPara(const std::string& caminho) override;
     TResumoCopia ExaminarCopia(const std::string& caminho) override;
     std::string Restaurar(const std::string& caminho) override;

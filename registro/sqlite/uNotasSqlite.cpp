@@ -210,40 +210,6 @@ std::string TextoNotaMudou(const TNotaMostrada& mostrada) {
         .toStdString();
 }
 
-void AtualizarCrescimentoEncargos(TConexaoSqlite& conexao, int64_t nota) {
-    TComando comando(
-        conexao, sErroGravarRegistro,
-        QStringLiteral("SELECT n.centavos, n.vencimento, n.encargo_multa, n.encargo_juros,"
-                       " p.data, p.centavos, p.dispensado FROM notas n"
-                       " LEFT JOIN pagamentos p ON p.nota_id = n.id"
-                       " AND NOT EXISTS (SELECT 1 FROM estornos x WHERE x.pagamento_id = p.id)"
-                       " WHERE n.id = :nota AND (n.encargo_multa > 0 OR n.encargo_juros > 0)"
-                       " ORDER BY p.data, p.id"));
-    comando.ComInteiro(QStringLiteral(":nota"), nota).Executar();
-    std::optional<TNotaEncargos> dados;
-    std::vector<TPagamentoEncargos> pagamentos;
-    while (comando.Proxima()) {
-        if (!dados) {
-            dados = TNotaEncargos{
-                comando.Inteiro(0),
-                LerData(comando.Valor(1)),
-                {static_cast<int>(comando.Inteiro(2)), static_cast<int>(comando.Inteiro(3))}};
-        }
-        if (const std::optional<QDate> dia = LerData(comando.Valor(4))) {
-            pagamentos.push_back({*dia, comando.Inteiro(5), comando.Inteiro(6)});
-        }
-    }
-    if (!dados) {
-        return;
-    }
-    TComando(conexao, sErroGravarRegistro,
-             QStringLiteral("UPDATE notas SET encargos_base = :base WHERE id = :nota"
-                            " AND encargos_base IS NOT :base"))
-        .ComInteiro(QStringLiteral(":base"), CrescimentoEncargos(*dados, pagamentos).NoEfetivo)
-        .ComInteiro(QStringLiteral(":nota"), nota)
-        .Executar();
-}
-
 } // namespace RegistroSqlite
 
 void TRegistroSqlite::RegistrarSegundaVia(int64_t nota, const std::string& impressora,
@@ -756,12 +722,12 @@ std::map<int64_t, int64_t> EncargosDevidos(TConexaoSqlite& conexao, const TFiltr
         QStringLiteral("SELECT n.id, n.centavos, n.vencimento, n.encargo_multa, n.encargo_juros,"
                        " p.data, p.centavos, p.dispensado FROM notas n") +
             (pelosIds ? QString() : QStringLiteral(" INDEXED BY notas_com_encargos")) +
-            QStringLiteral(
-                " LEFT JOIN pagamentos p ON p.nota_id = n.id"
-                " AND NOT EXISTS (SELECT 1 FROM estornos x WHERE x.pagamento_id = p.id)"
-                " WHERE (n.encargo_multa > 0 OR n.encargo_juros > 0) AND n.vencimento < :hoje"
-                " AND n.pago < n.centavos AND ") +
-            onde + QStringLiteral(" ORDER BY n.id, p.data, p.id"));
+            QStringLiteral(" LEFT JOIN pagamentos p ON p.nota_id = n.id"
+                           " AND NOT EXISTS (SELECT 1 FROM estornos x WHERE x.pagamento_id = p.id)"
+                           " WHERE ") +
+            kComEncargos +
+            QStringLiteral(" AND n.vencimento < :hoje AND n.pago < n.centavos AND ") + onde +
+            QStringLiteral(" ORDER BY n.id, p.data, p.id"));
     sql.Ligar(comando);
     for (const auto& [nome, valor] : valores) {
         comando.Com(nome, valor);
@@ -801,8 +767,7 @@ std::map<int64_t, int64_t> EncargosDevidos(TConexaoSqlite& conexao, const TFiltr
 // text (a few thousand dates), else from each note's kept growth.
 int64_t SomaEncargos(TConexaoSqlite& conexao, const TFiltroSql& sql, const QDate& hoje) {
     const QString dia = hoje.toString(kDataIso);
-    // Rows of a base, a rate and the days since the effective due date,
-    // read by SQLite's own reader: a search may sum many thousands.
+    // Read by SQLite's own reader: a search may sum many thousands of rows.
     const auto somar = [&](const QString& consulta, bool comValores) {
         TLeituraBruta linhas(conexao, sErroLerRegistro, consulta);
         linhas.Com(QStringLiteral(":hoje"), dia);
@@ -813,29 +778,21 @@ int64_t SomaEncargos(TConexaoSqlite& conexao, const TFiltroSql& sql, const QDate
         }
         TPartesEncargos partes = 0;
         while (linhas.Proxima()) {
-            partes += TPartesEncargos(linhas.Inteiro(0)) +
-                      TPartesEncargos(linhas.Inteiro(1)) * linhas.Inteiro(2);
+            partes += LinhaEncargos(linhas, 0);
         }
         return CentavosDasPartes(partes);
     };
-    const auto dias = [](const QString& coluna) {
-        return QStringLiteral("CAST(julianday(:hoje) - julianday(%1) AS INTEGER)").arg(coluna);
-    };
     if (!sql.ComTexto) {
-        return somar(QStringLiteral("SELECT base, taxa, ") + dias(QStringLiteral("dia")) +
-                         QStringLiteral(" FROM encargos_vencimentos WHERE dia < :hoje"),
+        return somar(QStringLiteral("SELECT base, taxa, CAST(julianday(:hoje) - julianday(dia)"
+                                    " AS INTEGER) FROM encargos_vencimentos WHERE dia < :hoje"),
                      false);
     }
     // With text: each issuer found's late notes along its own index (or,
     // when most are found, every note less those of the issuers not found),
     // and the notes found by their number alone. The lists that show late
     // notes show every one the text finds.
-    const QString colunas = QStringLiteral("SELECT n.encargos_base, (n.centavos - n.pago) * "
-                                           "n.encargo_juros, ") +
-                            dias(QStringLiteral("n.vencimento_efetivo"));
-    const QString atrasadas =
-        QStringLiteral(" AND (n.encargo_multa > 0 OR n.encargo_juros > 0)"
-                       " AND n.vencimento_efetivo < :hoje AND n.pago < n.centavos");
+    const QString colunas = QStringLiteral("SELECT ") + kColunasEncargos;
+    const QString atrasadas = QStringLiteral(" AND ") + kEncargosAtrasados;
     const auto dosEmitentes = [&](const QString& tabela) {
         return somar(colunas + QStringLiteral(" FROM ") + tabela +
                          QStringLiteral(" a CROSS JOIN notas n INDEXED BY"
@@ -854,11 +811,11 @@ int64_t SomaEncargos(TConexaoSqlite& conexao, const TFiltroSql& sql, const QDate
 }
 
 // Whether the register holds a note printed with terms.
-bool ComEncargos(TConexaoSqlite& conexao) {
-    return TComando(
-               conexao, sErroLerRegistro,
-               QStringLiteral("SELECT EXISTS (SELECT 1 FROM notas INDEXED BY notas_com_encargos"
-                              " WHERE encargo_multa > 0 OR encargo_juros > 0)"))
+bool HaNotasComEncargos(TConexaoSqlite& conexao) {
+    return TComando(conexao, sErroLerRegistro,
+                    QStringLiteral("SELECT EXISTS (SELECT 1 FROM notas n"
+                                   " INDEXED BY notas_com_encargos WHERE ") +
+                        kComEncargos + QStringLiteral(")"))
         .Unico()
         .toBool();
 }
@@ -1013,8 +970,8 @@ void TRegistroSqlite::ParaCada(const TFiltroNotas& filtro,
     }
     const TFiltroSql sql = FiltroSql(*conexao, filtro, Hoje());
     const std::map<int64_t, int64_t> devidos =
-        ComEncargos(*conexao) ? EncargosDevidos(*conexao, sql, sql.Onde(), {}, Hoje())
-                              : std::map<int64_t, int64_t>{};
+        HaNotasComEncargos(*conexao) ? EncargosDevidos(*conexao, sql, sql.Onde(), {}, Hoje())
+                                     : std::map<int64_t, int64_t>{};
     TComando comando(*conexao, sErroLerRegistro, ConsultaNotas(sql));
     sql.Ligar(comando);
     comando.Executar();
@@ -1063,11 +1020,16 @@ TTotaisNotas TRegistroSqlite::Totais(const TFiltroNotas& filtro) {
     }
     // The charges of the late notes shown that have terms: without text,
     // from the sums kept by effective due date.
-    totais.ComEncargos = ComEncargos(*conexao);
+    totais.ComEncargos = HaNotasComEncargos(*conexao);
     if (totais.ComEncargos && FiltroMostra(filtro.Situacao, TSituacao::Vencida)) {
         totais.Encargos = SomaEncargos(*conexao, sql, Hoje());
     }
     return totais;
+}
+
+bool TRegistroSqlite::ComEncargos() {
+    TConexaoSqlite* conexao = Conectar(false);
+    return conexao != nullptr && HaNotasComEncargos(*conexao);
 }
 
 std::vector<TCliente> TRegistroSqlite::Clientes(const std::string& inicioNome, int limite) {

@@ -125,9 +125,21 @@ TAVencer AVencerDoTexto(TConexaoSqlite& conexao, const TFiltroSql& sql);
 
 TTotal operator-(const TTotal& a, const TTotal& b);
 
-// Brings the note's kept growth of charges (encargos_base) up to its
-// payments that count, after one is recorded or reversed; nothing for a
-// note without terms.
-void AtualizarCrescimentoEncargos(TConexaoSqlite& conexao, int64_t nota);
+// The SQL of a note n's late charges, as the register keeps their growth
+// (schema version 9): printed with terms (the condition the indexes of the
+// notes with terms are made with); late today with a balance; and, as the
+// three columns a row of LinhaEncargos gives, its base, its rate and its
+// days since the effective due date (:hoje bound).
+inline const QString kComEncargos = QStringLiteral("(n.encargo_multa > 0 OR n.encargo_juros > 0)");
+inline const QString kEncargosAtrasados =
+    kComEncargos + QStringLiteral(" AND n.vencimento_efetivo < :hoje AND n.pago < n.centavos");
+inline const QString kColunasEncargos =
+    QStringLiteral("n.encargos_base, (n.centavos - n.pago) * n.encargo_juros,"
+                   " CAST(julianday(:hoje) - julianday(n.vencimento_efetivo) AS INTEGER)");
+// The exact charges of a row whose columns from `inicio` are kColunasEncargos'.
+inline TPartesEncargos LinhaEncargos(const TLeituraBruta& linha, int inicio) {
+    return TPartesEncargos(linha.Inteiro(inicio)) +
+           TPartesEncargos(linha.Inteiro(inicio + 1)) * linha.Inteiro(inicio + 2);
+}
 
 } // namespace RegistroSqlite

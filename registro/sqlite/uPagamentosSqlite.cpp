@@ -135,6 +135,25 @@ TNotaEncargos NotaEncargos(const TNotaRegistrada& nota) {
     return {nota.Dados.Centavos, nota.Dados.DataVencimento, nota.Encargos};
 }
 
+// Brings the note's kept growth of charges (encargos_base, TCrescimentoEncargos)
+// up to its payments that count, in the transaction that recorded or reversed
+// one; nothing for a note without terms.
+void AtualizarCrescimentoEncargos(TConexaoSqlite& conexao, int64_t id) {
+    const std::optional<TNotaRegistrada> nota = LerNotaPorId(conexao, sErroGravarRegistro, id);
+    if (!nota || nota->Encargos.Nenhum()) {
+        return;
+    }
+    const std::vector<TPagamentoEncargos> pagamentos =
+        SoPagamentos(LerPagamentosQueContam(conexao, sErroGravarRegistro, id));
+    TComando(conexao, sErroGravarRegistro,
+             QStringLiteral("UPDATE notas SET encargos_base = :base WHERE id = :nota"
+                            " AND encargos_base IS NOT :base"))
+        .ComInteiro(QStringLiteral(":base"),
+                    CrescimentoEncargos(NotaEncargos(*nota), pagamentos).NoEfetivo)
+        .ComInteiro(QStringLiteral(":nota"), id)
+        .Executar();
+}
+
 } // namespace
 
 std::optional<TDevido> TRegistroSqlite::Devido(int64_t nota, const QDate& dia) {

@@ -110,22 +110,15 @@ std::vector<TDevedor> TRegistroSqlite::Devedores() {
     // each note's kept growth (none in a register without terms).
     std::unordered_map<int64_t, TPartesEncargos> encargos;
     TPartesEncargos encargosDeNinguem = 0;
-    TLeituraBruta atrasadas(
-        *conexao, sErroLerRegistro,
-        QStringLiteral("SELECT n.cliente_id, n.vencimento_efetivo, n.encargos_base,"
-                       " (n.centavos - n.pago) * n.encargo_juros"
-                       " FROM notas n INDEXED BY notas_com_encargos"
-                       " WHERE (n.encargo_multa > 0 OR n.encargo_juros > 0)"
-                       " AND n.vencimento < :hoje AND n.vencimento_efetivo < :hoje"
-                       " AND n.pago < n.centavos"));
+    TLeituraBruta atrasadas(*conexao, sErroLerRegistro,
+                            QStringLiteral("SELECT n.cliente_id, ") + kColunasEncargos +
+                                QStringLiteral(" FROM notas n INDEXED BY notas_com_encargos"
+                                               " WHERE n.vencimento < :hoje AND ") +
+                                kEncargosAtrasados);
     atrasadas.Com(QStringLiteral(":hoje"), hoje);
-    const QDate dia = Hoje();
     while (atrasadas.Proxima()) {
-        const QDate efetivo = QDate::fromString(QString::fromUtf8(atrasadas.Utf8(1)), Qt::ISODate);
-        TPartesEncargos& soma =
-            atrasadas.Nulo(0) ? encargosDeNinguem : encargos[atrasadas.Inteiro(0)];
-        soma += TPartesEncargos(atrasadas.Inteiro(2)) +
-                TPartesEncargos(atrasadas.Inteiro(3)) * efetivo.daysTo(dia);
+        (atrasadas.Nulo(0) ? encargosDeNinguem : encargos[atrasadas.Inteiro(0)]) +=
+            LinhaEncargos(atrasadas, 1);
     }
 
     // The name as the search compares it orders equal balances, then the

@@ -62,6 +62,7 @@ public:
     }
     TTotaisVencidas TotaisVencidas() override { return real_->TotaisVencidas(); }
     std::vector<TDevedor> Devedores() override { return real_->Devedores(); }
+    bool ComEncargos() override { return real_->ComEncargos(); }
     void CopiarPara(const std::string& caminho) override { real_->CopiarPara(caminho); }
     TResumoCopia ExaminarCopia(const std::string& caminho) override {
         return real_->ExaminarCopia(caminho);
