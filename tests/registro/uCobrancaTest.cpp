@@ -43,16 +43,6 @@ void Estornar(TRegistro& registro, int64_t pagamento, QDate data) {
     registro.EstornarPagamento(pagamento, "Cheque devolvido");
 }
 
-template <typename F> std::optional<TRecusaPagamento> RecusaDe(F&& acao) {
-    try {
-        acao();
-    } catch (const ERecusaPagamento& e) {
-        return TRecusaPagamento{e.Campo(), e.what()};
-    }
-    ADD_FAILURE() << "nada recusado";
-    return std::nullopt;
-}
-
 // What a payment kept: its fine, interest, principal, waiver and the
 // principal it left open.
 struct TGuardado {

@@ -60,18 +60,6 @@ void Estornar(TRegistro& registro, int64_t pagamento, QDate data,
     registro.EstornarPagamento(pagamento, motivo);
 }
 
-// The refusal a payment or reversal throws; fails the test when it throws
-// none.
-template <typename F> std::optional<TRecusaPagamento> RecusaDe(F&& acao) {
-    try {
-        acao();
-    } catch (const ERecusaPagamento& e) {
-        return TRecusaPagamento{e.Campo(), e.what()};
-    }
-    ADD_FAILURE() << "nada recusado";
-    return std::nullopt;
-}
-
 std::string Quantos(const std::string& caminho, const char* tabela) {
     return ConsultarValor(caminho,
                           QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1StringView(tabela)));

@@ -47,6 +47,18 @@ inline TDadosNota NotaDe(const std::string& numero, const std::string& emitente,
     return nota;
 }
 
+// The refusal a payment or reversal throws; fails the test when it throws
+// none.
+template <typename F> std::optional<TRecusaPagamento> RecusaDe(F&& acao) {
+    try {
+        acao();
+    } catch (const ERecusaPagamento& e) {
+        return TRecusaPagamento{e.Campo(), e.what()};
+    }
+    ADD_FAILURE() << "nada recusado";
+    return std::nullopt;
+}
+
 inline TTrabalhoImpresso Avulsa(const TDadosNota& nota, const std::string& impressora = "PDF") {
     return TrabalhoAvulso(nota, impressora);
 }
