@@ -288,6 +288,20 @@ void BM_AbrirComAPrimeiraPagina(benchmark::State& estado) {
 }
 BENCHMARK(BM_AbrirComAPrimeiraPagina)->Unit(benchmark::kMillisecond);
 
+// A keystroke that makes the filter's text: its first page and totals. The
+// text before it is looked up first, untimed, as the keystroke changes it:
+// what a text found is not found again for it.
+TTotaisNotas Tecla(benchmark::State& estado, TRegistroSqlite& registro,
+                   const TFiltroNotas& filtro) {
+    TFiltroNotas antes;
+    antes.Texto = "qz";
+    estado.PauseTiming();
+    benchmark::DoNotOptimize(registro.Totais(antes));
+    estado.ResumeTiming();
+    benchmark::DoNotOptimize(registro.Listar(filtro, 0, kPagina));
+    return registro.Totais(filtro);
+}
+
 // One keystroke in the search field: the first page and the totals of what
 // the text finds, the register open.
 void BM_BuscaUmaTecla(benchmark::State& estado, const std::string& texto) {
@@ -296,17 +310,9 @@ void BM_BuscaUmaTecla(benchmark::State& estado, const std::string& texto) {
     TRegistroSqlite registro(grande.Caminho());
     TFiltroNotas filtro;
     filtro.Texto = texto;
-    TFiltroNotas antes;
-    antes.Texto = "qz";
     int64_t achadas = 0;
     for (auto _ : estado) {
-        // The text before it, as the keystroke changes it: what a text
-        // found is not found again for it.
-        estado.PauseTiming();
-        benchmark::DoNotOptimize(registro.Totais(antes));
-        estado.ResumeTiming();
-        benchmark::DoNotOptimize(registro.Listar(filtro, 0, kPagina));
-        achadas = registro.Totais(filtro).Mostradas.Quantidade;
+        achadas = Tecla(estado, registro, filtro).Mostradas.Quantidade;
     }
     estado.counters["achadas"] = static_cast<double>(achadas);
     estado.counters["memoria_MiB"] = MemoriaMiB();
@@ -330,14 +336,8 @@ void BM_BuscaVencidasPorValor(benchmark::State& estado) {
     filtro.Texto = "silva";
     filtro.Situacao = TFiltroSituacao::Vencidas;
     filtro.Ordem = TColunaNotas::Valor;
-    TFiltroNotas antes;
-    antes.Texto = "qz";
     for (auto _ : estado) {
-        estado.PauseTiming();
-        benchmark::DoNotOptimize(registro.Totais(antes));
-        estado.ResumeTiming();
-        benchmark::DoNotOptimize(registro.Listar(filtro, 0, kPagina));
-        benchmark::DoNotOptimize(registro.Totais(filtro));
+        Tecla(estado, registro, filtro);
     }
 }
 BENCHMARK(BM_BuscaVencidasPorValor)->Unit(benchmark::kMillisecond);
@@ -528,14 +528,8 @@ void BM_BuscaComEncargos(benchmark::State& estado, const std::string& texto) {
     TRegistroSqlite registro(grande.Caminho());
     TFiltroNotas filtro;
     filtro.Texto = texto;
-    TFiltroNotas antes;
-    antes.Texto = "qz";
     for (auto _ : estado) {
-        estado.PauseTiming();
-        benchmark::DoNotOptimize(registro.Totais(antes));
-        estado.ResumeTiming();
-        benchmark::DoNotOptimize(registro.Listar(filtro, 0, kPagina));
-        benchmark::DoNotOptimize(registro.Totais(filtro));
+        Tecla(estado, registro, filtro);
     }
 }
 BENCHMARK_CAPTURE(BM_BuscaComEncargos, tres_letras, std::string("sil"))
